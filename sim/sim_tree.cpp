@@ -1,0 +1,152 @@
+// Laying a topology out under an emulated root: the sysfs, debugfs and
+// /dev files the library reads and the emulated kernel serves, and the
+// state the host starts from.
+#include "sim_state.h"
+#include "sim_topology.h"
+#include "xel_bsg.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Builds files and directories under the root, remembering the first failure.
+class tree_builder {
+public:
+    tree_builder(std::string root, std::string *error) : root_(std::move(root)), error_(error) {}
+
+    void dir(const std::string &path)
+    {
+        std::error_code ec;
+        fs::create_directories(root_ + path, ec);
+        if (ec)
+            fail(path, ec.message());
+    }
+
+    void file(const std::string &path, const std::string &text = "")
+    {
+        std::ofstream out(root_ + path, std::ios::binary | std::ios::trunc);
+        if (!(out << text) || !out.flush())
+            fail(path, "cannot write");
+    }
+
+    bool ok() const { return ok_; }
+
+private:
+    void fail(const std::string &path, const std::string &why)
+    {
+        if (ok_ && error_)
+            *error_ = root_ + path + ": " + why;
+        ok_ = false;
+    }
+
+    std::string root_;
+    std::string *error_;
+    bool ok_ = true;
+};
+
+std::string hex_id(uint32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%04x\n", value);
+    return text;
+}
+
+std::string wwn_attr(wwn_t wwn)
+{
+    std::string text = sim_wwn_text(wwn);
+    std::erase(text, ':');
+    return "0x" + text + "\n";
+}
+
+// A driver's sysfs directory holds its control files beside the functions.
+void build_driver_dir(tree_builder &t, const char *driver)
+{
+    std::string dir = std::string("/sys/bus/pci/drivers/") + driver;
+    t.dir(dir + "/module");
+    for (const char *name : {"bind", "new_id", "remove_id", "uevent", "unbind"})
+        t.file(dir + "/" + name);
+}
+
+void build_storage_host(tree_builder &t, const sim_function &fn)
+{
+    std::string host = "host" + std::to_string(fn.host);
+    t.dir("/sys/bus/pci/drivers/xel/" + fn.pci + "/" + host);
+    t.file("/dev/bsg/fc_" + host);
+    std::string fc_host = "/sys/class/fc_host/" + host;
+    t.dir(fc_host);
+    t.file(fc_host + "/vport_create");
+    t.file(fc_host + "/vport_delete");
+    t.file(fc_host + "/npiv_vports_inuse", "0\n");
+    t.file(fc_host + "/max_npiv_vports", "255\n");
+    t.file(fc_host + "/port_name", wwn_attr(fn.pwwn));
+    t.file(fc_host + "/node_name", wwn_attr(fn.nwwn));
+}
+
+void build_function(tree_builder &t, const sim_adapter &ad, const sim_function &fn)
+{
+    std::string dir = std::string("/sys/bus/pci/drivers/") + fn.driver() + "/" + fn.pci;
+    t.dir(dir);
+    t.file(dir + "/vendor", hex_id(static_cast<uint32_t>(XEL_PCI_VENDOR_ID)));
+    t.file(dir + "/device", hex_id(ad.device_id));
+    if (!fn.storage())
+        t.dir(dir + "/net/" + fn.eth_name);
+    else if (fn.host >= 0)
+        build_storage_host(t, fn);
+    if (fn.storage() && fn.host < 0)
+        return; // not bound: the driver has made nothing for it yet
+    std::string debug = std::string("/sys/kernel/debug/") + fn.driver() + "/pci_dev:" + fn.pci;
+    t.dir(debug);
+    for (const char *name : {"drvtrc", "fwtrc", "fwsave", "regrd", "regwr"})
+        t.file(debug + "/" + name);
+}
+
+bool build_tree(const std::string &root, const sim_topology &topology, std::string *error)
+{
+    tree_builder t(root, error);
+    for (const char *path : {"/etc", "/lib/firmware", "/dev/bsg", "/sys/class/fc_host", "/sys/kernel/debug"})
+        t.dir(path);
+    if (topology.xel_loaded) {
+        build_driver_dir(t, "xel");
+        t.file("/dev/xelipfc");
+    }
+    if (topology.kwo_loaded) {
+        build_driver_dir(t, "kwo");
+        t.file("/dev/kwo");
+    }
+    for (const auto &ad : topology.adapters)
+        for (const auto &fn : ad.functions)
+            build_function(t, ad, fn);
+    return t.ok();
+}
+
+} // namespace
+
+bool sim_create_host_from(const std::string &root, const sim_topology &topology, std::string *error)
+{
+    sim_store store(root);
+    return store.recreate([&](std::string *why) { return build_tree(root, topology, why); },
+                          sim_initial_state(topology), error);
+}
+
+bool sim_create_host(const std::string &root, const std::string &preset_or_json_path, std::string *error)
+{
+    sim_topology topology;
+    if (!sim_preset_topology(preset_or_json_path, &topology)) {
+        bool looks_like_file = preset_or_json_path.find('/') != std::string::npos ||
+                               preset_or_json_path.ends_with(".json") || fs::exists(preset_or_json_path);
+        if (!looks_like_file) {
+            std::string names;
+            for (const auto &name : sim_preset_names())
+                names += (names.empty() ? "" : ", ") + name;
+            *error = "no preset \"" + preset_or_json_path + "\" (presets: " + names + ")";
+            return false;
+        }
+        if (!sim_load_topology_file(preset_or_json_path, &topology, error))
+            return false;
+    }
+    return sim_create_host_from(root, topology, error);
+}
