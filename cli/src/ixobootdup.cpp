@@ -4,14 +4,13 @@
 // plain-text log.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_output.h"
 #include "ixo_usage.h"
 #include "ixobootdup.h"
 #include "ixobootdup_xml.h"
 #include "xell_adapter.h"
 #include "xell_boot.h"
 #include "xell_flash.h"
-
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdarg>
@@ -103,16 +102,11 @@ __attribute__((format(printf, 2, 3))) void bootdup_log(FILE *fp, const char *fmt
     write_to_bootdup_logfile(0, fp, text.c_str());
 }
 
-void bootdup_file_remove_if_exists(const char *fname)
-{
-    if (access(fname, F_OK) == 0)
-        unlink(fname);
-}
-
+// Emptied and written from its start, never removed first: a device node
+// or a symbolic link named as the file stays what it is.
 FILE *bootdup_open(const char *fname)
 {
-    bootdup_file_remove_if_exists(fname);
-    return std::fopen(fname, "a");
+    return ixo_open_output(fname);
 }
 
 std::string local_time()
