@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -76,7 +77,13 @@ bool ixo_all_digits(const char *text)
 
 void ixo_boot_update_thread(ixo_boot_job *job, xell_t *ioc)
 {
-    job->result = xell_boot_fwupdate(ioc, job->sImgFile.c_str(), job->devid, &job->update_status, job->boot_status);
+    // Nothing may leave a thread's body: it would end the process.
+    try {
+        job->result =
+            xell_boot_fwupdate(ioc, job->sImgFile.c_str(), job->devid, &job->update_status, job->boot_status);
+    } catch (const std::bad_alloc &) {
+        job->result = XEL_STATUS_ENOMEM;
+    }
     std::lock_guard<std::mutex> lock(job->wc.mutex);
     job->wc.value = 1;
     job->wc.cond.notify_one();
