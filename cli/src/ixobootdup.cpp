@@ -6,6 +6,7 @@
 #include "ixo_errors.h"
 #include "ixo_output.h"
 #include "ixo_usage.h"
+#include "ixomain.h"
 #include "ixobootdup.h"
 #include "ixobootdup_xml.h"
 #include "xell_adapter.h"
@@ -402,10 +403,11 @@ xel_status_t ixo_bootdup_update_internal(xell_adapter_t *pa, const char *fw_file
                      xell_status_to_string(status));
         bootdup_log(logfp, "ERROR(%d)-Boot update failed-(%s)", static_cast<int>(status),
                     xell_status_to_string(status));
+        ixo_status_reported();
         return status;
     }
     bool reboot = true;
-    xel_status_t all_failed = XEL_STATUS_OK;
+    xel_status_t first_failure = XEL_STATUS_OK;
     if (pa != nullptr) {
         mask = 1;
         write_to_bootdup_logfile(0, logfp, "\nBoot code updated successfully");
@@ -415,20 +417,19 @@ xel_status_t ixo_bootdup_update_internal(xell_adapter_t *pa, const char *fw_file
         for (unsigned i = 0; i < count && i < XELL_BOOT_MAX_ADAPTERS; i++) {
             if (mask & (1u << i))
                 updated++;
-            else if (all_failed == XEL_STATUS_OK)
-                all_failed = codes[i] != XEL_STATUS_OK ? codes[i] : XEL_STATUS_FAILED;
+            else if (first_failure == XEL_STATUS_OK)
+                first_failure = codes[i] != XEL_STATUS_OK ? codes[i] : XEL_STATUS_FAILED;
         }
         bootdup_log(logfp, "Boot code successfully updated for %d adapters\n", updated);
         reboot = updated != 0;
-        if (reboot)
-            all_failed = XEL_STATUS_OK;
     }
     status = ixo_bootdup_query_internal(pa, logfp, outfp, true, mask, reboot);
     if (reboot)
         write_to_bootdup_logfile(0, logfp,
                                  "A reboot of the system is needed for the newly updated image to be effective\n");
-    // A report in which every adapter failed is no success.
-    return status != XEL_STATUS_OK ? status : all_failed;
+    // The report tells each adapter; an update that failed on any adapter
+    // is no success, and the first failure is its status.
+    return status != XEL_STATUS_OK ? status : first_failure;
 }
 
 xel_status_t ixo_bootdup_pbc_dump_hex(const char *file)
