@@ -4,8 +4,6 @@
 #include "xell_request.h"
 #include "xell_sys.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <cstring>
 #include <new>
