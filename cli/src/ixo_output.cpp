@@ -25,9 +25,9 @@ int seam_close(void *cookie)
 
 } // namespace
 
-FILE *ixo_open_output(const char *path, bool append)
+FILE *ixo_open_output(const char *path)
 {
-    int fd = xell_os_open_output(path, append);
+    int fd = xell_os_open_output(path);
     if (fd < 0)
         return nullptr;
     cookie_io_functions_t io{};

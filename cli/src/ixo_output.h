@@ -5,6 +5,6 @@
 
 #include <cstdio>
 
-// Opens path as the shell's ">" does (">>" with append): followed and
-// emptied, never removed. Null with errno set when it cannot be opened.
-FILE *ixo_open_output(const char *path, bool append = false);
+// Opens path as the shell's ">" does: followed and emptied, never
+// removed. Null with errno set when it cannot be opened.
+FILE *ixo_open_output(const char *path);

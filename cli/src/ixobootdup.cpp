@@ -103,13 +103,6 @@ __attribute__((format(printf, 2, 3))) void bootdup_log(FILE *fp, const char *fmt
     write_to_bootdup_logfile(0, fp, text.c_str());
 }
 
-// Emptied and written from its start, never removed first: a device node
-// or a symbolic link named as the file stays what it is.
-FILE *bootdup_open(const char *fname)
-{
-    return ixo_open_output(fname);
-}
-
 std::string local_time()
 {
     std::time_t now = std::time(nullptr);
@@ -149,13 +142,13 @@ int bootdup_options(char **argv, int argc, bool with_package, bootdup_run *run)
             run->out_name = name;
             if (run->outfp != nullptr)
                 std::fclose(run->outfp);
-            if ((run->outfp = bootdup_open(name)) == nullptr)
+            if ((run->outfp = ixo_open_output(name)) == nullptr)
                 bootdup_log(run->logfp, "Output File (%s) failed to open", name);
         } else {
             run->log_name = name;
             if (run->logfp != nullptr)
                 std::fclose(run->logfp);
-            if ((run->logfp = bootdup_open(name)) == nullptr) {
+            if ((run->logfp = ixo_open_output(name)) == nullptr) {
                 std::printf("Log Flle open(%s) fails. So output will be logged to stdout\n", name);
                 bootdup_log(run->logfp, "Output File (%s) Open failed", name);
             }
@@ -169,7 +162,7 @@ void bootdup_log_start(bootdup_run *run)
 {
     if (run->log_name.empty()) {
         run->log_name = bootdup_default_log;
-        run->logfp = bootdup_open(bootdup_default_log);
+        run->logfp = ixo_open_output(bootdup_default_log);
         bootdup_log(run->logfp, "Default Log file Name is %s", bootdup_default_log);
     }
     bootdup_log(run->logfp, "*****Log started on %s*****\nLog file (%s) is successfully opened for writing.",

@@ -134,7 +134,8 @@ int ixo_main(int argc, char **argv)
     status = ixo_validate_arg_count(ixo_cur_class, cmd, argc - 3);
     if (status != E_CLI_NO_ERROR)
         return status;
-    return ixo_run_command(argc, argv, cmd);
+    // The scan too: a shell's command ends in a status, not the shell.
+    return ixo_contained([&] { return ixo_run_command(argc, argv, cmd); });
 }
 
 int ixo_cmdline_parser(int argc, char **argv)

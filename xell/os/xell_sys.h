@@ -68,10 +68,10 @@ xell_read_result xell_os_read_bounded(const char *path, size_t max, std::string 
 // large; false when it cannot be opened or read (*opened, when asked for,
 // tells the two apart).
 bool xell_os_read_file(const char *path, std::string *text, bool *opened = nullptr);
-// Opens a user's output file as the shell's ">" does (">>" with append):
-// the path is followed and emptied, never removed, so a device node or a
-// symbolic link there stays what it is.
-int xell_os_open_output(const char *path, bool append = false);
+// Opens a user's output file as the shell's ">" does: the path is
+// followed and emptied, never removed, so a device node or a symbolic
+// link there stays what it is.
+int xell_os_open_output(const char *path);
 // Writes all of data; false on an error or a short write.
 bool xell_os_write_all(int fd, const void *data, size_t size);
 // Writes text to an existing file (sysfs and debugfs attributes).

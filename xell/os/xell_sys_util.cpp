@@ -58,10 +58,9 @@ bool xell_os_read_file(const char *path, std::string *text, bool *opened)
     return result == xell_read_result::ok;
 }
 
-int xell_os_open_output(const char *path, bool append)
+int xell_os_open_output(const char *path)
 {
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
-    return xell_os().open(path, flags, 0644);
+    return xell_os().open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 }
 
 bool xell_os_write_all(int fd, const void *data, size_t size)
