@@ -22,8 +22,9 @@ $ ln -s pbc.real pbc.bin && ln -s hex.real pbc.bin.hex && ixo-sim flash --read 1
 $ ln -s trc.real drv.trc && ixo-sim debug --dtrc 1/0/0 drv.trc > /dev/null && test -L drv.trc && test -s trc.real && echo link
 | link
 # The front end's own files follow the library's rule: a name the host
-# owns is under the emulated root, here as for the library.
-$ ixo-sim bootdup --query 1 -o /etc/xel.conf.inv -l /dev/null && grep -c '^<Device ' "$IXO_SIM_ROOT/etc/xel.conf.inv" && test ! -e /etc/xel.conf.inv && echo not on the machine
+# owns is under the emulated root, here as for the library. (/sys, where
+# the real kernel would refuse the file, should this ever regress.)
+$ ixo-sim bootdup --query 1 -o /sys/inventory.xml -l /dev/null && grep -c '^<Device ' "$IXO_SIM_ROOT/sys/inventory.xml" && test ! -e /sys/inventory.xml && echo not on the machine
 | 2
 | not on the machine
 # Every file read has a bound the command knows; past it, an error and a
