@@ -8,9 +8,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
 
-int main(int argc, char **argv)
+namespace {
+
+int run(int argc, char **argv)
 {
     std::string root = sim_root_from_environment();
     if (sim_root_is_empty(root)) {
@@ -30,4 +34,20 @@ int main(int argc, char **argv)
     int status = ixo_run(argc, argv);
     xell_os_install(nullptr);
     return status;
+}
+
+} // namespace
+
+// The command's own exceptions become statuses in ixo_run; what the
+// emulated host meets while it loads is told here, never an abort.
+int main(int argc, char **argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc &) {
+        std::fputs("ixo-sim: out of memory\n", stderr);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "ixo-sim: %s\n", e.what());
+    }
+    return 1;
 }

@@ -21,15 +21,35 @@ bool in_tree(std::string_view path, std::string_view tree)
     return path.starts_with(tree) && (path.size() == tree.size() || path[tree.size()] == '/');
 }
 
-// The paths the emulated host owns: the kernel's file systems, the device
+// A name of the form prefix<N>.
+bool numbered(std::string_view path, std::string_view prefix)
+{
+    if (!path.starts_with(prefix) || path.size() == prefix.size())
+        return false;
+    return path.substr(prefix.size()).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The device nodes the drivers and the kernel make: the BSG nodes (under
+// /dev/bsg, or in /dev itself on older kernels), the network driver's and
+// the IP over FC driver's nodes and the SCSI generic nodes. Every other
+// name in /dev (/dev/null, /dev/full, /dev/stdout) is the user's.
+bool driver_node(std::string_view path)
+{
+    return in_tree(path, "/dev/bsg") || path == "/dev/kwo" || path == "/dev/xelipfc" || numbered(path, "/dev/sg") ||
+           numbered(path, "/dev/fc_host") || path.starts_with("/dev/rport-");
+}
+
+// The paths the emulated host owns: the kernel's file systems, the driver
 // nodes, the firmware the drivers load, and the configuration file with
 // the lock and temporary files beside it (and /etc itself, which the
 // write-back syncs). Every other path is the user's own file.
 bool host_owned(const std::string &path)
 {
-    for (std::string_view tree : {"/sys", "/dev", "/proc", "/lib/firmware"})
+    for (std::string_view tree : {"/sys", "/proc", "/lib/firmware"})
         if (in_tree(path, tree))
             return true;
+    if (driver_node(path))
+        return true;
     constexpr std::string_view conf = "/etc/xel.conf";
     return path == "/etc" || (path.starts_with(conf) && path.find('/', conf.size()) == std::string::npos);
 }

@@ -1,7 +1,8 @@
 // A seam that runs every call on the real kernel, with the system's own
-// paths (/sys, /dev, /proc, /lib/firmware, /etc/xel.conf and the files
-// beside it) mapped under an emulated root directory; every other path is
-// the user's, opened where the user named it. The emulated host builds on
+// paths (/sys, /proc, /lib/firmware, the driver nodes in /dev,
+// /etc/xel.conf and the files beside it) mapped under an emulated root
+// directory; every other path, /dev/null included, is the user's, opened
+// where the user named it. The emulated host builds on
 // it; tests use it alone for code that only needs files.
 #pragma once
 

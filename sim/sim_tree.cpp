@@ -232,8 +232,12 @@ bool sim_create_host(const std::string &root, const std::string &preset_or_json_
 {
     sim_topology topology;
     if (!sim_preset_topology(preset_or_json_path, &topology)) {
+        // Any name in the directory, a symbolic link that leads nowhere (or
+        // round in a loop) too: opening it then tells what is wrong.
+        std::error_code ec;
+        bool named = fs::symlink_status(preset_or_json_path, ec).type() != fs::file_type::not_found && !ec;
         bool looks_like_file = preset_or_json_path.find('/') != std::string::npos ||
-                               preset_or_json_path.ends_with(".json") || fs::exists(preset_or_json_path);
+                               preset_or_json_path.ends_with(".json") || named;
         if (!looks_like_file) {
             std::string names;
             for (const auto &name : sim_preset_names())

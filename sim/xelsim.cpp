@@ -18,8 +18,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -612,9 +614,7 @@ const struct {
     {"--help", cmd_help},   {"reboot", cmd_reboot},   {"frames", cmd_frames},
 };
 
-} // namespace
-
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
     if (argc < 2) {
         std::fputs(usage_text, stderr);
@@ -625,4 +625,18 @@ int main(int argc, char **argv)
         if (std::strcmp(argv[1], command.word) == 0)
             return command.run(args);
     return usage_error(std::string("unknown command: ") + argv[1]);
+}
+
+} // namespace
+
+// No exception ends the tool unexplained: each is a failure with its text.
+int main(int argc, char **argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc &) {
+        return failure("out of memory");
+    } catch (const std::exception &e) {
+        return failure(e.what());
+    }
 }

@@ -4,6 +4,7 @@
 #include "ixo_errors.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
+#include "ixomain.h"
 #include "xell_adapter.h"
 #include "xell_boot.h"
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -76,7 +78,13 @@ bool ixo_all_digits(const char *text)
 
 void ixo_boot_update_thread(ixo_boot_job *job, xell_t *ioc)
 {
-    job->result = xell_boot_fwupdate(ioc, job->sImgFile.c_str(), job->devid, &job->update_status, job->boot_status);
+    // Nothing may leave a thread's body: it would end the process.
+    try {
+        job->result =
+            xell_boot_fwupdate(ioc, job->sImgFile.c_str(), job->devid, &job->update_status, job->boot_status);
+    } catch (const std::bad_alloc &) {
+        job->result = XEL_STATUS_ENOMEM;
+    }
     std::lock_guard<std::mutex> lock(job->wc.mutex);
     job->wc.value = 1;
     job->wc.cond.notify_one();
@@ -163,9 +171,14 @@ xel_status_t ixo_update_boot_code(ixo_boot_job *job, xell_adapter_t *adapter)
                stdout);
     std::fflush(stdout);
     xel_status_t status = ixo_boot_update_progress_indicator(job, ioc);
-    if (adapter == nullptr) {
-        xel_status_t failed = ixo_boot_all_summary(*job, count);
-        return status != XEL_STATUS_OK ? status : failed;
+    // An update that failed as a whole (the package) is one failure, told
+    // once by the dispatcher; failed adapters are told each by its line,
+    // and the first of them is the status.
+    if (adapter == nullptr && status == XEL_STATUS_OK) {
+        status = ixo_boot_all_summary(*job, count);
+        if (status != XEL_STATUS_OK)
+            ixo_status_reported();
+        return status;
     }
     if (status == XEL_STATUS_OK) {
         std::fputs("\nBoot code updated successfully\n", stdout);

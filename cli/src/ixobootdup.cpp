@@ -4,14 +4,14 @@
 // plain-text log.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_output.h"
 #include "ixo_usage.h"
+#include "ixomain.h"
 #include "ixobootdup.h"
 #include "ixobootdup_xml.h"
 #include "xell_adapter.h"
 #include "xell_boot.h"
 #include "xell_flash.h"
-
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdarg>
@@ -103,18 +103,6 @@ __attribute__((format(printf, 2, 3))) void bootdup_log(FILE *fp, const char *fmt
     write_to_bootdup_logfile(0, fp, text.c_str());
 }
 
-void bootdup_file_remove_if_exists(const char *fname)
-{
-    if (access(fname, F_OK) == 0)
-        unlink(fname);
-}
-
-FILE *bootdup_open(const char *fname)
-{
-    bootdup_file_remove_if_exists(fname);
-    return std::fopen(fname, "a");
-}
-
 std::string local_time()
 {
     std::time_t now = std::time(nullptr);
@@ -154,13 +142,13 @@ int bootdup_options(char **argv, int argc, bool with_package, bootdup_run *run)
             run->out_name = name;
             if (run->outfp != nullptr)
                 std::fclose(run->outfp);
-            if ((run->outfp = bootdup_open(name)) == nullptr)
+            if ((run->outfp = ixo_open_output(name)) == nullptr)
                 bootdup_log(run->logfp, "Output File (%s) failed to open", name);
         } else {
             run->log_name = name;
             if (run->logfp != nullptr)
                 std::fclose(run->logfp);
-            if ((run->logfp = bootdup_open(name)) == nullptr) {
+            if ((run->logfp = ixo_open_output(name)) == nullptr) {
                 std::printf("Log Flle open(%s) fails. So output will be logged to stdout\n", name);
                 bootdup_log(run->logfp, "Output File (%s) Open failed", name);
             }
@@ -174,7 +162,7 @@ void bootdup_log_start(bootdup_run *run)
 {
     if (run->log_name.empty()) {
         run->log_name = bootdup_default_log;
-        run->logfp = bootdup_open(bootdup_default_log);
+        run->logfp = ixo_open_output(bootdup_default_log);
         bootdup_log(run->logfp, "Default Log file Name is %s", bootdup_default_log);
     }
     bootdup_log(run->logfp, "*****Log started on %s*****\nLog file (%s) is successfully opened for writing.",
@@ -408,10 +396,11 @@ xel_status_t ixo_bootdup_update_internal(xell_adapter_t *pa, const char *fw_file
                      xell_status_to_string(status));
         bootdup_log(logfp, "ERROR(%d)-Boot update failed-(%s)", static_cast<int>(status),
                     xell_status_to_string(status));
+        ixo_status_reported();
         return status;
     }
     bool reboot = true;
-    xel_status_t all_failed = XEL_STATUS_OK;
+    xel_status_t first_failure = XEL_STATUS_OK;
     if (pa != nullptr) {
         mask = 1;
         write_to_bootdup_logfile(0, logfp, "\nBoot code updated successfully");
@@ -421,20 +410,19 @@ xel_status_t ixo_bootdup_update_internal(xell_adapter_t *pa, const char *fw_file
         for (unsigned i = 0; i < count && i < XELL_BOOT_MAX_ADAPTERS; i++) {
             if (mask & (1u << i))
                 updated++;
-            else if (all_failed == XEL_STATUS_OK)
-                all_failed = codes[i] != XEL_STATUS_OK ? codes[i] : XEL_STATUS_FAILED;
+            else if (first_failure == XEL_STATUS_OK)
+                first_failure = codes[i] != XEL_STATUS_OK ? codes[i] : XEL_STATUS_FAILED;
         }
         bootdup_log(logfp, "Boot code successfully updated for %d adapters\n", updated);
         reboot = updated != 0;
-        if (reboot)
-            all_failed = XEL_STATUS_OK;
     }
     status = ixo_bootdup_query_internal(pa, logfp, outfp, true, mask, reboot);
     if (reboot)
         write_to_bootdup_logfile(0, logfp,
                                  "A reboot of the system is needed for the newly updated image to be effective\n");
-    // A report in which every adapter failed is no success.
-    return status != XEL_STATUS_OK ? status : all_failed;
+    // The report tells each adapter; an update that failed on any adapter
+    // is no success, and the first failure is its status.
+    return status != XEL_STATUS_OK ? status : first_failure;
 }
 
 xel_status_t ixo_bootdup_pbc_dump_hex(const char *file)

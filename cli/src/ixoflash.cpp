@@ -2,6 +2,7 @@
 // reading partitions named by option words taken in table order.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_output.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "xell_adapter.h"
@@ -352,11 +353,11 @@ bool ixo_flash_update_one(xell_t *ioc, const part_opt &opt, const char *file, fl
 xel_status_t ixo_flash_hex_dump(const char *file)
 {
     std::vector<uint8_t> data;
-    xel_status_t status = xell_file_read(file, &data);
+    xel_status_t status = xell_file_read(file, &data, XELL_FLASH_MAX_SIZE);
     if (status != XEL_STATUS_OK)
         return status;
     std::string path = std::string(file) + ".hex";
-    FILE *out = std::fopen(path.c_str(), "w");
+    FILE *out = ixo_open_output(path.c_str());
     if (out == nullptr)
         return XEL_STATUS_EFOPEN;
     for (size_t off = 0; off < data.size(); off += 2) {

@@ -7,9 +7,22 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 
 int ixo_cur_class = 0;
 bool bNoAd = false;
+
+namespace {
+
+bool status_already_reported = false;
+
+} // namespace
+
+void ixo_status_reported()
+{
+    status_already_reported = true;
+}
 
 int ixo_get_class_id(const char *cls, int *idx)
 {
@@ -45,6 +58,27 @@ int ixo_validate_arg_count(int cls, int cmd, int argc)
 
 namespace {
 
+int ixo_exception_status(xel_status_t status, const char *what)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "ERROR: %s\n", what);
+    ixo_status_reported();
+    return status;
+}
+
+// Runs fn so that no exception leaves it: running out of memory is the
+// library's XEL_STATUS_ENOMEM; any other failure is told as it is.
+template <typename Fn> int ixo_contained(Fn fn)
+{
+    try {
+        return fn();
+    } catch (const std::bad_alloc &) {
+        return ixo_exception_status(XEL_STATUS_ENOMEM, xell_status_to_string(XEL_STATUS_ENOMEM));
+    } catch (const std::exception &e) {
+        return ixo_exception_status(XEL_STATUS_FAILED, e.what());
+    }
+}
+
 // Scans the adapters, resolves the target and runs the handler; the
 // adapter model is released on every path after the scan.
 int ixo_run_command(int argc, char **argv, int cmd)
@@ -67,7 +101,7 @@ int ixo_run_command(int argc, char **argv, int cmd)
         }
     }
     ixo_cmd_handler_t handler = ixo_class_desc[ixo_cur_class].cmds[cmd].handler;
-    int status = handler ? handler(argv, argc, &id) : E_CLI_CMD_NOT_SUPPORTED;
+    int status = handler ? ixo_contained([&] { return handler(argv, argc, &id); }) : E_CLI_CMD_NOT_SUPPORTED;
     if (xell_config_unsaved() != 0)
         status = E_CLI_CONFIG_NOT_SAVED;
     xell_adapter_free();
@@ -79,6 +113,7 @@ int ixo_run_command(int argc, char **argv, int cmd)
 int ixo_main(int argc, char **argv)
 {
     bNoAd = false;
+    status_already_reported = false;
     int status = ixo_get_class_id(argv[1], &ixo_cur_class);
     if (status != E_CLI_NO_ERROR)
         return status;
@@ -99,7 +134,8 @@ int ixo_main(int argc, char **argv)
     status = ixo_validate_arg_count(ixo_cur_class, cmd, argc - 3);
     if (status != E_CLI_NO_ERROR)
         return status;
-    return ixo_run_command(argc, argv, cmd);
+    // The scan too: a shell's command ends in a status, not the shell.
+    return ixo_contained([&] { return ixo_run_command(argc, argv, cmd); });
 }
 
 int ixo_cmdline_parser(int argc, char **argv)
@@ -112,7 +148,7 @@ int ixo_cmdline_parser(int argc, char **argv)
         return ixo_shell();
     }
     int status = ixo_main(argc, argv);
-    if (status == 0)
+    if (status == 0 || status_already_reported)
         return status;
     if (status <= XEL_STATUS_MAX_VAL)
         std::fprintf(stderr, "ERROR: %s\n", xell_status_to_string(static_cast<xel_status_t>(status)));
@@ -128,11 +164,13 @@ int ixo_run(int argc, char **argv)
         return 0;
     }
     if (std::strcmp(argv[1], "--complete") == 0)
-        return ixo_complete(argc - 2, argv + 2);
+        return ixo_contained([&] { return ixo_complete(argc - 2, argv + 2); });
     if (argc == 2 && std::strcmp(argv[1], "shell") != 0 && ixo_internal_command(argv[1]))
         return 0;
+    // The scan and the shell run outside any one handler; they are held
+    // to the same rule.
     xell_libinit(0);
-    int status = ixo_cmdline_parser(argc, argv);
+    int status = ixo_contained([&] { return ixo_cmdline_parser(argc, argv); });
     xell_libexit();
     return status;
 }

@@ -9,6 +9,9 @@ extern int ixo_cur_class;
 extern bool bNoAd;
 
 int ixo_cmdline_parser(int argc, char **argv);
+// A handler that has printed its failures itself (one line for each of
+// several) says so, and the dispatcher does not print the status again.
+void ixo_status_reported();
 int ixo_main(int argc, char **argv);
 int ixo_shell();
 

@@ -2,10 +2,12 @@
 #include "ixo_commands.h"
 #include "ixo_errors.h"
 #include "ixo_usage.h"
+#include "ixomain.h"
 #include "xell_adapter.h"
 #include "xell_phy.h"
 #include "xell_port.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -69,44 +71,66 @@ xell_t *ixo_phy_port_ioc(xell_adapter_t *adapter, int port_idx)
     return ioc != nullptr ? ioc : xell_port_get_first_ethioc(port);
 }
 
+// What an update of several ports came to: the first failure is the
+// command's status.
+struct phy_update_run {
+    bool updated = false;
+    bool absent = false;
+    xel_status_t failure = XEL_STATUS_OK;
+};
+
+// Every failure is told on standard error as it happens, after what
+// standard output holds so far.
+__attribute__((format(printf, 1, 2))) void ixo_phy_error(const char *fmt, ...)
+{
+    std::fflush(stdout);
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(stderr, fmt, ap);
+    va_end(ap);
+}
+
+void ixo_phy_failed(phy_update_run *run, xel_status_t status, const char *end)
+{
+    ixo_phy_error("ERROR: %s\n%s", xell_status_to_string(status), end);
+    if (run->failure == XEL_STATUS_OK)
+        run->failure = status;
+}
+
 // Updates every port of one adapter; stops at the first port that fails.
-// Returns whether a port was updated.
-bool ixo_phy_update_adapter(int ad_idx, const char *file)
+void ixo_phy_update_adapter(int ad_idx, const char *file, phy_update_run *run)
 {
     xell_adapter_t *adapter = xell_adapter_get_by_idx(ad_idx);
     if (adapter == nullptr) {
-        std::fputs("ERROR: Couldn't find the adapter info\n", stdout);
-        return false;
+        ixo_phy_error("ERROR: Couldn't find the adapter info\n");
+        run->failure = run->failure != XEL_STATUS_OK ? run->failure : XEL_STATUS_FAILED;
+        return;
     }
-    bool updated = false;
     for (int port_idx = 0; port_idx < adapter->port_count; port_idx++) {
         if (xell_adapter_get_port(adapter, port_idx) == nullptr)
             continue;
         xell_t *ioc = ixo_phy_port_ioc(adapter, port_idx);
         if (ioc == nullptr) {
-            std::printf("ERROR: Couldn't find the port %d info\n", port_idx);
+            ixo_phy_error("ERROR: Couldn't find the port %d info\n", port_idx);
+            run->failure = run->failure != XEL_STATUS_OK ? run->failure : XEL_STATUS_FAILED;
             continue;
         }
         std::printf("Updating Phy Firmware on the port %d/%d\n", ad_idx, port_idx);
         xel_phy_attr_t attr{};
         xel_status_t status = xell_phy_get_attr(ioc, &attr);
-        if (status != XEL_STATUS_OK) {
-            std::printf("ERROR: %s\n", xell_status_to_string(status));
-            return updated;
-        }
+        if (status != XEL_STATUS_OK)
+            return ixo_phy_failed(run, status, "");
         if (attr.status == XEL_PHY_STATUS_NOT_PRESENT) {
-            std::fputs("ERROR: Phy not present\n", stdout);
-            return updated;
+            ixo_phy_error("ERROR: Phy not present\n");
+            run->absent = true;
+            return;
         }
         status = xell_phy_update(ioc, file);
-        if (status != XEL_STATUS_OK) {
-            std::printf("ERROR: %s\n\n", xell_status_to_string(status));
-            return updated;
-        }
+        if (status != XEL_STATUS_OK)
+            return ixo_phy_failed(run, status, "\n");
         std::fputs("Successfully updated the Firmware\n\n", stdout);
-        updated = true;
+        run->updated = true;
     }
-    return updated;
 }
 
 } // namespace
@@ -172,14 +196,18 @@ int ixo_phy_update_fw(char **argv, int /*argc*/, ixo_id_t * /*id*/)
                "complete, please don't \nterminate the command as "
                "it could result in undesirable adapter state\n\n",
                stdout);
-    bool updated = false;
-    for (int ad_idx = 1; ad_idx <= count; ad_idx++) {
-        if (!all && chosen->id != ad_idx)
-            continue;
-        if (ixo_phy_update_adapter(ad_idx, argv[4]))
-            updated = true;
-    }
-    if (updated)
+    phy_update_run run;
+    for (int ad_idx = 1; ad_idx <= count; ad_idx++)
+        if (all || chosen->id == ad_idx)
+            ixo_phy_update_adapter(ad_idx, argv[4], &run);
+    if (run.updated)
         std::fputs("\nFirmware update will take into effect after the adapter --disable and --enable\n", stdout);
-    return XEL_STATUS_OK;
+    // A port without a PHY is passed over when others were updated (an FC
+    // adapter among all); when none was, nothing was done.
+    xel_status_t status = run.failure;
+    if (status == XEL_STATUS_OK && run.absent && !run.updated)
+        status = XEL_STATUS_PHY_NOT_PRESENT;
+    if (status != XEL_STATUS_OK)
+        ixo_status_reported();
+    return status;
 }

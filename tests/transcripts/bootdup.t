@@ -192,7 +192,6 @@ $ ixo-sim bootdup --update 1 -s missing.pkg -o m.xml; wc -c < m.xml
 | 0
 ! ERROR(1)-Boot update failed
 ! Operation failed 
-! ERROR: Operation failed 
 # The running firmware image, as large as its partition, and its dump.
 $ ixo-sim bootdup --read 1 -f fw.img && cmp -n 5000 fw.bin fw.img && wc -c < fw.img && "$TESTDIR/../tools/hexdump_check.py" fw.img fw.img.hex
 | 1572864
@@ -221,7 +220,10 @@ $ ixo-sim bootdup --read 1 -x fw.img
 # description is escaped.
 $ printf '%s\n' '{"adapters": [' '{"model_descr": "Tessary <16G> & \"lab\" HBA", "functions": [{"pci": "0000:05:00.0", "type": "fc", "port": 0}]},' '{"model": "XC1002", "functions": [{"pci": "0000:06:00.0", "type": "fcoe", "port": 0}, {"pci": "0000:06:00.1", "type": "eth", "port": 0}]},' '{"functions": [{"pci": "0000:07:00.0", "type": "fc", "port": 0}, {"pci": "0000:07:00.1", "type": "fc", "port": 1}]}]}' > three.json && xelsim create three.json
 | Created the emulated host from file three.json: 5 PCI functions
-$ ixo-sim bootdup --update -a -s hba.pkg -o all.xml -l all.log && xmllint --noout all.xml && cat all.xml
+# One adapter failed: the report tells each, and the command fails as
+# boot --update -a does, with the first failure's status told once.
+$ ixo-sim bootdup --update -a -s hba.pkg -o all.xml -l all.log; echo "status $?"; xmllint --noout all.xml && cat all.xml
+| status 169
 | <?xml version="1.0" encoding="UTF-8"?>
 | <SVMExecution lang="en">
 | <Device vendorID="7a3c" deviceID="21" subDeviceID="16" subVendorID="7a3c" bus="05" device="00" function="0" display="Tessary &lt;16G&gt; &amp; &quot;lab&quot; HBA">
@@ -266,6 +268,7 @@ $ ixo-sim bootdup --update -a -s hba.pkg -o all.xml -l all.log && xmllint --noou
 | </Device>
 | <RebootRequired>1</RebootRequired>
 | </SVMExecution>
+! ERROR: Boot image is not for the adapter(s) installed 
 $ xmllint --xpath 'string(//Device[1]/@display)' all.xml && echo && xmllint --xpath 'count(//Message[@id="0"])' all.xml && echo && xmllint --xpath 'count(//SPStatus[@result="true"])' all.xml && echo
 | Tessary <16G> & "lab" HBA
 |

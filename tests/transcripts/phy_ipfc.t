@@ -54,8 +54,9 @@ $ ixo-sim phy --update 2 bad
 | terminate the command as it could result in undesirable adapter state
 |
 | Updating Phy Firmware on the port 2/0
-| ERROR: checksum failure 
-|
+! ERROR: checksum failure 
+!
+[53]
 $ ! xelsim log | grep -q 0xC0184356
 $ ixo-sim phy --update 2 missing
 |
@@ -63,8 +64,27 @@ $ ixo-sim phy --update 2 missing
 | terminate the command as it could result in undesirable adapter state
 |
 | Updating Phy Firmware on the port 2/0
-| ERROR: Operation failed 
-|
+! ERROR: Operation failed 
+!
+[1]
+# A failed update is the command's status, its error on standard error
+# once: an empty file, a device that never ends (read no further than its
+# size, 0), a failed write, an adapter without a PHY named alone.
+$ : > empty && ixo-sim phy --update 2 empty > /dev/null
+! ERROR: Operation failed 
+!
+[1]
+$ ixo-sim phy --update 2 /dev/zero > /dev/null
+! ERROR: Operation failed 
+!
+[1]
+$ xelsim fault add --fn 0000:06:00.0 --cmd 0xC0184356 --status 2 --once > /dev/null && ixo-sim phy --update 2 image > /dev/null
+! ERROR: Invalid params Check input parameters 
+!
+[2]
+$ ixo-sim phy --update 1 image > /dev/null
+! ERROR: Phy not present
+[183]
 $ ixo-sim phy --read 2/0 /nonexistent/out
 ! ERROR: Failed to open file 
 [45]
@@ -93,7 +113,6 @@ $ ixo-sim phy --update -a image
 | terminate the command as it could result in undesirable adapter state
 |
 | Updating Phy Firmware on the port 1/0
-| ERROR: Phy not present
 | Updating Phy Firmware on the port 2/0
 | Successfully updated the Firmware
 |
@@ -102,6 +121,7 @@ $ ixo-sim phy --update -a image
 |
 |
 | Firmware update will take into effect after the adapter --disable and --enable
+! ERROR: Phy not present
 $ ixo-sim phy --update 3 image
 ! ERROR: adapter id "3" in command is incorrect
 [172]

@@ -131,6 +131,13 @@ $ xelsim
 $ xelsim create nosuch
 ! xelsim: no preset "nosuch" (presets: default, empty, hba, cna, quad, mixed)
 [1]
+# A symbolic link loop named relatively is a file that cannot be opened,
+# as one named absolutely is.
+$ ln -s loop loop && xelsim create loop
+! xelsim: loop: cannot open: Too many levels of symbolic links
+[1]
+$ xelsim create "$PWD/loop" 2>&1 | sed "s|$PWD/||"
+| xelsim: loop: cannot open: Too many levels of symbolic links
 $ printf '{"adapters": [{"nports": 1, "functions": [{"pci": "0000:05:00.0", "type": "fc", "port": 1}]}]}' > bad.json && xelsim create bad.json
 ! xelsim: bad.json: adapters[0].nports: 1 is not more than port 1
 [1]

@@ -27,6 +27,18 @@ TEST(RootedSysTest, OnlyTheSystemsOwnPathsMapUnderTheRoot)
         {"/sys/bus/pci/drivers/xel", true},
         {"/sys", true},
         {"/dev/bsg/fc_host2", true},
+        {"/dev/bsg", true},
+        {"/dev/kwo", true},
+        {"/dev/xelipfc", true},
+        {"/dev/sg3", true},
+        {"/dev/fc_host2", true},       // older kernels' BSG nodes
+        {"/dev/rport-2:0-1", true},
+        {"/dev/null", false},           // the user's, as every other name in /dev
+        {"/dev/full", false},
+        {"/dev/stdout", false},
+        {"/dev/sgx", false},
+        {"/dev/kwo2", false},
+        {"/dev", false},
         {"/proc/mounts", true},
         {"/lib/firmware/1-kwo_tmpfw_7a3c.bin", true},
         {"/etc/xel.conf", true},
@@ -82,9 +94,11 @@ TEST(RootedSysTest, UserFilesAreWhereTheUserNamedThem)
     xell_os_install(nullptr);
 }
 
-// A user's file is read whole, past any one read's size; one that cannot
-// be opened and one that cannot be read fail apart.
-TEST(RootedSysTest, AFileIsReadWholeOrFailsAtOpenOrAtRead)
+// A user's file is read whole, past any one read's size, up to its bound;
+// one that cannot be opened, one that cannot be read and one past the
+// bound fail apart. A device that never ends is read no further than one
+// byte past the bound.
+TEST(RootedSysTest, AFileIsReadWholeWithinItsBoundOrFailsAtOpenReadOrBound)
 {
     TempRoot dir;
     std::vector<uint8_t> image(150001);
@@ -93,18 +107,23 @@ TEST(RootedSysTest, AFileIsReadWholeOrFailsAtOpenOrAtRead)
     std::ofstream(dir.path() + "/fw.bin", std::ios::binary)
         .write(reinterpret_cast<const char *>(image.data()), static_cast<std::streamsize>(image.size()));
     dir.mkdir("/a-directory");
+    std::string fw = dir.path() + "/fw.bin";
     struct {
-        const char *name;
+        std::string path;
+        size_t max;
         xel_status_t status;
         std::vector<uint8_t> data;
     } const cases[] = {
-        {"/fw.bin", XEL_STATUS_OK, image},
-        {"/missing.bin", XEL_STATUS_EFOPEN, {1, 2}},
-        {"/a-directory", XEL_STATUS_FAILED, {}},
+        {fw, image.size(), XEL_STATUS_OK, image},
+        {fw, image.size() - 1, XEL_STATUS_ENOMEM, {}},
+        {dir.path() + "/missing.bin", 1 << 20, XEL_STATUS_EFOPEN, {1, 2}},
+        {dir.path() + "/a-directory", 1 << 20, XEL_STATUS_FAILED, {}},
+        {"/dev/zero", 1 << 20, XEL_STATUS_ENOMEM, {}},
+        {"/dev/null", 1 << 20, XEL_STATUS_OK, {}},
     };
     for (const auto &c : cases) {
         std::vector<uint8_t> data = {1, 2};
-        EXPECT_EQ(xell_file_read((dir.path() + c.name).c_str(), &data), c.status) << c.name;
-        EXPECT_EQ(data, c.data) << c.name;
+        EXPECT_EQ(xell_file_read(c.path.c_str(), &data, c.max), c.status) << c.path << " " << c.max;
+        EXPECT_EQ(data, c.data) << c.path;
     }
 }

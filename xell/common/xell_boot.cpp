@@ -170,8 +170,12 @@ xel_status_t xell_boot_fwupdate(xell_t *xell, const char *fwimgfile, uint16_t de
         devid = attr.pci_attr.device_id;
 
     xell_boot_package pkg;
-    xel_status_t result = xell_file_read(fwimgfile, &pkg.bytes);
-    if (result != XEL_STATUS_OK)
+    // A package larger than any real one is not a package: refused as such
+    // before it fills memory.
+    xel_status_t result = xell_file_read(fwimgfile, &pkg.bytes, XELL_BOOT_PACKAGE_MAX);
+    if (result == XEL_STATUS_ENOMEM)
+        result = XEL_STATUS_BAD_FILE;
+    else if (result != XEL_STATUS_OK)
         result = XEL_STATUS_FAILED;
     if (result == XEL_STATUS_OK)
         result = xell_boot_package_read(&pkg);

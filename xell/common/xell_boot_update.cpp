@@ -7,6 +7,7 @@
 #include "xell_adapter.h"
 
 #include <cstdio>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -38,8 +39,13 @@ void xell_update_adapter_flash(bootupdt_s *rec)
     if (rec->ioc == nullptr)
         return;
     const xel_ioc_attr_t &attr = rec->attr;
-    rec->code = xell_boot_flash_data_attr(rec->ioc, attr, attr.pci_attr.device_id, attr.adapter_attr.card_type,
-                                          rec->image_count, rec->card_count);
+    // Nothing may leave a thread's body: it would end the process.
+    try {
+        rec->code = xell_boot_flash_data_attr(rec->ioc, attr, attr.pci_attr.device_id, attr.adapter_attr.card_type,
+                                              rec->image_count, rec->card_count);
+    } catch (const std::bad_alloc &) {
+        rec->code = XEL_STATUS_ENOMEM;
+    }
     rec->ret = rec->code == XEL_STATUS_OK ? rec->ad_id : 0;
 }
 

@@ -3,39 +3,18 @@
 #include "xell_request.h"
 #include "xell_sys.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <new>
 #include <vector>
 
 namespace {
 
-// Opens path for writing as fopen's "w" would (truncating).
-int xell_debug_open(const char *path, bool append)
-{
-    int flags = O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC);
-    return xell_os().open(path, flags, 0644);
-}
-
-bool xell_debug_write(int fd, const uint8_t *data, size_t size)
-{
-    size_t done = 0;
-    while (done < size) {
-        ssize_t n = xell_os().write(fd, data + done, size - done);
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 xel_status_t xell_debug_save(const char *path, const uint8_t *data, size_t size, xel_status_t status)
 {
-    int fd = xell_debug_open(path, false);
+    int fd = xell_os_open_output(path);
     if (fd < 0)
         return XEL_STATUS_EFOPEN;
-    bool ok = xell_debug_write(fd, data, size);
+    bool ok = xell_os_write_all(fd, data, size);
     ok = xell_os().close(fd) == 0 && ok;
     return ok ? status : XEL_STATUS_FAILED;
 }
@@ -92,7 +71,7 @@ xel_status_t xell_debug_fw_core(xell_t *ioc, const char *path)
 {
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
-    int fd = xell_debug_open(path, false);
+    int fd = xell_os_open_output(path);
     if (fd < 0)
         return XEL_STATUS_EFOPEN;
     std::vector<uint8_t> chunk(XEL_DEBUG_CORE_CHUNK);
@@ -104,7 +83,7 @@ xel_status_t xell_debug_fw_core(xell_t *ioc, const char *path)
         status = xell_request_data(ioc, XEL_CMD_DEBUG_FW_CORE, &record, chunk.data(), chunk.size(), 0, 0);
         if (status != XEL_STATUS_OK)
             break;
-        if (!xell_debug_write(fd, chunk.data(), std::min<size_t>(record.bufsz, chunk.size()))) {
+        if (!xell_os_write_all(fd, chunk.data(), std::min<size_t>(record.bufsz, chunk.size()))) {
             status = XEL_STATUS_FAILED;
             break;
         }

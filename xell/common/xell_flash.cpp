@@ -4,10 +4,9 @@
 #include "xell_request.h"
 #include "xell_sys.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace {
@@ -23,20 +22,11 @@ bool xell_flash_readback_skipped(const xell_t *ioc, uint32_t type)
 
 xel_status_t xell_flash_write_file(const char *path, const std::vector<uint8_t> &data)
 {
-    xell_sys &os = xell_os();
-    int fd = os.open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int fd = xell_os_open_output(path);
     if (fd < 0)
         return XEL_STATUS_EFOPEN;
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = os.write(fd, data.data() + done, data.size() - done);
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    bool ok = done == data.size();
-    if (os.close(fd) != 0)
-        ok = false;
+    bool ok = xell_os_write_all(fd, data.data(), data.size());
+    ok = xell_os().close(fd) == 0 && ok;
     return ok ? XEL_STATUS_OK : XEL_STATUS_FAILED;
 }
 
@@ -53,15 +43,27 @@ xel_status_t xell_flash_write(xell_t *ioc, uint32_t type, uint8_t instance, std:
 
 } // namespace
 
-xel_status_t xell_file_read(const char *path, std::vector<uint8_t> *buf)
+xel_status_t xell_file_read(const char *path, std::vector<uint8_t> *buf, size_t max)
 {
     std::string text;
-    bool opened = false;
-    bool whole = xell_os_read_file(path, &text, &opened);
-    if (!opened)
+    switch (xell_os_read_bounded(path, max, &text)) {
+    case xell_read_result::not_opened:
         return XEL_STATUS_EFOPEN;
-    buf->assign(text.begin(), text.end());
-    return whole ? XEL_STATUS_OK : XEL_STATUS_FAILED;
+    case xell_read_result::failed:
+        buf->clear();
+        return XEL_STATUS_FAILED;
+    case xell_read_result::too_large:
+        buf->clear();
+        return XEL_STATUS_ENOMEM;
+    case xell_read_result::ok:
+        break;
+    }
+    try {
+        buf->assign(text.begin(), text.end());
+    } catch (const std::bad_alloc &) {
+        return XEL_STATUS_ENOMEM;
+    }
+    return XEL_STATUS_OK;
 }
 
 uint32_t xell_flash_part_count(const xel_flash_attr_t &attr)
@@ -119,7 +121,7 @@ xel_status_t xell_flash_update_part(xell_t *ioc, uint32_t type, uint8_t instance
 {
     std::vector<uint8_t> data;
     if (bfile) {
-        xel_status_t status = xell_file_read(static_cast<const char *>(filename), &data);
+        xel_status_t status = xell_file_read(static_cast<const char *>(filename), &data, XELL_FLASH_MAX_SIZE);
         if (status != XEL_STATUS_OK)
             return status;
         if (data.empty())

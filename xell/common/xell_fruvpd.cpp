@@ -5,9 +5,7 @@
 #include "xel_vpd_records.h"
 #include "xell_flash.h"
 #include "xell_request.h"
-#include "xell_sys.h"
 
-#include <fcntl.h>
 
 #include <algorithm>
 #include <cstring>
@@ -38,25 +36,6 @@ xel_status_t xell_fruvpd_transfer(xell_t *xell, uint8_t *buf, uint32_t size, boo
         offset += len;
     }
     return XEL_STATUS_OK;
-}
-
-xel_status_t xell_fruvpd_write_file(const char *path, const std::vector<uint8_t> &data)
-{
-    xell_sys &os = xell_os();
-    int fd = os.open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        return XEL_STATUS_EFOPEN;
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = os.write(fd, data.data() + done, data.size() - done);
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    bool ok = done == data.size();
-    if (os.close(fd) != 0)
-        ok = false;
-    return ok ? XEL_STATUS_OK : XEL_STATUS_FAILED;
 }
 
 xel_status_t xell_tfru_request(xell_t *xell, uint32_t cmd, uint32_t offset, uint32_t len, xel_ioctl_tfru_t *record)
@@ -94,7 +73,7 @@ xel_status_t xell_fruvpd_read(xell_t *xell, const char *file)
     status = xell_fruvpd_transfer(xell, data.data(), max, false);
     if (status != XEL_STATUS_OK)
         return status;
-    return xell_fruvpd_write_file(file, data);
+    return xell_flash_write_file(file, data);
 }
 
 xel_status_t xell_fruvpd_update(xell_t *xell, const char *file)
@@ -103,12 +82,14 @@ xel_status_t xell_fruvpd_update(xell_t *xell, const char *file)
     xel_status_t status = xell_fruvpd_get_max_size(xell, &max);
     if (status != XEL_STATUS_OK)
         return status;
+    // Read no further than the area holds: a larger file is refused as one
+    // that does not fit.
     std::vector<uint8_t> data;
-    status = xell_file_read(file, &data);
+    status = xell_file_read(file, &data, max);
+    if (status == XEL_STATUS_ENOMEM)
+        return XEL_STATUS_INVALID_FRU_VPD_FILE;
     if (status != XEL_STATUS_OK)
         return status;
-    if (data.size() > max)
-        return XEL_STATUS_INVALID_FRU_VPD_FILE;
     return xell_fruvpd_transfer(xell, data.data(), static_cast<uint32_t>(data.size()), true);
 }
 

@@ -54,7 +54,7 @@ void xell_mfg_set_caps(xel_mfg_block_t *mfg, uint32_t cm)
 // too short to hold that bit is refused before anything is sent.
 xel_status_t xell_mfg_read_asic(const char *path, bool nfc_load, std::vector<uint8_t> *asic)
 {
-    xel_status_t status = xell_file_read(path, asic);
+    xel_status_t status = xell_file_read(path, asic, XELL_FLASH_MAX_SIZE);
     if (status != XEL_STATUS_OK)
         return status;
     if (asic->size() <= XEL_ASIC_NFC_LOAD_OFFSET)

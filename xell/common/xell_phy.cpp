@@ -90,19 +90,26 @@ xel_status_t xell_phy_update(xell_t *ioc, const char *file)
     struct stat st{};
     if (xell_os().stat(file, &st) != 0 || st.st_size < 0)
         return XEL_STATUS_FAILED;
-    // One transfer carries the header and the image.
-    if (static_cast<uint64_t>(st.st_size) > static_cast<uint64_t>(INT32_MAX) - sizeof(xel_ioctl_phy_t))
-        return XEL_STATUS_EINVAL;
+    // No firmware the adapter takes is larger than its flash.
+    if (static_cast<uintmax_t>(st.st_size) > XELL_FLASH_MAX_SIZE)
+        return XEL_STATUS_ENOMEM;
     auto size = static_cast<size_t>(st.st_size);
+    // Nothing to read (an empty file, a device or a pipe, whose size is 0).
+    if (size == 0)
+        return XEL_STATUS_FAILED;
+    // One transfer carries the header and the image.
     std::vector<uint8_t> buffer;
     if (!xell_alloc(&buffer, sizeof(xel_ioctl_phy_t) + size))
         return XEL_STATUS_ENOMEM;
+    // The file is read no further than the size it gave: one that has
+    // grown or shrunk since is not the image.
     std::vector<uint8_t> image;
-    xel_status_t status = xell_file_read(file, &image);
+    xel_status_t status = xell_file_read(file, &image, size);
+    if (status == XEL_STATUS_ENOMEM)
+        return XEL_STATUS_FAILED;
     if (status != XEL_STATUS_OK)
         return status;
-    // Nothing read, or less than the file system said: not the image.
-    if (image.empty() || image.size() != size)
+    if (image.size() != size)
         return XEL_STATUS_FAILED;
     uint8_t sum = 0;
     for (uint8_t byte : image)

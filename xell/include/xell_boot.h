@@ -15,6 +15,9 @@
 #include <vector>
 
 constexpr int XELL_BOOT_MAX_ADAPTERS = 16;
+// The largest boot image package read: it carries the images of every
+// card type it serves, each no larger than a flash.
+constexpr size_t XELL_BOOT_PACKAGE_MAX = 64u << 20;
 
 // One member of an archive; its content lies in the package's bytes.
 struct IMAGEFILE_DATA_T {

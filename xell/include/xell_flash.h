@@ -32,11 +32,17 @@ xel_status_t xell_flash_clr_cfg(xell_t *ioc);
 // block; XEL_STATUS_BADFLASH for a flag that is not 'y', 'n' or 0, or when
 // no flag is set.
 xel_status_t xell_flash_read_adapter_capability(xell_t *ioc, uint32_t *cm);
-// A whole file through the system seam: XEL_STATUS_EFOPEN when it cannot
-// be opened, XEL_STATUS_FAILED when it cannot be read.
-xel_status_t xell_file_read(const char *path, std::vector<uint8_t> *buf);
-// Writes data to a new or emptied file: XEL_STATUS_EFOPEN when it cannot
-// be opened, XEL_STATUS_FAILED when not all of it is written.
+// The largest flash an adapter carries: no partition, and so no image
+// written to one, is larger.
+constexpr size_t XELL_FLASH_MAX_SIZE = 16u << 20;
+// A whole user file of at most max bytes through the system seam:
+// XEL_STATUS_EFOPEN when it cannot be opened, XEL_STATUS_FAILED when it
+// cannot be read, XEL_STATUS_ENOMEM when it holds more than max bytes
+// (a regular file is judged by its size before anything is read).
+xel_status_t xell_file_read(const char *path, std::vector<uint8_t> *buf, size_t max);
+// Writes data to a new or emptied file, opened as the shell's ">" would:
+// XEL_STATUS_EFOPEN when it cannot be opened, XEL_STATUS_FAILED when not
+// all of it is written.
 xel_status_t xell_flash_write_file(const char *path, const std::vector<uint8_t> &data);
 // The partitions the table lists, never more than it has room for.
 uint32_t xell_flash_part_count(const xel_flash_attr_t &attr);

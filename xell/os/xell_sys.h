@@ -59,8 +59,20 @@ xell_sys &xell_os();
 void xell_os_install(xell_sys *sys);
 
 // Convenience on top of the seam.
-// Reads a whole file; false when it cannot be opened or read (*opened,
-// when asked for, tells the two apart).
+enum class xell_read_result { ok, not_opened, failed, too_large };
+// Reads a whole file of at most max bytes. A regular file's size comes
+// from the file system first, so one past the bound is refused unread;
+// anything else (a pipe, /dev/zero) is read at most one byte past it.
+xell_read_result xell_os_read_bounded(const char *path, size_t max, std::string *text);
+// Reads a whole file of the system's own (sysfs, /proc), which is never
+// large; false when it cannot be opened or read (*opened, when asked for,
+// tells the two apart).
 bool xell_os_read_file(const char *path, std::string *text, bool *opened = nullptr);
+// Opens a user's output file as the shell's ">" does: the path is
+// followed and emptied, never removed, so a device node or a symbolic
+// link there stays what it is.
+int xell_os_open_output(const char *path);
+// Writes all of data; false on an error or a short write.
+bool xell_os_write_all(int fd, const void *data, size_t size);
 // Writes text to an existing file (sysfs and debugfs attributes).
 int xell_os_write_text(const char *path, const std::string &text);

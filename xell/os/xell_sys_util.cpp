@@ -2,21 +2,78 @@
 
 #include <fcntl.h>
 
-bool xell_os_read_file(const char *path, std::string *text, bool *opened)
+#include <new>
+
+namespace {
+
+// The system's own text files are small; a bound keeps a changed kernel
+// from making one endless.
+constexpr size_t system_file_max = 1 << 20;
+
+xell_read_result xell_os_read_fd(int fd, size_t max, std::string *text)
 {
     xell_sys &os = xell_os();
-    int fd = os.open(path, O_RDONLY);
-    if (opened != nullptr)
-        *opened = fd >= 0;
-    if (fd < 0)
-        return false;
-    text->clear();
-    char buf[4096];
+    struct stat st {};
+    if (os.fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (static_cast<uintmax_t>(st.st_size) > max)
+            return xell_read_result::too_large;
+        text->reserve(static_cast<size_t>(st.st_size));
+    }
+    char buf[65536];
     ssize_t n;
-    while ((n = os.read(fd, buf, sizeof buf)) > 0)
+    while ((n = os.read(fd, buf, sizeof buf)) > 0) {
+        if (static_cast<size_t>(n) > max - text->size())
+            return xell_read_result::too_large;
         text->append(buf, static_cast<size_t>(n));
+    }
+    return n == 0 ? xell_read_result::ok : xell_read_result::failed;
+}
+
+} // namespace
+
+xell_read_result xell_os_read_bounded(const char *path, size_t max, std::string *text)
+{
+    xell_sys &os = xell_os();
+    int fd = os.open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return xell_read_result::not_opened;
+    text->clear();
+    xell_read_result result;
+    try {
+        result = xell_os_read_fd(fd, max, text);
+    } catch (const std::bad_alloc &) {
+        result = xell_read_result::too_large;
+    }
     os.close(fd);
-    return n == 0;
+    if (result != xell_read_result::ok)
+        std::string().swap(*text);
+    return result;
+}
+
+bool xell_os_read_file(const char *path, std::string *text, bool *opened)
+{
+    xell_read_result result = xell_os_read_bounded(path, system_file_max, text);
+    if (opened != nullptr)
+        *opened = result != xell_read_result::not_opened;
+    return result == xell_read_result::ok;
+}
+
+int xell_os_open_output(const char *path)
+{
+    return xell_os().open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+bool xell_os_write_all(int fd, const void *data, size_t size)
+{
+    const auto *bytes = static_cast<const char *>(data);
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = xell_os().write(fd, bytes + done, size - done);
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
 }
 
 int xell_os_write_text(const char *path, const std::string &text)
