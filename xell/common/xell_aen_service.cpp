@@ -127,7 +127,7 @@ constexpr int max_entries_per_round = 1024;
 void fetch_ioc(xell_t *ioc, xel_aen_entry_t *batch, std::vector<fetched_events> *out)
 {
     fetched_events got{xell_ioc_is_storage(ioc), {}};
-    for (int rounds = 0; rounds < max_entries_per_round / XEL_AEN_MAX_ENTRIES; rounds++) {
+    for (int batches = 0; batches < max_entries_per_round / XEL_AEN_MAX_ENTRIES; batches++) {
         int count = XEL_AEN_MAX_ENTRIES;
         xel_status_t status = xell_aen_get_pending(ioc, batch, &count, xell_application_id());
         got.entries.insert(got.entries.end(), batch, batch + count);
