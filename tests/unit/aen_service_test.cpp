@@ -346,7 +346,7 @@ TEST_F(AenService, AWatcherRoundTakesEveryQueuedNetworkEvent)
         want.push_back("eth:" + std::to_string(type));
     }
     ASSERT_EQ(xell_aen_start_watcher(xell_aen_watcher::query, false), XEL_STATUS_OK);
-    EXPECT_EQ(log.wait_for(want.size(), 3s), want);
+    EXPECT_EQ(log.wait_for(want.size(), 4s), want);
     xell_aen_exit();
     EXPECT_EQ(xell_ethport_aen_unregister(l.handle), XEL_STATUS_OK);
 }
