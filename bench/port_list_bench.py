@@ -4,11 +4,14 @@
 For hosts of 1, 8 and 32 two-port FC adapters it reports, for each command
 (by default "port --list" and "port --query 1/0"):
 
-- the wall time, as the median of several runs, and as a ratio to the
-  smallest host and to a trivial process (/bin/true) timed in the same run;
+- the wall time: every round times each host and a trivial process
+  (/bin/true) once, in an order that turns from round to round, so that
+  a slow spell of the machine falls on all of them; the median of the
+  rounds, and the medians of each round's ratios to the smallest host
+  and to /bin/true;
 - the driver requests per PCI function, from the emulated host's request
-  log: on average, and the most times one function got the same request
-  (a read-only command should send each request to a function once);
+  log: on average, and the most times one function got the same request,
+  the same bytes (a read-only command should send each request once);
 - the configuration lock cycles of one run: the exclusive locks taken on
   /etc/xel.conf, counted by strace (one per command, whatever the host);
 - how many runs rewrote /etc/xel.conf: once the host is registered, a
@@ -19,6 +22,7 @@ For hosts of 1, 8 and 32 two-port FC adapters it reports, for each command
 
 import argparse
 import collections
+import contextlib
 import json
 import os
 import shutil
@@ -50,13 +54,10 @@ def run_quietly(argv, env):
     subprocess.run(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
 
 
-def median_seconds(argv, env, runs):
-    times = []
-    for _ in range(runs):
-        start = time.perf_counter()
-        run_quietly(argv, env)
-        times.append(time.perf_counter() - start)
-    return statistics.median(times)
+def timed(argv, env):
+    start = time.perf_counter()
+    run_quietly(argv, env)
+    return time.perf_counter() - start
 
 
 def file_identity(path):
@@ -68,18 +69,20 @@ def file_identity(path):
 
 
 def request_counts(bindir, env, argv):
-    """(requests per function, most sends of one request to one function)."""
+    """(requests per function, most sends of one identical request to one
+    function)."""
     xelsim = os.path.join(bindir, "xelsim")
     subprocess.run([xelsim, "log", "--clear"], env=env, check=True)
     run_quietly(argv, env)
-    log = subprocess.run([xelsim, "log"], env=env, check=True, capture_output=True, text=True).stdout
+    log = subprocess.run([xelsim, "log", "--digest"], env=env, check=True, capture_output=True, text=True).stdout
     sends = collections.Counter()
     functions = set()
     for line in log.splitlines():
-        words = line.split()
+        shown, _, digest = line.partition("\t")
+        words = shown.split()
         # driver, instance, code, "status" or "errno", outcome, PCI function
         if len(words) == 6:
-            sends[(words[5], words[2])] += 1
+            sends[(words[5], words[2], digest)] += 1
             functions.add(words[5])
     if not functions:
         return 0.0, 0
@@ -96,42 +99,62 @@ def lock_cycles(env, argv):
     return sum(1 for line in trace.splitlines() if "xel.conf" in line and "LOCK_EX" in line)
 
 
-def measure(bindir, adapters, command, runs):
-    with tempfile.TemporaryDirectory(prefix="ixo-bench-") as tmp:
-        root = os.path.join(tmp, "root")
-        env = dict(os.environ, IXO_SIM_ROOT=root)
-        host_file = os.path.join(tmp, "host.json")
-        with open(host_file, "w", encoding="utf-8") as f:
-            json.dump(topology(adapters), f)
-        subprocess.run([os.path.join(bindir, "xelsim"), "create", host_file], env=env, check=True,
-                       stdout=subprocess.DEVNULL)
-        argv = [os.path.join(bindir, "ixo-sim")] + command
-        run_quietly(argv, env)  # registers the host
-        conf = os.path.join(root, "etc", "xel.conf")
-        rewrites = 0
-        for _ in range(runs):
-            before = file_identity(conf)
-            run_quietly(argv, env)
-            rewrites += file_identity(conf) != before
-        per_function, most = request_counts(bindir, env, argv)
-        return {
-            "seconds": median_seconds(argv, env, runs),
-            "rewrites": rewrites,
-            "per_function": per_function,
-            "most": most,
-            "locks": lock_cycles(env, argv),
-        }
+def make_host(stack, bindir, adapters):
+    """An emulated host of that many adapters, registered; its environment
+    and configuration file."""
+    tmp = stack.enter_context(tempfile.TemporaryDirectory(prefix="ixo-bench-"))
+    root = os.path.join(tmp, "root")
+    env = dict(os.environ, IXO_SIM_ROOT=root)
+    host_file = os.path.join(tmp, "host.json")
+    with open(host_file, "w", encoding="utf-8") as f:
+        json.dump(topology(adapters), f)
+    subprocess.run([os.path.join(bindir, "xelsim"), "create", host_file], env=env, check=True,
+                   stdout=subprocess.DEVNULL)
+    return env, os.path.join(root, "etc", "xel.conf")
 
 
-def report(command, runs, trivial, results):
-    smallest = results[0][1]["seconds"]
-    print(f"command: ixo-sim {' '.join(command)}   runs: {runs}   /bin/true: {trivial * 1000:.2f} ms")
+def measure(bindir, sizes, command, runs):
+    """For each size: the times of its runs, each round's /bin/true time,
+    the rewrites of the configuration, the request and lock counts."""
+    argv = [os.path.join(bindir, "ixo-sim")] + command
+    with contextlib.ExitStack() as stack:
+        hosts = [make_host(stack, bindir, n) for n in sizes]
+        for env, _ in hosts:
+            run_quietly(argv, env)  # registers the host
+        times = [[] for _ in sizes]
+        floor = []
+        rewrites = [0 for _ in sizes]
+        slots = list(range(len(sizes))) + [None]  # None: /bin/true
+        for r in range(runs):
+            turn = r % len(slots)
+            for slot in slots[turn:] + slots[:turn]:
+                if slot is None:
+                    floor.append(timed(["/bin/true"], os.environ))
+                    continue
+                env, conf = hosts[slot]
+                before = file_identity(conf)
+                times[slot].append(timed(argv, env))
+                rewrites[slot] += file_identity(conf) != before
+        results = []
+        for i, (env, _) in enumerate(hosts):
+            per_function, most = request_counts(bindir, env, argv)
+            results.append({"times": times[i], "rewrites": rewrites[i], "per_function": per_function,
+                            "most": most, "locks": lock_cycles(env, argv)})
+        return floor, results
+
+
+def report(command, runs, sizes, floor, results):
+    smallest = results[0]["times"]
+    print(f"command: ixo-sim {' '.join(command)}   rounds: {runs}   "
+          f"/bin/true: {statistics.median(floor) * 1000:.2f} ms (median)")
     print(f"{'adapters':>8} {'median ms':>10} {'x 1 adapter':>12} {'x /bin/true':>12} {'req/fn':>7} "
           f"{'same req':>9} {'conf locks':>11} {'conf rewrites':>14}")
-    for adapters, r in results:
+    for adapters, r in zip(sizes, results):
         locks = "-" if r["locks"] is None else str(r["locks"])
-        print(f"{adapters:>8} {r['seconds'] * 1000:>10.2f} {r['seconds'] / smallest:>12.2f} "
-              f"{r['seconds'] / trivial:>12.1f} {r['per_function']:>7.1f} {r['most']:>9} {locks:>11} "
+        to_smallest = statistics.median(t / s for t, s in zip(r["times"], smallest))
+        to_floor = statistics.median(t / f for t, f in zip(r["times"], floor))
+        print(f"{adapters:>8} {statistics.median(r['times']) * 1000:>10.2f} {to_smallest:>12.2f} "
+              f"{to_floor:>12.1f} {r['per_function']:>7.1f} {r['most']:>9} {locks:>11} "
               f"{r['rewrites']:>10}/{runs}")
 
 
@@ -142,12 +165,12 @@ def main():
     parser.add_argument("command", nargs="*")
     args = parser.parse_args()
     commands = [args.command] if args.command else DEFAULT_COMMANDS
-    trivial = median_seconds(["/bin/true"], dict(os.environ), args.runs)
+    sizes = (1, 8, 32)
     for i, command in enumerate(commands):
         if i:
             print()
-        results = [(n, measure(args.bin, n, command, args.runs)) for n in (1, 8, 32)]
-        report(command, args.runs, trivial, results)
+        floor, results = measure(args.bin, sizes, command, args.runs)
+        report(command, args.runs, sizes, floor, results)
 
 
 if __name__ == "__main__":

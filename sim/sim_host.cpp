@@ -29,18 +29,20 @@ struct SimHost::impl {
 
 namespace {
 
-// What the request log says about one request.
+// What the request log says about one request: the line xelsim log shows
+// and, behind a tab, the digest of the bytes sent (sim_request_digest).
 struct log_entry {
     std::string driver;
     std::string instance = "-";
     uint32_t code = 0;
     std::string pci = "-";
+    uint64_t digest = 0;
 
     std::string line(const std::string &outcome) const
     {
-        char text[160];
-        std::snprintf(text, sizeof text, "%-3s %-3s 0x%08X %-12s %s", driver.c_str(), instance.c_str(), code,
-                      outcome.c_str(), pci.c_str());
+        char text[192];
+        std::snprintf(text, sizeof text, "%-3s %-3s 0x%08X %-12s %s\t%016llx", driver.c_str(), instance.c_str(), code,
+                      outcome.c_str(), pci.c_str(), static_cast<unsigned long long>(digest));
         return text;
     }
 };
@@ -77,9 +79,36 @@ const sim_function_ref *find_function(const std::vector<sim_function_ref> &refs,
     return static_cast<size_t>(instance) < refs.size() ? &refs[static_cast<size_t>(instance)] : nullptr;
 }
 
+} // namespace
+
+// FNV-1a over the bytes, each aligned 64-bit word that points into the
+// request itself taken as its offset there: a record whose buffer lies
+// behind it carries the buffer's address, which differs from call to call.
+uint64_t sim_request_digest(std::span<const uint8_t> data, uintptr_t address)
+{
+    uint64_t hash = 14695981039346656037ULL;
+    auto mix = [&hash](const uint8_t *bytes, size_t n) {
+        for (size_t i = 0; i < n; i++)
+            hash = (hash ^ bytes[i]) * 1099511628211ULL;
+    };
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= data.size(); i += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, data.data() + i, sizeof word);
+        if (address != 0 && word >= address && word <= address + data.size())
+            word -= address;
+        mix(reinterpret_cast<const uint8_t *>(&word), sizeof word);
+    }
+    mix(data.data() + i, data.size() - i);
+    return hash;
+}
+
+namespace {
+
 int answer_request(sim_store::session &s, const std::string &root, const sim_driver_request &request)
 {
     log_entry entry{request.driver, "-", request.cmd};
+    entry.digest = sim_request_digest(request.data, request.address);
     uint32_t cmd = sim_storage_form(request.driver, request.cmd);
     if (cmd == 0)
         return not_delivered(s, entry, ENOTTY);
@@ -264,7 +293,8 @@ int SimHost::xel_bsg_job(int host, sim_bsg_job &job)
     uint32_t cmd;
     std::memcpy(&cmd, job.request.data() + cmd_at, sizeof cmd);
     std::vector<uint8_t> record(job.request_payload.begin(), job.request_payload.end());
-    int err = driver_request({"xel", host, cmd, record});
+    int err = driver_request(
+        {"xel", host, cmd, record, reinterpret_cast<uintptr_t>(job.request_payload.data())});
     if (err != 0)
         return err;
     size_t answered = std::min(record.size(), job.reply_payload.size());

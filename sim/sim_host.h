@@ -19,7 +19,13 @@ struct sim_driver_request {
     int host = -1;              // xel: the SCSI host of the BSG node opened; kwo: -1
     uint32_t cmd = 0;           // the code as the driver got it (kwo: group byte 0x44)
     std::span<uint8_t> data;    // the record and any data behind it, answered in place
+    uintptr_t address = 0;      // where data lies in the caller's memory (0: not known)
 };
+
+// What the request log records of a request's bytes as sent, so that two
+// identical requests show as such: a digest in which a pointer into the
+// request (address: where it lay) counts by where it points.
+uint64_t sim_request_digest(std::span<const uint8_t> data, uintptr_t address);
 
 class SimHost {
 public:

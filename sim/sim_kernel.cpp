@@ -442,7 +442,7 @@ int EmulatedSys::kwo_request(unsigned long request, void *arg)
         errno = ENOTTY;
         return -1;
     }
-    int err = host_.driver_request({"kwo", -1, cmd, kwo_transfer(cmd, arg)});
+    int err = host_.driver_request({"kwo", -1, cmd, kwo_transfer(cmd, arg), reinterpret_cast<uintptr_t>(arg)});
     if (err != 0) {
         errno = err;
         return -1;
@@ -466,7 +466,7 @@ int EmulatedSys::ipfc_request(unsigned long request, void *arg)
         return -1;
     }
     std::span<uint8_t> record(static_cast<uint8_t *>(arg), xel_cmd_size(cmd));
-    int err = host_.driver_request({"xel", -1, cmd, record});
+    int err = host_.driver_request({"xel", -1, cmd, record, reinterpret_cast<uintptr_t>(arg)});
     if (err != 0) {
         errno = err;
         return -1;

@@ -607,9 +607,27 @@ bool sim_store::recreate(const std::function<bool(std::string *)> &build_tree, c
     return true;
 }
 
-int sim_store::read_log(std::string *text, std::string *error)
+// Each line of the file ends with a tab and the request's digest.
+int sim_store::read_log(std::string *text, std::string *error, bool digests)
 {
-    return transact([&](session &) { read_file(sim_state_dir(root_) + "/requests.log", text); }, error);
+    std::string raw;
+    int status = transact([&](session &) { read_file(sim_state_dir(root_) + "/requests.log", &raw); }, error);
+    if (digests) {
+        *text = std::move(raw);
+        return status;
+    }
+    text->clear();
+    for (size_t at = 0; at < raw.size();) {
+        size_t end = raw.find('\n', at);
+        end = end == std::string::npos ? raw.size() : end + 1;
+        size_t tab = raw.find('\t', at);
+        if (tab < end)
+            text->append(raw, at, tab - at).push_back('\n');
+        else
+            text->append(raw, at, end - at);
+        at = end;
+    }
+    return status;
 }
 
 int sim_store::read_frames(std::string *text, std::string *error)

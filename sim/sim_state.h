@@ -202,8 +202,10 @@ public:
     bool recreate(const std::function<bool(std::string *)> &build_tree, const sim_host_state &state,
                   std::string *error);
 
-    // The request log, one line a request; statuses as transact.
-    int read_log(std::string *text, std::string *error = nullptr);
+    // The request log, one line a request; statuses as transact. With
+    // digests each line ends with a tab and the digest of the request's
+    // bytes (sim_request_digest).
+    int read_log(std::string *text, std::string *error = nullptr, bool digests = false);
     int clear_log(std::string *error = nullptr);
     // The frame log: every ELS and CT frame and every CDB the fabric saw.
     int read_frames(std::string *text, std::string *error = nullptr);

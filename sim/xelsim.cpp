@@ -41,7 +41,8 @@ const char usage_text[] =
     "  create [PRESET | FILE.json]  create the host anew (preset \"default\" when none is given)\n"
     "  presets                      list the built-in topologies\n"
     "  show                         adapters, PCI functions, their state and names\n"
-    "  log [--clear]                the driver requests answered so far, or forget them\n"
+    "  log [--clear | --digest]     the driver requests answered so far, or forget them; --digest:\n"
+    "                               each line ends with a digest of the request's bytes as sent\n"
     "  frames [--clear]             the ELS and CT frames and the CDBs the fabric saw, or forget them\n"
     "  sfp PCI                      the EEPROM of the SFP in the function's port, in hexadecimal\n"
     "  vpd PCI                      the VPD the function's adapter reports, in hexadecimal\n"
@@ -188,13 +189,13 @@ int cmd_show(const args_t &args)
 
 int cmd_log(const args_t &args)
 {
-    if (args.size() > 1 || (args.size() == 1 && args[0] != "--clear"))
-        return usage_error("log takes only --clear");
+    if (args.size() > 1 || (args.size() == 1 && args[0] != "--clear" && args[0] != "--digest"))
+        return usage_error("log takes only --clear or --digest");
     std::string error, text;
     sim_store store(sim_root_from_environment());
-    if (!args.empty())
+    if (!args.empty() && args[0] == "--clear")
         return host_status(store.clear_log(&error), error);
-    int status = host_status(store.read_log(&text, &error), error);
+    int status = host_status(store.read_log(&text, &error, !args.empty()), error);
     std::fputs(text.c_str(), stdout);
     return status;
 }

@@ -1,5 +1,7 @@
 // The port class's event count: the events pending for the front end on
-// the adapter's first IOC, counted by category.
+// the adapter's first IOC, fetched until the driver has no more (up to the
+// list's 128), counted by category. A failed fetch is the command's
+// failure, not a table of zeros.
 #include "ixo_commands.h"
 #include "xell_adapter.h"
 #include "xell_aen.h"
@@ -24,9 +26,11 @@ int ixo_port_get_events(char **, int, ixo_id_t *id)
         return XEL_STATUS_FAILED;
     xel_aen_entry_t entries[ixo_events_max] = {};
     int count = ixo_events_max;
-    xel_status_t status = xell_aen_get_events(ioc, entries, &count, xel_aen_app_ixo);
-    if (status != XEL_STATUS_OK)
-        count = 0;
+    xel_status_t status = xell_aen_get_pending(ioc, entries, &count, xel_aen_app_ixo);
+    if (status != XEL_STATUS_OK) {
+        xell_ioc_close(ioc);
+        return status;
+    }
     int by_category[std::size(ixo_event_rows) + 1] = {};
     for (int i = 0; i < count; i++)
         if (entries[i].aen_category >= 1 && entries[i].aen_category <= std::size(ixo_event_rows))

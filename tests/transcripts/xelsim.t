@@ -78,7 +78,7 @@ $ xelsim fault add --fn 0000:09:00.0 --cmd 0xC0084303 --status 5
 ! xelsim: no PCI function 0000:09:00.0 in the emulated host
 [1]
 $ xelsim log --all
-! xelsim: log takes only --clear
+! xelsim: log takes only --clear or --digest
 ! (see 'xelsim help')
 [2]
 $ xelsim frob
@@ -94,7 +94,8 @@ $ xelsim
 !   create [PRESET | FILE.json]  create the host anew (preset "default" when none is given)
 !   presets                      list the built-in topologies
 !   show                         adapters, PCI functions, their state and names
-!   log [--clear]                the driver requests answered so far, or forget them
+!   log [--clear | --digest]     the driver requests answered so far, or forget them; --digest:
+!                                each line ends with a digest of the request's bytes as sent
 !   frames [--clear]             the ELS and CT frames and the CDBs the fabric saw, or forget them
 !   sfp PCI                      the EEPROM of the SFP in the function's port, in hexadecimal
 !   vpd PCI                      the VPD the function's adapter reports, in hexadecimal

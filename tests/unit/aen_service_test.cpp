@@ -38,10 +38,10 @@ struct journal {
         grew.notify_all();
     }
     // Waits a few seconds at most for n calls; the calls seen by then.
-    std::vector<std::string> wait_for(size_t n)
+    std::vector<std::string> wait_for(size_t n, std::chrono::milliseconds limit = 5s)
     {
         std::unique_lock<std::mutex> lock(mutex);
-        grew.wait_for(lock, 5s, [&] { return calls.size() >= n; });
+        grew.wait_for(lock, limit, [&] { return calls.size() >= n; });
         return calls;
     }
 };
@@ -330,6 +330,25 @@ TEST_F(AenService, ThePollAndQueryWatchersFetchTheQueuedEvents)
                                                  : xell_ethport_aen_unregister(l.handle),
                   XEL_STATUS_OK);
     }
+}
+
+// The network driver hands over one event a fetch: a watcher's round
+// fetches until the queue is empty, so twelve queued events all arrive
+// well before the next round, five seconds on.
+TEST_F(AenService, AWatcherRoundTakesEveryQueuedNetworkEvent)
+{
+    ASSERT_EQ(iocs.size(), 6u);
+    listener l{&log, "eth"};
+    ASSERT_EQ(xell_ethport_aen_register(iocs[5], plain, &l, &iocs[5]->mac, &l.handle), XEL_STATUS_OK);
+    std::vector<std::string> want;
+    for (int type = 1; type <= 12; type++) {
+        raise("0000:06:00.3", XEL_AEN_CAT_ETHPORT, type);
+        want.push_back("eth:" + std::to_string(type));
+    }
+    ASSERT_EQ(xell_aen_start_watcher(xell_aen_watcher::query, false), XEL_STATUS_OK);
+    EXPECT_EQ(log.wait_for(want.size(), 4s), want);
+    xell_aen_exit();
+    EXPECT_EQ(xell_ethport_aen_unregister(l.handle), XEL_STATUS_OK);
 }
 
 // A watcher's failed fetch is its own: the caller's last error stays as the

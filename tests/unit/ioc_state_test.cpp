@@ -92,15 +92,30 @@ TEST_F(IocStateTest, WaitsGrowTowardOneSecond)
     EXPECT_LT(total(sys.sleeps), 1000u);
 }
 
-TEST_F(IocStateTest, StateNeverReachedFailsAfterTwentyPolls)
+// A slow IOC is given the whole twenty seconds, however quick the first
+// polls were, and is read once more at the end of them.
+TEST_F(IocStateTest, StateNeverReachedFailsAfterTheWholeWait)
 {
     sys.reads_until_state = -1;
     sys.target_state = XEL_IOC_DISABLED;
     EXPECT_EQ(xell_ioc_disable(&ioc), XEL_STATUS_FAILED);
-    EXPECT_EQ(sys.attr_reads, 20);
+    EXPECT_EQ(total(sys.sleeps), 20000u);
+    EXPECT_EQ(sys.attr_reads, static_cast<int>(sys.sleeps.size()) + 1);
     for (unsigned s : sys.sleeps)
         EXPECT_LE(s, 1000u);
-    EXPECT_EQ(sys.sleeps.back(), 1000u);
+    EXPECT_LT(sys.sleeps.front(), 100u);
+}
+
+TEST_F(IocStateTest, StateReachedAtTheLastPollSucceeds)
+{
+    sys.reads_until_state = -1;
+    EXPECT_EQ(xell_ioc_enable(&ioc), XEL_STATUS_FAILED);
+    int polls = sys.attr_reads;
+    sys.sleeps.clear();
+    sys.attr_reads = 0;
+    sys.reads_until_state = polls - 1;
+    EXPECT_EQ(xell_ioc_enable(&ioc), XEL_STATUS_OK);
+    EXPECT_EQ(total(sys.sleeps), 20000u);
 }
 
 TEST_F(IocStateTest, DriverRefusalIsReturnedWithoutPolling)

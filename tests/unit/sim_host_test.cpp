@@ -419,3 +419,44 @@ TEST_F(SimHostTest, ThreadsAndProcessesLoseNoUpdate)
 }
 
 } // namespace
+
+// The digest the request log keeps tells identical requests apart from
+// others: the same bytes with their buffer elsewhere are the same request,
+// a byte more or another value is not.
+TEST(RequestDigest, SameBytesWhereverTheBufferLies)
+{
+    auto request = [](std::vector<uint8_t> &buffer, uint32_t function) {
+        xel_ioctl_buf_t record{};
+        record.xeld_num = 2;
+        record.bufsz = 8;
+        record.buf_ptr = reinterpret_cast<uintptr_t>(buffer.data() + sizeof record);
+        std::memcpy(buffer.data(), &record, sizeof record);
+        std::memcpy(buffer.data() + sizeof record, &function, sizeof function);
+        return sim_request_digest(buffer, reinterpret_cast<uintptr_t>(buffer.data()));
+    };
+    std::vector<uint8_t> one(sizeof(xel_ioctl_buf_t) + 8), two(one.size()), longer(one.size() + 1);
+    uint64_t first = request(one, 1);
+    EXPECT_EQ(request(two, 1), first);
+    EXPECT_NE(request(two, 2), first);
+    EXPECT_NE(request(longer, 1), first);
+    EXPECT_NE(sim_request_digest(one, 0), first);
+}
+
+// xelsim log shows the lines alone; the digests come when asked for.
+TEST_F(SimHostTest, TheLogKeepsADigestOfEachRequest)
+{
+    attr_of(2);
+    attr_of(2);
+    attr_of(3);
+    std::string plain, digests;
+    ASSERT_EQ(sim_store(root.path()).read_log(&plain), 0);
+    ASSERT_EQ(sim_store(root.path()).read_log(&digests, nullptr, true), 0);
+    EXPECT_EQ(plain.find('\t'), std::string::npos);
+    std::istringstream in(digests);
+    std::vector<std::string> tails;
+    for (std::string line; std::getline(in, line);)
+        tails.push_back(line.substr(line.find('\t')));
+    ASSERT_EQ(tails.size(), 3u);
+    EXPECT_EQ(tails[0], tails[1]);
+    EXPECT_NE(tails[0], tails[2]);
+}

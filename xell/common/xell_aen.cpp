@@ -41,6 +41,24 @@ xel_status_t xell_aen_get_events(xell_t *ioc, xel_aen_entry_t *entries, int *cou
     return static_cast<xel_status_t>(record.status);
 }
 
+// A network driver's record holds one entry whatever the count asks, so
+// a short fetch says nothing about what is left: only an empty one does.
+xel_status_t xell_aen_get_pending(xell_t *ioc, xel_aen_entry_t *entries, int *count, int app_id)
+{
+    int room = std::max(*count, 0);
+    int got = 0;
+    xel_status_t status = XEL_STATUS_OK;
+    while (got < room) {
+        int fetched = std::min(room - got, XEL_AEN_MAX_ENTRIES);
+        status = xell_aen_get_events(ioc, entries + got, &fetched, app_id);
+        if (status != XEL_STATUS_OK || fetched == 0)
+            break;
+        got += fetched;
+    }
+    *count = got;
+    return status;
+}
+
 namespace {
 
 // The netlink header, then the FC transport's vendor event: the SCSI

@@ -120,16 +120,18 @@ struct fetched_events {
     std::vector<xel_aen_entry_t> entries;
 };
 
-// The pending events of one IOC, in batches of 64 until one comes short.
+// The pending events of one IOC, until a fetch returns none. A driver
+// that never runs dry is left for the next round after this many entries.
+constexpr int max_entries_per_round = 1024;
+
 void fetch_ioc(xell_t *ioc, xel_aen_entry_t *batch, std::vector<fetched_events> *out)
 {
     fetched_events got{xell_ioc_is_storage(ioc), {}};
-    for (;;) {
+    for (int batches = 0; batches < max_entries_per_round / XEL_AEN_MAX_ENTRIES; batches++) {
         int count = XEL_AEN_MAX_ENTRIES;
-        if (xell_aen_get_events(ioc, batch, &count, xell_application_id()) != XEL_STATUS_OK)
-            break;
+        xel_status_t status = xell_aen_get_pending(ioc, batch, &count, xell_application_id());
         got.entries.insert(got.entries.end(), batch, batch + count);
-        if (count < XEL_AEN_MAX_ENTRIES)
+        if (status != XEL_STATUS_OK || count < XEL_AEN_MAX_ENTRIES)
             break;
     }
     if (!got.entries.empty())

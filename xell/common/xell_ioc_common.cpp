@@ -9,6 +9,7 @@
 #include "xell_sys.h"
 #include "xell_transport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,25 +36,30 @@ xel_status_t xell_ioc_header_request(xell_t *ioc, uint32_t cmd)
 
 
 // State polls after an enable or disable: the state is checked at once,
-// then with waits that grow to a second, at most this many times.
-constexpr int max_state_polls = 20;
+// then with waits that grow to a second, so a quick IOC is seen quickly;
+// a slow one is given the whole time the drivers allow (twenty polls a
+// second apart) before it is reported as failed.
 constexpr unsigned first_poll_wait_ms = 10;
 constexpr unsigned max_poll_wait_ms = 1000;
+constexpr unsigned state_wait_ms = 20000;
 
 xel_status_t xell_ioc_wait_state(xell_t *ioc, uint32_t state)
 {
     unsigned wait = first_poll_wait_ms;
-    for (int poll = 0; poll < max_state_polls; poll++) {
+    unsigned waited = 0;
+    for (;;) {
         // Each poll asks the driver anew.
         xell_request_cache_forget();
         xel_ioc_attr_t attr{};
         if (xell_ioc_get_attr(ioc, &attr) == XEL_STATUS_OK && attr.state == state)
             return XEL_STATUS_OK;
-        if (poll + 1 < max_state_polls)
-            xell_os().sleep_ms(wait);
-        wait = wait * 2 < max_poll_wait_ms ? wait * 2 : max_poll_wait_ms;
+        if (waited >= state_wait_ms)
+            return XEL_STATUS_FAILED;
+        unsigned step = std::min(wait, state_wait_ms - waited);
+        xell_os().sleep_ms(step);
+        waited += step;
+        wait = std::min(wait * 2, max_poll_wait_ms);
     }
-    return XEL_STATUS_FAILED;
 }
 
 xel_status_t xell_ioc_change_state(xell_t *ioc, uint32_t cmd, uint32_t state)

@@ -2,6 +2,7 @@
 
 #include "xel_fabric_records.h"
 #include "xel_ioctl.h"
+#include "xel_pcifn_records.h"
 #include "xel_port_records.h"
 #include "xell_transport.h"
 
@@ -39,6 +40,7 @@ constexpr xell_kept_read kept_reads[] = {
     {XEL_CMD_QOS_GET_VC_ATTR, -1},
     {XEL_CMD_PCIFN_CFG_GET, -1},
     {XEL_CMD_VHBA_GET_ATTR, -1},
+    {XEL_CMD_VNIC_GET_ATTR, offsetof(xel_ioctl_vnic_buf_t, buf_ptr)},
     {XEL_CMD_BIOS_QUERY, -1},
     {XEL_CMD_BIOS_PBC_QUERY, -1},
     {XEL_CMD_ETHBOOT_QUERY, -1},

@@ -17,6 +17,11 @@
 // being copied only when it is 0.
 xel_status_t xell_aen_get_events(xell_t *ioc, xel_aen_entry_t *entries, int *count, int app_id);
 
+// Fetches the application's pending events until a fetch returns none or
+// *count entries are in; *count becomes the number fetched. A failing
+// fetch ends it with its status, the entries fetched before it kept.
+xel_status_t xell_aen_get_pending(xell_t *ioc, xel_aen_entry_t *entries, int *count, int app_id);
+
 // ---- callbacks (xell_aen_register.cpp) ----
 
 // A callback as the event service calls it: the user data given at

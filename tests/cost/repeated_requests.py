@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""Runs every read-only command of the command table on the default host
+and on a converged-only host, each on every target of its kind, and fails
+when one command sends the same request (same code, same PCI function,
+same bytes) to a driver twice: on hardware each is a firmware round trip.
+
+A row is read-only unless it is named below as one that changes the
+adapter, runs a test or samples on purpose. Every row of the table must
+be known here one way or the other, every name here must be in the table,
+and every read-only row must succeed at least once, so a new row can
+neither escape the check nor pass it by failing at once.
+
+    repeated_requests.py --bin DIR [--source DIR]
+"""
+
+import argparse
+import collections
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HOSTS = ["default", "cna"]
+
+# Rows that change what the adapter, its driver or the configuration
+# hold, and rows that repeat requests by design (tests that run rounds,
+# monitors that sample at intervals).
+CHANGING = {
+    "adapter": "--autostart --disable --enable --mode",
+    "auth": "--algo --encrypt --policy --secret --statsclr",
+    "bios": "--disable --enable",
+    "boot": "--blunZone --update",
+    "bootdup": "--update",
+    "dcb": "--statsclr",
+    "debug": "--dstart --dstop --fsaveclr --fstart --fstop --portlogclear --portlogctl --regwrite",
+    "diag": "--beacon --dportdisable --dportenable --ethloopback --ledtest --loopback --memtest"
+            " --pciloopback --queuetest",
+    "ethboot": "--disable --enable --vlan",
+    "fabric": "--statsclr",
+    "fcoe": "--disable --enable --statsclr",
+    "fcdiag": "--linkbeacon",
+    "fcpim": "--ioperf --lunmaskadd --lunmaskclear --lunmaskdelete --lunmaskdisable --lunmaskenable"
+             " --pathtov --profile_off --profile_on --statsclr --throttleclear --throttleset",
+    "flash": "--doptrom --eoptrom --erase --update",
+    "fruvpd": "--update",
+    "ipfc": "--disable --enable --statsclr",
+    "lport": "--statsclr",
+    "mfg": "--update",
+    "phy": "--update",
+    "port": "--alpaclr --disable --enable --fccr_disable --fccr_enable --fwstatsclr --mode --perf --statsclr",
+    "qos": "--disable --enable --setbw --statsclr",
+    "ratelim": "--disable --enable",
+    "rport": "--speed --statsclr",
+    "trunk": "--disable --enable",
+    "vhba": "--bw --create --delete --disable --enable --intr --statsclr",
+    "vnic": "--bw --create --delete --disable --enable --statsclr",
+    "vport": "--create --delete --statsclr",
+}
+
+# The arguments of read-only rows that take more than their target, or
+# whose target alone would change something; {port}, {adapter} and {fn}
+# run the row on every port, adapter or PCI function of the host, {rp}
+# names a remote port of that function, {vp} the virtual port made for
+# the run. A row not named here is given its target alone.
+ARGUMENTS = {
+    "adapter --count": [""],
+    "adapter --list": [""],
+    "bootdup --query": ["{adapter} -o q.xml", "-a -o qa.xml -l qa.log"],
+    "bootdup --read": ["{adapter} -f fw.img"],
+    "bootdup --swquery": ["{adapter} -o sw.xml -l sw.log"],
+    "debug --dsave": ["{fn} dsave.bin"],
+    "debug --dtrc": ["{fn} dtrc.txt"],
+    "debug --fcoresave": ["{fn} core.bin"],
+    "debug --fsave": ["{fn} fsave.bin"],
+    "debug --ftrc": ["{fn} ftrc.txt"],
+    "debug --itrc": ["itrc.txt"],
+    "debug --memread": ["{fn} 1000 10"],
+    "debug --regread": ["{fn} 100"],
+    "fcdiag --fcecho": ["{fn} {rp}"],
+    "fcdiag --fcping": ["{fn} {rp}"],
+    "fcdiag --fctraceroute": ["{fn} {rp}"],
+    "fcdiag --scsitest": ["{fn} {rp}"],
+    "fcpim --lunlist": ["{fn}", "{fn} -v"],
+    "fcpim --query": ["{fn} {rp}"],
+    "fcpim --stats": ["{fn} {rp}"],
+    "flash --dumpasicblk": ["{adapter} asic.bin"],
+    "flash --read": ["{adapter} -s asic.bin"],
+    "fruvpd --read": ["{adapter} fru.bin"],
+    "phy --read": ["{port} phy.bin"],
+    "port --faa": ["{port} --query"],
+    "port --list": ["", "-verbose"],
+    "port --pcifn_ethlist": ["{adapter} 0"],
+    "port --pcifn_fclist": ["{adapter} 0"],
+    "port --pcifn_list": ["{adapter} 0"],
+    "rport --query": ["{fn} {rp}"],
+    "rport --stats": ["{fn} {rp}"],
+    "vport --query": ["{fn} {vp}"],
+    "vport --stats": ["{fn} {vp}"],
+}
+
+# Read-only rows whose success is another status: the driver trace of the
+# initiator module is not there on this platform (XEL_STATUS_NOT_SUPP).
+SUCCESS = {"debug --itrc": 26}
+
+# The virtual port made on the first FC function before the run.
+VPORT = "20:00:00:7a:3c:ee:00:01"
+
+ROW = re.compile(r'\{"(--[\w-]+)", (\d+), (\d+), (\w+), (\w+),')
+ARRAY = re.compile(r"const ixo_cmd_desc_t (\w+)\[\] = \{(.*?)\n\};", re.S)
+CLASS = re.compile(r'\{"(\w+)", count\((\w+)\),')
+SIZE = re.compile(r"static_assert\(std::size\((\w+)\) == (\d+)\);")
+TARGET = {"PORT_ID": "{port}", "PORT_FIRST_IOC": "{port}", "ADAPTER_ID": "{adapter}", "PCIFN_ID": "{fn}",
+          "PCIFN_FIRST_IOC": "{fn}", "PCIFN_ID_STRICT": "{fn}", "TEAM_ID": "{port}", "ID_NONE": ""}
+
+
+def table_rows(source):
+    """The rows of the command table: "class --word" to its target kind;
+    an error for a class whose rows were not all read."""
+    with open(os.path.join(source, "cli/src/ixotable.cpp"), encoding="utf-8") as f:
+        text = f.read()
+    arrays = {name: ROW.findall(body) for name, body in ARRAY.findall(text)}
+    sizes = dict(SIZE.findall(text))
+    rows, errors = {}, []
+    for cls, array in CLASS.findall(text):
+        if len(arrays.get(array, [])) != int(sizes.get(array, -1)):
+            errors.append(f"{cls}: cannot read its rows of the command table")
+        for word, _, _, kind, _ in arrays.get(array, []):
+            rows[f"{cls} {word}"] = kind
+    if len(CLASS.findall(text)) != 29:
+        errors.append("cannot read the classes of the command table")
+    return rows, errors
+
+
+def check_lists(rows):
+    changing = {f"{cls} {word}" for cls, words in CHANGING.items() for word in words.split()}
+    errors = [f"{name}: named here but not in the command table"
+              for name in sorted((changing | set(ARGUMENTS)) - set(rows))]
+    errors += [f"{name}: both changing and given read-only arguments" for name in sorted(changing & set(ARGUMENTS))]
+    return [name for name in rows if name not in changing], errors
+
+
+class Host:
+    def __init__(self, bindir, root, work):
+        self.bindir, self.work = bindir, work
+        self.env = dict(os.environ, IXO_SIM_ROOT=root, LC_ALL="C")
+
+    def run(self, program, *words):
+        return subprocess.run([os.path.join(self.bindir, program), *words], cwd=self.work, env=self.env,
+                              capture_output=True, text=True, timeout=120)
+
+    def targets(self):
+        """Adapters, ports and PCI functions (with their kind) as port --list shows them."""
+        listing = self.run("ixo-sim", "port", "--list").stdout
+        ports, fns, port = [], [], None
+        for line in listing.splitlines():
+            m = re.match(r"\s*(\d+/\d+)\s+-\s", line)
+            if m:
+                port = m.group(1)
+                ports.append(port)
+                continue
+            m = re.match(r"\s+(\d+)\s+(fc|fcoe|eth)\s", line)
+            if m and port:
+                fns.append((f"{port}/{m.group(1)}", m.group(2)))
+        adapters = sorted({p.split("/")[0] for p in ports})
+        return adapters, ports, fns
+
+    def remote_port(self, fn):
+        m = re.search(r"^\s*[0-9a-f]{6}\s+((?:[0-9a-f]{2}:){7}[0-9a-f]{2})", self.run("ixo-sim", "rport", "--list",
+                                                                                   fn).stdout, re.M)
+        return m.group(1) if m else "50:00:00:00:00:00:00:01"
+
+    def repeats(self, words):
+        """Runs one command; its status and the requests it sent more than once."""
+        self.run("xelsim", "log", "--clear")
+        status = self.run("ixo-sim", *words).returncode
+        seen = collections.Counter()
+        for line in self.run("xelsim", "log", "--digest").stdout.splitlines():
+            shown, _, digest = line.partition("\t")
+            driver, _, code, _, _, pci = shown.split()[:6]
+            seen[(driver, code, pci, digest)] += 1
+        return status, [f"{n} x {d} {c} {p} {g}" for (d, c, p, g), n in seen.items() if n > 1]
+
+
+def expand(template, adapters, ports, fns, host):
+    if "{adapter}" in template:
+        return [template.replace("{adapter}", a) for a in adapters]
+    if "{port}" in template:
+        return [template.replace("{port}", p) for p in ports]
+    if "{fn}" in template:
+        return [template.replace("{fn}", fn).replace("{rp}", host.remote_port(fn) if "{rp}" in template else "")
+                .replace("{vp}", VPORT) for fn, _ in fns]
+    return [template]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--bin", required=True)
+    parser.add_argument("--source", default=os.path.join(os.path.dirname(__file__), "..", ".."))
+    args = parser.parse_args()
+    rows, errors = table_rows(args.source)
+    read_only, wrong = check_lists(rows)
+    errors += wrong
+    succeeded = set()
+    for preset in HOSTS:
+        with tempfile.TemporaryDirectory() as root, tempfile.TemporaryDirectory() as work:
+            host = Host(os.path.abspath(args.bin), root, work)
+            if host.run("xelsim", "create", preset).returncode != 0:
+                errors.append(f"{preset}: cannot create the host")
+                continue
+            adapters, ports, fns = host.targets()
+            first_fc = next(fn for fn, kind in fns if kind in ("fc", "fcoe"))
+            host.run("ixo-sim", "vport", "--create", first_fc, VPORT)
+            for name in read_only:
+                for template in ARGUMENTS.get(name, [TARGET[rows[name]]]):
+                    for words in expand(template, adapters, ports, fns, host):
+                        command = name.split() + words.split()
+                        status, repeated = host.repeats(command)
+                        if status == SUCCESS.get(name, 0):
+                            succeeded.add(name)
+                        errors += [f"{preset}: ixo {' '.join(command)}: {r}" for r in repeated]
+    errors += [f"{name}: failed on every target of every host" for name in read_only if name not in succeeded]
+    for error in errors:
+        print(error, file=sys.stderr)
+    print(f"{len(read_only)} read-only rows of {len(rows)} run on {', '.join(HOSTS)}: "
+          f"{'no request repeated' if not errors else f'{len(errors)} problems'}")
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
