@@ -235,27 +235,6 @@ bool parse_global_line(std::string_view line, std::string_view value)
     return false;
 }
 
-// Reads the whole file through the locked descriptor.
-bool read_locked_file(int fd, std::string *text)
-{
-    xell_sys &os = xell_os();
-    if (os.lseek(fd, 0, SEEK_SET) < 0)
-        return false;
-    text->clear();
-    char buf[65536];
-    for (;;) {
-        ssize_t n = os.read(fd, buf, sizeof buf);
-        if (n == 0)
-            return true;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        text->append(buf, static_cast<size_t>(n));
-    }
-}
-
 // The comment lines a write-back makes itself; a load does not carry them.
 bool is_layout_comment(std::string_view line)
 {
@@ -709,7 +688,7 @@ xel_status_t xell_config_load(const char *path)
         return status;
 
     std::string text;
-    if (xell_cfg_recover(path, lock_fd) != 0 || !read_locked_file(lock_fd, &text)) {
+    if (!xell_cfg_read_all(lock_fd, xell_cfg_max_file_bytes, &text) || xell_cfg_recover(path, lock_fd, &text) != 0) {
         xell_os().flock(lock_fd, LOCK_UN);
         xell_os().close(lock_fd);
         lock_fd = -1;
