@@ -28,7 +28,8 @@ int first_free_ioc(int setting)
 }
 
 // The fields keep their places, an empty one included, so that an entry
-// with an empty field reads back as it was written.
+// an earlier version wrote with an empty field (",,IM,0" for a port without
+// a symbolic name) reads back as it was meant.
 std::vector<std::string_view> split_fields(std::string_view text)
 {
     std::vector<std::string_view> fields;
@@ -41,15 +42,22 @@ std::vector<std::string_view> split_fields(std::string_view text)
     }
 }
 
+// An empty field is held (and so written) as one space: readers that skip
+// empty fields would take the next field in its place.
+std::string_view vport_field(std::string_view field)
+{
+    return field.empty() ? std::string_view(" ") : field;
+}
+
 // Fills the entry from the fields after the key; absent fields leave it as it was.
 void fill_vport(xell_vf_config_t &entry, const std::vector<std::string_view> &fields)
 {
     if (fields.size() > 1)
-        xell_cfg_copy_text(entry.nwwn, fields[1]);
+        xell_cfg_copy_text(entry.nwwn, vport_field(fields[1]));
     if (fields.size() > 2)
-        xell_cfg_copy_text(entry.name, xell_config_filter_space(fields[2]));
+        xell_cfg_copy_text(entry.name, xell_cfg_trim_value(fields[2]));
     if (fields.size() > 3)
-        xell_cfg_copy_text(entry.role, fields[3]);
+        xell_cfg_copy_text(entry.role, vport_field(fields[3]));
     if (fields.size() > 4)
         entry.vf_id = static_cast<uint16_t>(std::max(xell_config_get_num(fields[4]), 0));
 }
@@ -280,7 +288,7 @@ void xell_config_set_vportdata(int idx, std::string_view data)
     std::vector<std::string_view> fields = split_fields(data);
     std::lock_guard<std::mutex> guard(xell_cfg_vportmutex());
     xell_vf_config_t entry;
-    xell_cfg_copy_text(entry.pwwn, fields[0]);
+    xell_cfg_copy_text(entry.pwwn, vport_field(fields[0]));
     vport_index &index = index_of(idx, rec->vport);
     auto found = index.at.find(entry.pwwn);
     if (found != index.at.end()) {
