@@ -94,6 +94,12 @@ const std::string &xell_cfg_loaded_text();
 void xell_cfg_vport_index_forget();
 // Forgets an unsaved change (part of xell_config_command_begin).
 void xell_config_unsaved_forget();
+// The registration xell_config_register_later keeps for the command's
+// first load: applied to the tables just read, forgotten once a sync has
+// written it (or found it already there) or a new command begins.
+bool xell_cfg_registration_pending();
+void xell_cfg_registration_apply();
+void xell_cfg_registration_forget();
 // Releases the lock; nothing when none is held.
 void xell_unlock_conf_file();
 

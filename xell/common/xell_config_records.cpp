@@ -241,29 +241,68 @@ int xell_config_ioc_get_num()
     return n;
 }
 
+namespace {
+
+// What discovery found, kept until a load takes it.
+struct registration {
+    bool pending = false;
+    std::vector<wwn_t> wwns;
+    std::vector<mac_t> macs;
+    std::vector<std::string> serials;
+};
+registration found;
+
+} // namespace
+
+void xell_config_register_later(const std::vector<const xell_t *> &iocs, const std::vector<const char *> &serials)
+{
+    found = registration{};
+    found.pending = true;
+    for (const xell_t *ioc : iocs) {
+        if (xell_ioc_is_storage(ioc))
+            found.wwns.push_back(ioc->pwwn);
+        else
+            found.macs.push_back(ioc->mac);
+    }
+    found.serials.assign(serials.begin(), serials.end());
+}
+
+bool xell_cfg_registration_pending()
+{
+    return found.pending;
+}
+
+void xell_cfg_registration_apply()
+{
+    if (!found.pending)
+        return;
+    for (wwn_t wwn : found.wwns)
+        if (xell_config_ioc_lookup(wwn) == -1)
+            xell_config_ioc_add(wwn);
+    for (const mac_t &mac : found.macs)
+        if (xell_config_ethioc_lookup(mac) == -1)
+            xell_config_ethioc_add(mac);
+    for (const std::string &serialnum : found.serials)
+        if (xell_config_ad_lookup(serialnum.c_str()) == -1)
+            xell_config_ad_add(serialnum.c_str());
+}
+
+void xell_cfg_registration_forget()
+{
+    found = registration{};
+}
+
 xel_status_t xell_config_register(const std::vector<const xell_t *> &iocs, const std::vector<const char *> &serials)
 {
-    xel_status_t status = xell_config_load(xell_get_cfg_path());
-    if (status != XEL_STATUS_OK)
-        return status;
-    for (const xell_t *ioc : iocs) {
-        if (xell_ioc_is_storage(ioc)) {
-            if (xell_config_ioc_lookup(ioc->pwwn) == -1)
-                xell_config_ioc_add(ioc->pwwn);
-        } else if (xell_config_ethioc_lookup(ioc->mac) == -1) {
-            xell_config_ethioc_add(ioc->mac);
-        }
-    }
-    for (const char *serialnum : serials)
-        if (xell_config_ad_lookup(serialnum) == -1)
-            xell_config_ad_add(serialnum);
-    return xell_config_sync(xell_get_cfg_path());
+    xell_config_register_later(iocs, serials);
+    return xell_config_command_end();
 }
 
 bool xell_config_get_ad_name_exists(const char *ad_serial, const char *nm, const char *snum)
 {
     if (nm == nullptr || nm[0] == '\0')
         return false;
+    xell_config_hold();
     int idx = xell_config_ad_lookup(ad_serial);
     if (idx == -1)
         return false;

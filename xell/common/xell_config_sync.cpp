@@ -3,6 +3,7 @@
 #include "xell_config_internal.h"
 #include "xell_sys.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <initializer_list>
@@ -166,6 +167,17 @@ void append_carried(std::string &out, const char *heading, const std::vector<std
     }
 }
 
+void append_adapter_names(std::string &out, const xell_config_tables &t)
+{
+    append_adapter_lines(out, t, XELL_CFG_AD_NAME, [](const xell_ad_config_t &rec) -> const char * { return rec.name; });
+}
+
+void append_adapter_trunks(std::string &out, const xell_config_tables &t)
+{
+    append_adapter_lines(out, t, XELL_CFG_AD_TRUNK,
+                         [](const xell_ad_config_t &rec) -> const char * { return rec.ad_trunk ? "TRUE" : "FALSE"; });
+}
+
 // Layout items 1 to 3.
 void xell_config_ad_update(std::string &out, const xell_config_tables &t)
 {
@@ -174,10 +186,9 @@ void xell_config_ad_update(std::string &out, const xell_config_tables &t)
            "#   xel<instance_number>-param_name=param_value \n"
            "# \n";
     out += "\n#\n# Persistent naming of adapter\n# \n";
-    append_adapter_lines(out, t, XELL_CFG_AD_NAME, [](const xell_ad_config_t &rec) -> const char * { return rec.name; });
+    append_adapter_names(out, t);
     out += "\n#\n# Trunking of adapter\n# \n";
-    append_adapter_lines(out, t, XELL_CFG_AD_TRUNK,
-                         [](const xell_ad_config_t &rec) -> const char * { return rec.ad_trunk ? "TRUE" : "FALSE"; });
+    append_adapter_trunks(out, t);
 }
 
 // Layout items 4 to 14, then the lines carried over: the driver tunables,
@@ -267,6 +278,33 @@ void xell_config_unsaved_forget()
     unsaved_errno = 0;
 }
 
+namespace {
+
+// The adapter lines a write-back makes of the tables.
+std::string adapter_lines(const xell_config_tables &t)
+{
+    std::string out;
+    append_adapter_names(out, t);
+    append_adapter_trunks(out, t);
+    return out;
+}
+
+// True when the two tables make the same text, told without making it
+// where that is cheap: an adapter record shows only through its name and
+// trunk lines, so the records registration adds for adapters without a
+// name change nothing a write-back would write.
+bool write_the_same(const xell_config_tables &a, const xell_config_tables &b)
+{
+    if (a == b)
+        return true;
+    bool same_but_adapters = a.ioc == b.ioc && std::equal(std::begin(a.config_all), std::end(a.config_all),
+                                                          std::begin(b.config_all)) &&
+                             a.tunables == b.tunables && a.kept_lines == b.kept_lines && a.other_lines == b.other_lines;
+    return same_but_adapters && adapter_lines(a) == adapter_lines(b);
+}
+
+} // namespace
+
 xel_status_t xell_config_sync(const char *path)
 {
     sync_errno = 0;
@@ -276,18 +314,18 @@ xel_status_t xell_config_sync(const char *path)
     std::string text, loaded;
     {
         std::lock_guard<std::mutex> guard(xell_cfg_vportmutex());
-        if (!(xell_cfg() == xell_cfg_loaded_tables())) {
+        if (!write_the_same(xell_cfg(), xell_cfg_loaded_tables())) {
             text = xell_config_text_of(xell_cfg());
-            loaded = xell_config_text_of(xell_cfg_loaded_tables());
+            // Unless the file already holds that text, only a change the
+            // file shows rewrites it, however it was written.
+            loaded = text == xell_cfg_loaded_text() ? text : xell_config_text_of(xell_cfg_loaded_tables());
         }
     }
-    // Tables that changed where the file shows nothing (an adapter record
-    // without a name) leave the file byte for byte as it is, however it
-    // was written.
     if (text != loaded)
         sync_errno = xell_cfg_rewrite(path, xell_cfg_lock_fd(), xell_cfg_loaded_text(), text);
     if (sync_errno != 0)
         status = XEL_STATUS_EFOPEN;
+    xell_cfg_registration_forget();
     xell_unlock_conf_file();
     return status;
 }
