@@ -254,11 +254,7 @@ TEST_F(ConfigTest, ADanglingLinkGetsItsTargetCreated)
 
 TEST_F(ConfigTest, AFailedStepOfTheWriteBackLeavesTheOldFileAndNothingBeside)
 {
-    write_file(one_fc);
-    ASSERT_EQ(load(), XEL_STATUS_OK);
-    change_speed();
-    const std::string after = xell_config_text();
-    xell_config_unload();
+    const std::string after = changed(one_fc, change_speed);
 
     for (int step = 1;; step++) {
         SCOPED_TRACE(step);
@@ -290,11 +286,7 @@ TEST_F(ConfigTest, AFailedStepOfTheWriteBackLeavesTheOldFileAndNothingBeside)
 
 TEST_F(ConfigTest, AWriterKilledAtAnyStepLeavesTheOldOrTheNewTextWhole)
 {
-    write_file(one_fc);
-    ASSERT_EQ(load(), XEL_STATUS_OK);
-    change_speed();
-    const std::string after = xell_config_text();
-    xell_config_unload();
+    const std::string after = changed(one_fc, change_speed);
 
     for (int step = 1;; step++) {
         SCOPED_TRACE(step);
@@ -388,11 +380,7 @@ uint64_t fnv1a64(std::string_view text)
 // another program has changed the file, the journal is stale.
 TEST_F(ConfigTest, ALeftoverJournalNeverUndoesALaterChange)
 {
-    write_file(one_fc);
-    ASSERT_EQ(load(), XEL_STATUS_OK);
-    change_speed();
-    const std::string after = xell_config_text();
-    xell_config_unload();
+    const std::string after = changed(one_fc, change_speed);
 
     for (bool changed_since : {false, true}) {
         SCOPED_TRACE(changed_since);
