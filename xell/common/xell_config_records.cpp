@@ -250,46 +250,46 @@ struct registration {
     std::vector<mac_t> macs;
     std::vector<std::string> serials;
 };
-registration found;
+registration discovered;
 
 } // namespace
 
 void xell_config_register_later(const std::vector<const xell_t *> &iocs, const std::vector<const char *> &serials)
 {
-    found = registration{};
-    found.pending = true;
+    discovered = registration{};
+    discovered.pending = true;
     for (const xell_t *ioc : iocs) {
         if (xell_ioc_is_storage(ioc))
-            found.wwns.push_back(ioc->pwwn);
+            discovered.wwns.push_back(ioc->pwwn);
         else
-            found.macs.push_back(ioc->mac);
+            discovered.macs.push_back(ioc->mac);
     }
-    found.serials.assign(serials.begin(), serials.end());
+    discovered.serials.assign(serials.begin(), serials.end());
 }
 
 bool xell_cfg_registration_pending()
 {
-    return found.pending;
+    return discovered.pending;
 }
 
 void xell_cfg_registration_apply()
 {
-    if (!found.pending)
+    if (!discovered.pending)
         return;
-    for (wwn_t wwn : found.wwns)
+    for (wwn_t wwn : discovered.wwns)
         if (xell_config_ioc_lookup(wwn) == -1)
             xell_config_ioc_add(wwn);
-    for (const mac_t &mac : found.macs)
+    for (const mac_t &mac : discovered.macs)
         if (xell_config_ethioc_lookup(mac) == -1)
             xell_config_ethioc_add(mac);
-    for (const std::string &serialnum : found.serials)
+    for (const std::string &serialnum : discovered.serials)
         if (xell_config_ad_lookup(serialnum.c_str()) == -1)
             xell_config_ad_add(serialnum.c_str());
 }
 
 void xell_cfg_registration_forget()
 {
-    found = registration{};
+    discovered = registration{};
 }
 
 xel_status_t xell_config_register(const std::vector<const xell_t *> &iocs, const std::vector<const char *> &serials)
