@@ -86,8 +86,11 @@ int ixo_run_command(int argc, char **argv, int cmd)
     int n = xell_adapter_scan();
     if (n == 0)
         bNoAd = true;
-    if (n <= 0 && xell_get_last_error() != XEL_STATUS_OK)
-        return xell_get_last_error();
+    if (n <= 0 && xell_get_last_error() != XEL_STATUS_OK) {
+        int status = xell_get_last_error();
+        xell_adapter_free();
+        return status;
+    }
     if (xell_get_last_error() == XEL_STATUS_REG_FAIL)
         std::fprintf(stderr, "Warning: %s\n", xell_status_to_string(XEL_STATUS_REG_FAIL));
 

@@ -55,3 +55,10 @@ $ tail -n 6 hard.conf
 $ cp hard.conf after.conf
 $ ixo-sim port --query 1/0 >/dev/null
 $ cmp after.conf hard.conf
+
+# A file beside it that this program did not make stays, whatever its name.
+$ echo 'kept' > $IXO_SIM_ROOT/etc/xel.conf.tmp
+$ ixo-sim port --query 1/0 >/dev/null
+$ ixo-sim port --speed 1/0 4 >/dev/null
+$ cat $IXO_SIM_ROOT/etc/xel.conf.tmp
+| kept

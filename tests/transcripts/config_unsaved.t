@@ -24,6 +24,21 @@ $ cmp before.conf $IXO_SIM_ROOT/etc/xel.conf
 $ ixo-sim port --query 1/0 | grep -c "function id"
 | 1
 
+# A FIFO at the journal's name is not ours either: no command waits on it,
+# a change is reported unsaved, and the FIFO stays.
+$ rmdir $IXO_SIM_ROOT/etc/xel.conf.journal
+$ mkfifo $IXO_SIM_ROOT/etc/xel.conf.journal
+$ ixo-sim port --query 1/0 | grep -c "function id"
+| 1
+$ ixo-sim port --speed 1/0 4
+| Setting will be enforced after port --disable and --enable
+! ERROR: Setting is active but not saved in /etc/xel.conf: File exists
+[188]
+$ cmp before.conf $IXO_SIM_ROOT/etc/xel.conf
+$ test -p $IXO_SIM_ROOT/etc/xel.conf.journal
+$ rm $IXO_SIM_ROOT/etc/xel.conf.journal
+$ mkdir $IXO_SIM_ROOT/etc/xel.conf.journal
+
 # Once the write-back can work again, the next change is saved.
 $ rmdir $IXO_SIM_ROOT/etc/xel.conf.journal
 $ ixo-sim port --speed 1/0 4

@@ -114,6 +114,15 @@ $ ixo-sim vport --delete 1/0 21:00:00:7a:3c:05:10:00
 ! ERROR: VPORT PWWN not found 
 [30]
 
+# A port created without a symbolic name keeps its field as one space, so
+# that a reader skipping empty fields finds the roles in their place.
+$ ixo-sim vport --create 1/0 23:00:00:7a:3c:05:10:00
+| Vport addition successful
+$ grep vport-0 $IXO_SIM_ROOT/etc/xel.conf
+| xel0-vport-0 = "23:00:00:7a:3c:05:10:00,20:00:00:7a:3c:05:10:00, ,IM,0";
+$ ixo-sim vport --delete 1/0 23:00:00:7a:3c:05:10:00
+| Vport deletion successful
+
 # Virtual ports of the pre-boot configuration exist from the start and
 # cannot be deleted here: the refused delete leaves the entry.
 $ cat > pbc.json

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -69,6 +70,18 @@ protected:
     {
         write_file(text);
         EXPECT_EQ(xell_config_load(xell_get_cfg_path()), XEL_STATUS_OK);
+        std::string out = xell_config_text();
+        xell_config_unload();
+        return out;
+    }
+
+    // Loads text, runs change and returns what a write-back would write;
+    // the lock is released and the file keeps text.
+    std::string changed(const std::string &text, const std::function<void()> &change) const
+    {
+        write_file(text);
+        EXPECT_EQ(xell_config_load(xell_get_cfg_path()), XEL_STATUS_OK);
+        change();
         std::string out = xell_config_text();
         xell_config_unload();
         return out;

@@ -1,10 +1,14 @@
 #include "emulated_host.h"
 #include "sim_rooted_sys.h"
 #include "temp_root.h"
+#include "xell_adapter.h"
+#include "xell_config.h"
 #include "xell_discovery.h"
+#include "xell_ioc.h"
 #include "xell_transport.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/file.h>
 
 #include <algorithm>
@@ -12,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -224,12 +229,14 @@ class CountingKernel : public EmulatedSys {
 public:
     using EmulatedSys::EmulatedSys;
     int config_locks = 0;
+    int rewrites = 0; // journals opened for writing
 
     int open(const char *path, int flags, mode_t mode) override
     {
         int fd = EmulatedSys::open(path, flags, mode);
         if (fd >= 0 && std::string(path) == "/etc/xel.conf")
             config_fds.push_back(fd);
+        rewrites += fd >= 0 && std::string(path) == "/etc/xel.conf.journal" && (flags & O_WRONLY);
         return fd;
     }
     int close(int fd) override
@@ -250,9 +257,10 @@ private:
 
 } // namespace
 
-// Registering a host's IOCs and adapters is one configuration cycle,
-// however many there are; a second command finds them registered and
-// writes nothing.
+// Registering a host's IOCs and adapters is part of the command's one
+// configuration cycle, however many there are: made by the load of a
+// command that changes a setting, or at the end of one that changes
+// nothing. A second command finds them registered and writes nothing.
 TEST(Registration, IsOneConfigurationCyclePerCommand)
 {
     TempRoot root;
@@ -261,15 +269,40 @@ TEST(Registration, IsOneConfigurationCyclePerCommand)
     SimHost host(root.path());
     CountingKernel kernel(host);
     xell_os_install(&kernel);
-    for (int command = 0; command < 2; command++) {
-        kernel.config_locks = 0;
+    // What each command changes, and the rewrites it makes. The first
+    // registers the host; the last checks that no other adapter has the
+    // name (a read of the records) before naming the adapter.
+    struct command {
+        const char *what;
+        std::function<void()> change;
+        int rewrites;
+    };
+    const command commands[] = {
+        {"a port name", [] { EXPECT_EQ(xell_ioc_set_name(xell_ioc_get_list(), "lab"), XEL_STATUS_OK); }, 1},
+        {"nothing", [] {}, 0},
+        {"another port name", [] { EXPECT_EQ(xell_ioc_set_name(xell_ioc_get_list(), "lab2"), XEL_STATUS_OK); }, 1},
+        {"an adapter name",
+         [] {
+             EXPECT_FALSE(xell_config_get_ad_name_exists(xell_adapter_get_by_idx(2)->serial_num, "labA",
+                                                         xell_adapter_get_by_idx(1)->serial_num));
+             xell_adapter_set_name(1, "labA");
+         },
+         1},
+    };
+    for (const command &c : commands) {
+        SCOPED_TRACE(c.what);
+        kernel.config_locks = kernel.rewrites = 0;
         EXPECT_EQ(xell_adapter_scan(), 2);
+        c.change();
         xell_adapter_free();
-        EXPECT_EQ(kernel.config_locks, 1) << "command " << command;
+        EXPECT_EQ(kernel.config_locks, 1);
+        EXPECT_EQ(kernel.rewrites, c.rewrites);
     }
     xell_os_install(nullptr);
     std::ifstream conf(root.path() + "/etc/xel.conf");
     std::string text((std::istreambuf_iterator<char>(conf)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("xel3-port-wwn = \"10:00:00:7a:3c:06:20:01\";"), std::string::npos);
     EXPECT_NE(text.find("kwo1-port-mac = \"00:7a:3c:06:22:01\";"), std::string::npos);
+    EXPECT_NE(text.find("-port-name = \"lab2\";"), std::string::npos);
+    EXPECT_NE(text.find("-name = \"labA\";"), std::string::npos);
 }

@@ -254,11 +254,7 @@ TEST_F(ConfigTest, ADanglingLinkGetsItsTargetCreated)
 
 TEST_F(ConfigTest, AFailedStepOfTheWriteBackLeavesTheOldFileAndNothingBeside)
 {
-    write_file(one_fc);
-    ASSERT_EQ(load(), XEL_STATUS_OK);
-    change_speed();
-    const std::string after = xell_config_text();
-    xell_config_unload();
+    const std::string after = changed(one_fc, change_speed);
 
     for (int step = 1;; step++) {
         SCOPED_TRACE(step);
@@ -290,11 +286,7 @@ TEST_F(ConfigTest, AFailedStepOfTheWriteBackLeavesTheOldFileAndNothingBeside)
 
 TEST_F(ConfigTest, AWriterKilledAtAnyStepLeavesTheOldOrTheNewTextWhole)
 {
-    write_file(one_fc);
-    ASSERT_EQ(load(), XEL_STATUS_OK);
-    change_speed();
-    const std::string after = xell_config_text();
-    xell_config_unload();
+    const std::string after = changed(one_fc, change_speed);
 
     for (int step = 1;; step++) {
         SCOPED_TRACE(step);
@@ -330,7 +322,9 @@ TEST_F(ConfigTest, AWriterKilledAtAnyStepLeavesTheOldOrTheNewTextWhole)
     }
 }
 
-TEST_F(ConfigTest, ALoadRemovesATemporaryFileAndAnIncompleteJournal)
+// Only what this program made goes: its own incomplete journal, not a
+// file of someone else's beside the configuration.
+TEST_F(ConfigTest, ALoadDropsAnIncompleteJournalAndKeepsWhatItDidNotMake)
 {
     write_file(one_fc);
     std::ofstream(conf_path() + ".tmp") << "xel0-port-speed = 4;\n";
@@ -339,8 +333,128 @@ TEST_F(ConfigTest, ALoadRemovesATemporaryFileAndAnIncompleteJournal)
     EXPECT_EQ(xell_config_ioc_get(0)->speed, 0);
     xell_config_unload();
     EXPECT_EQ(read_file(), one_fc);
-    EXPECT_FALSE(std::filesystem::exists(conf_path() + ".tmp"));
+    EXPECT_TRUE(std::filesystem::exists(conf_path() + ".tmp"));
     EXPECT_FALSE(std::filesystem::exists(conf_path() + ".journal"));
+}
+
+// A writer killed once its journal is complete, before the file changed
+// (it dies at the directory fsync that makes the journal durable).
+class DieAtDirectorySync : public RootedSys {
+public:
+    using RootedSys::RootedSys;
+    int fsync(int fd) override
+    {
+        struct stat st = {};
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
+            ::raise(SIGKILL);
+        return RootedSys::fsync(fd);
+    }
+};
+
+// Another program keeping the lock protocol: lock, read, truncate,
+// rewrite in place.
+void rewrite_under_lock(const std::string &path, const std::string &extra)
+{
+    int fd = ::open(path.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    std::string text(1 << 16, '\0');
+    ssize_t n = ::read(fd, text.data(), text.size());
+    ASSERT_GE(n, 0);
+    text.resize(static_cast<size_t>(n));
+    text += extra;
+    ASSERT_EQ(::ftruncate(fd, 0), 0);
+    ASSERT_EQ(::pwrite(fd, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
+    ::close(fd);
+}
+
+uint64_t fnv1a64(std::string_view text)
+{
+    uint64_t hash = 14695981039346656037ULL;
+    for (unsigned char c : text)
+        hash = (hash ^ c) * 1099511628211ULL;
+    return hash;
+}
+
+// A journal is finished only over the file it was written against: once
+// another program has changed the file, the journal is stale.
+TEST_F(ConfigTest, ALeftoverJournalNeverUndoesALaterChange)
+{
+    const std::string after = changed(one_fc, change_speed);
+
+    for (bool changed_since : {false, true}) {
+        SCOPED_TRACE(changed_since);
+        write_file(one_fc);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            DieAtDirectorySync dying(root_);
+            xell_os_install(&dying);
+            if (xell_config_load(xell_get_cfg_path()) == XEL_STATUS_OK) {
+                change_speed();
+                xell_config_sync(xell_get_cfg_path());
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(std::filesystem::exists(conf_path() + ".journal"));
+        ASSERT_EQ(read_file(), one_fc);
+        if (changed_since)
+            rewrite_under_lock(conf_path(), "num-ios = 7\n");
+        ASSERT_EQ(load(), XEL_STATUS_OK);
+        xell_config_unload();
+        EXPECT_EQ(read_file(), changed_since ? one_fc + "num-ios = 7\n" : after);
+        EXPECT_FALSE(std::filesystem::exists(conf_path() + ".journal"));
+    }
+
+    // A journal of an earlier version holds the new text alone: it cannot
+    // tell what it replaces, so it is dropped.
+    write_file(one_fc + "num-ios = 7\n");
+    const std::string old_form = "xel0-port-speed = 4;\n";
+    char trailer[96];
+    std::snprintf(trailer, sizeof trailer, "#xel.conf journal: %020zu bytes, fnv1a64 %016llx\n", old_form.size(),
+                  static_cast<unsigned long long>(fnv1a64(old_form)));
+    std::ofstream(conf_path() + ".journal") << old_form << trailer;
+    ASSERT_EQ(load(), XEL_STATUS_OK);
+    xell_config_unload();
+    EXPECT_EQ(read_file(), one_fc + "num-ios = 7\n");
+    EXPECT_FALSE(std::filesystem::exists(conf_path() + ".journal"));
+}
+
+// A FIFO (or any file that is not a regular one) at the journal's name is
+// not ours: no command may block on it; a change is reported unsaved and
+// the FIFO stays.
+TEST_F(ConfigTest, AFifoAtTheJournalNameNeverHangsACommand)
+{
+    write_file(one_fc);
+    ASSERT_EQ(::mkfifo((conf_path() + ".journal").c_str(), 0600), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        xell_config_command_begin();
+        if (xell_config_load(xell_get_cfg_path()) != XEL_STATUS_OK)
+            ::_exit(1);
+        change_speed();
+        if (xell_config_commit(xell_get_cfg_path()) != XEL_STATUS_EFOPEN || xell_config_unsaved() != EEXIST)
+            ::_exit(2);
+        ::_exit(0);
+    }
+    int status = 0;
+    for (int waited = 0; waited < 100 && ::waitpid(pid, &status, WNOHANG) == 0; waited++)
+        ::usleep(50 * 1000);
+    if (::waitpid(pid, &status, WNOHANG) == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        FAIL() << "the command hangs on the FIFO";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_file(), one_fc);
+    struct stat st = {};
+    ASSERT_EQ(::lstat((conf_path() + ".journal").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(ConfigTest, ConcurrentProcessesLoseNoUpdate)

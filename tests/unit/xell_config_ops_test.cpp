@@ -248,6 +248,31 @@ TEST_F(ConfigTest, VirtualPortsAreAddedUpdatedAndDeleted)
     EXPECT_EQ(body_lines(read_file()), std::vector<std::string>{wwn0_line});
 }
 
+// A virtual port without a symbolic name: a reader that splits the entry
+// at commas and skips empty fields (as the drivers' does) must find every
+// field in its place, and our own reader the same entry.
+TEST_F(ConfigTest, AVirtualPortWithoutANameReadsBackFieldForField)
+{
+    write_file(one_fc);
+    ASSERT_EQ(xell_config_vport(&fc1, 0, test_wwn(9), test_wwn(10), "", 1, false), XEL_STATUS_OK);
+    std::vector<std::string> lines = body_lines(read_file());
+    ASSERT_EQ(lines.size(), 2U);
+    std::string value = lines[1].substr(lines[1].find('"') + 1);
+    value = value.substr(0, value.rfind('"'));
+    std::vector<std::string> fields;
+    std::istringstream in(value);
+    for (std::string field; std::getline(in, field, ',');)
+        if (!field.empty())
+            fields.push_back(field);
+    EXPECT_EQ(fields, (std::vector<std::string>{"20:00:00:00:00:00:00:09", "20:00:00:00:00:00:00:0a", " ", "IM", "0"}));
+
+    ASSERT_EQ(load(), XEL_STATUS_OK);
+    const xell_vf_config_t &entry = xell_config_ioc_get(0)->vport.at(0);
+    EXPECT_STREQ(entry.nwwn, fields[1].c_str());
+    EXPECT_STREQ(entry.name, fields[2].c_str());
+    EXPECT_STREQ(entry.role, fields[3].c_str());
+}
+
 // What the entry points store, the file gives back.
 TEST_F(ConfigTest, AWrittenFileLoadsBackToTheSameTables)
 {

@@ -94,8 +94,9 @@ const ParseCase parse_cases[] = {
      {"xel0-vport-0 = \"a,e,n1,IM,1\";", "xel0-vport-1 = \"c,d,n2,TM,2\";"}},
     {"a comma in the symbolic name shifts the later fields", "xel0-vport-0 = \"a,b,my,name,IM,0\";\n",
      {"xel0-vport-0 = \"a,b,my,name,0\";"}},
-    {"empty fields keep their places", "xel0-vport-0 = \"a,,,IM,\";\nxel0-vport-1 = \",,,,0\";\nxel1-vport-0 = \"\";\n",
-     {"xel0-vport-0 = \"a,,,IM,0\";", "xel0-vport-1 = \",,,,0\";"}},
+    {"empty fields keep their places and are written as one space",
+     "xel0-vport-0 = \"a,,,IM,\";\nxel0-vport-1 = \",,,,0\";\nxel1-vport-0 = \"\";\n",
+     {"xel0-vport-0 = \"a, , ,IM,0\";", "xel0-vport-1 = \" , , , ,0\";"}},
     // Any text one line can hold is kept: tabs and other control bytes,
     // and secrets as long as their field.
     {"control characters in a text value", "xel0-port-name = \"a\x01z\";\nxel1-port-name = \"a\tz\";\n",

@@ -107,8 +107,9 @@ bool xell_adapter_place_ioc(xell_t *ioc)
 }
 
 // Every IOC found and every adapter made has a record in the configuration
-// file: one load and at most one write-back for the whole host, whatever
-// its size. Failures here are not the command's.
+// file, made by the command's first load, or at its end when it loads
+// nothing: one load and at most one write-back per command, whatever the
+// host's size. Failures here are not the command's.
 void xell_adapter_register()
 {
     std::vector<const xell_t *> iocs;
@@ -117,7 +118,7 @@ void xell_adapter_register()
     std::vector<const char *> serials;
     for (const auto &adapter : adapter_list)
         serials.push_back(adapter->serial_num);
-    xell_config_register(iocs, serials);
+    xell_config_register_later(iocs, serials);
 }
 
 // Every IOC of an adapter: ports in order, then positions within a port.
@@ -183,6 +184,7 @@ int xell_adapter_scan()
 
 void xell_adapter_free()
 {
+    xell_config_command_end();
     xell_request_cache_forget();
     auto hold = xell_ioc_list_hold();
     xell_ioc_handles_close();

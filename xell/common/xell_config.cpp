@@ -19,6 +19,8 @@ namespace {
 // The lock and the state of the load that took it.
 std::mutex lock_mutex;
 int lock_fd = -1;
+// The load is xell_config_hold's, kept for the rest of the command.
+bool held_for_command = false;
 xell_config_tables loaded_tables;
 std::string loaded_text;
 
@@ -233,27 +235,6 @@ bool parse_global_line(std::string_view line, std::string_view value)
         }
     }
     return false;
-}
-
-// Reads the whole file through the locked descriptor.
-bool read_locked_file(int fd, std::string *text)
-{
-    xell_sys &os = xell_os();
-    if (os.lseek(fd, 0, SEEK_SET) < 0)
-        return false;
-    text->clear();
-    char buf[65536];
-    for (;;) {
-        ssize_t n = os.read(fd, buf, sizeof buf);
-        if (n == 0)
-            return true;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        text->append(buf, static_cast<size_t>(n));
-    }
 }
 
 // The comment lines a write-back makes itself; a load does not carry them.
@@ -690,6 +671,7 @@ void xell_unlock_conf_file()
     os.flock(lock_fd, LOCK_UN);
     os.close(lock_fd);
     lock_fd = -1;
+    held_for_command = false;
     loaded_text.clear();
 }
 
@@ -699,17 +681,19 @@ bool xell_config_is_loaded()
     return lock_fd >= 0;
 }
 
-xel_status_t xell_config_load(const char *path)
+namespace {
+
+// The load itself; the caller holds lock_mutex and no load holds the lock.
+// The tables as read are what a write-back compares with, so that the
+// registration applied after them is written when it adds a line.
+xel_status_t load_locked(const char *path)
 {
-    std::lock_guard<std::mutex> guard(lock_mutex);
-    if (lock_fd >= 0)
-        return XEL_STATUS_FAILED;
     xel_status_t status = lock_conf_file(path);
     if (status != XEL_STATUS_OK)
         return status;
 
     std::string text;
-    if (xell_cfg_recover(path, lock_fd) != 0 || !read_locked_file(lock_fd, &text)) {
+    if (!xell_cfg_read_all(lock_fd, xell_cfg_max_file_bytes, &text) || xell_cfg_recover(path, lock_fd, &text) != 0) {
         xell_os().flock(lock_fd, LOCK_UN);
         xell_os().close(lock_fd);
         lock_fd = -1;
@@ -725,11 +709,54 @@ xel_status_t xell_config_load(const char *path)
     }
     ad_line_count = 0;
     parse_text(text);
-
-    std::lock_guard<std::mutex> vguard(xell_cfg_vportmutex());
-    loaded_tables = xell_cfg();
-    loaded_text = std::move(text);
+    {
+        std::lock_guard<std::mutex> vguard(xell_cfg_vportmutex());
+        loaded_tables = xell_cfg();
+        loaded_text = std::move(text);
+    }
+    xell_cfg_registration_apply();
     return XEL_STATUS_OK;
+}
+
+} // namespace
+
+xel_status_t xell_config_load(const char *path)
+{
+    std::lock_guard<std::mutex> guard(lock_mutex);
+    if (lock_fd >= 0 && held_for_command) {
+        held_for_command = false;
+        return XEL_STATUS_OK;
+    }
+    if (lock_fd >= 0)
+        return XEL_STATUS_FAILED;
+    return load_locked(path);
+}
+
+xel_status_t xell_config_hold()
+{
+    std::lock_guard<std::mutex> guard(lock_mutex);
+    if (lock_fd >= 0)
+        return XEL_STATUS_OK;
+    xel_status_t status = load_locked(xell_get_cfg_path());
+    held_for_command = status == XEL_STATUS_OK;
+    return status;
+}
+
+xel_status_t xell_config_command_end()
+{
+    bool held = false;
+    {
+        std::lock_guard<std::mutex> guard(lock_mutex);
+        held = held_for_command && lock_fd >= 0;
+    }
+    if (!held && !xell_cfg_registration_pending())
+        return XEL_STATUS_OK;
+    if (!held) {
+        xel_status_t status = xell_config_load(xell_get_cfg_path());
+        if (status != XEL_STATUS_OK)
+            return status;
+    }
+    return xell_config_sync(xell_get_cfg_path());
 }
 
 void xell_config_command_begin()
@@ -739,6 +766,7 @@ void xell_config_command_begin()
     lock_notice_given = false;
     lock_gave_up = false;
     xell_config_unsaved_forget();
+    xell_cfg_registration_forget();
 }
 
 void xell_config_unload()

@@ -94,14 +94,31 @@ const std::string &xell_cfg_loaded_text();
 void xell_cfg_vport_index_forget();
 // Forgets an unsaved change (part of xell_config_command_begin).
 void xell_config_unsaved_forget();
+// The registration xell_config_register_later keeps for the command's
+// first load: applied to the tables just read, forgotten once a sync has
+// written it (or found it already there) or a new command begins.
+bool xell_cfg_registration_pending();
+void xell_cfg_registration_apply();
+void xell_cfg_registration_forget();
 // Releases the lock; nothing when none is held.
 void xell_unlock_conf_file();
+
+// The most bytes a load reads of the file: far above anything the tables
+// can make, so that a runaway file fails the load instead of the process.
+constexpr size_t xell_cfg_max_file_bytes = size_t{64} << 20;
+// Reads fd from its start into text, at most bound bytes; false with errno
+// set (EFBIG past the bound) otherwise.
+bool xell_cfg_read_all(int fd, size_t bound, std::string *text);
 
 // Rewrites the locked file (fd, opened at path) in place from old_text to
 // text through a journal beside it. 0, or the errno of the step that
 // failed; the file then holds old_text.
 int xell_cfg_rewrite(const char *path, int fd, const std::string &old_text, const std::string &text);
-// Run by a load before it reads: finishes the rewrite of a complete
-// journal left beside the file, drops an incomplete one, and removes a
-// temporary file of an earlier version's write-back. 0 or an errno.
-int xell_cfg_recover(const char *path, int fd);
+// Run by a load on the text it read from the locked file (fd, at path):
+// a complete journal beside the file is finished when the file still
+// holds what the journal was written against (the old text, or what an
+// interrupted rewrite left), and dropped otherwise, so that a later change
+// by another program is never undone; text then holds the file's bytes.
+// An incomplete journal is dropped; anything at the journal's name that is
+// not a regular file is left alone. 0 or an errno.
+int xell_cfg_recover(const char *path, int fd, std::string *text);

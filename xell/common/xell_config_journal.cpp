@@ -2,10 +2,12 @@
 //
 // The file keeps its inode, so that its owner, group, mode, hard links and
 // symbolic links stay as they are, and so that every program that locks
-// the file (not the path) is serialised with us. The new text goes first
-// to a journal beside the file, whose trailer proves it complete; only
-// then is the file itself rewritten. A load that finds a complete journal
-// finishes the rewrite; an incomplete one never touched the file.
+// the file (not the path) is serialised with us. The old and the new text
+// go first to a journal beside the file, whose trailer proves it complete;
+// only then is the file itself rewritten. A load that finds a complete
+// journal finishes the rewrite, but only over the file the journal was
+// written against: once another program has changed the file, the journal
+// is stale and dropped. An incomplete journal never touched the file.
 
 #include "xell_config_internal.h"
 #include "xell_sys.h"
@@ -13,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -37,6 +40,25 @@ std::string trailer_of(std::string_view text)
 
 // Of fixed length, whatever the text.
 const size_t trailer_size = trailer_of("").size();
+
+// The first line of a journal: the lengths of the old text and of the new
+// one, which follow it in that order. Journals of earlier versions held
+// the new text alone and cannot tell what they replace.
+std::string header_of(size_t old_size, size_t new_size)
+{
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "#xel.conf journal 2: replaces %020zu bytes with %020zu bytes\n", old_size,
+                  new_size);
+    return buf;
+}
+
+const size_t header_size = header_of(0, 0).size();
+const size_t max_journal_bytes = header_size + 2 * xell_cfg_max_file_bytes + trailer_size;
+
+struct journal_texts {
+    std::string old_text;
+    std::string new_text;
+};
 
 std::string journal_path(const char *path)
 {
@@ -121,15 +143,39 @@ int rewrite_in_place(int fd, std::string_view text, bool *touched)
     return 0;
 }
 
-int write_journal(const char *path, std::string_view text)
+// Opens the journal for writing. It never blocks nor writes into what
+// is not a regular file (a FIFO, a device, a link someone put there):
+// that is not ours, and the write-back fails with EEXIST instead.
+int open_journal(const std::string &journal)
+{
+    xell_sys &os = xell_os();
+    int fd = os.open(journal.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == ELOOP || errno == ENXIO)
+            errno = EEXIST;
+        return -1;
+    }
+    struct stat st = {};
+    int err = os.fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EEXIST;
+    if (err != 0) {
+        os.close(fd);
+        errno = err;
+        return -1;
+    }
+    return fd;
+}
+
+int write_journal(const char *path, std::string_view old_text, std::string_view text)
 {
     xell_sys &os = xell_os();
     std::string journal = journal_path(path);
-    int fd = os.open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    int fd = open_journal(journal);
     if (fd < 0)
         return errno;
+    std::string body = header_of(old_text.size(), text.size());
+    body.append(old_text).append(text);
     int err = 0;
-    if (!write_all(fd, text) || !write_all(fd, trailer_of(text)) || os.fsync(fd) != 0)
+    if (os.ftruncate(fd, 0) != 0 || !write_all(fd, body) || !write_all(fd, trailer_of(body)) || os.fsync(fd) != 0)
         err = errno;
     if (os.close(fd) != 0 && err == 0)
         err = errno;
@@ -137,46 +183,113 @@ int write_journal(const char *path, std::string_view text)
         os.unlink(journal.c_str());
         return err;
     }
+    // The journal's name must be on disk before the file changes, or a
+    // power loss in the rewrite would leave a torn file and no journal.
     sync_dir(path);
     return 0;
 }
 
+// No fsync of the directory: a removal that a power loss undoes leaves a
+// journal the next load finds already done (or stale) and drops.
 void remove_journal(const char *path)
 {
-    if (xell_os().unlink(journal_path(path).c_str()) == 0)
-        sync_dir(path);
+    xell_os().unlink(journal_path(path).c_str());
 }
 
-// The text a journal holds, when its trailer proves it complete.
-bool read_journal(const char *path, bool *found, std::string *text)
+enum class journal_found {
+    none,    // nothing at the journal's name
+    foreign, // not a regular file: not ours, left alone
+    invalid, // ours, but incomplete or of an earlier version: dropped
+    whole,   // complete
+};
+
+// Splits a complete journal's body into its two texts.
+bool split_journal(std::string_view body, journal_texts *texts)
+{
+    if (body.size() < header_size)
+        return false;
+    size_t old_size = 0, new_size = 0, rest = body.size() - header_size;
+    std::string header(body.substr(0, header_size));
+    if (std::sscanf(header.c_str(), "#xel.conf journal 2: replaces %zu bytes with %zu bytes", &old_size,
+                    &new_size) != 2 ||
+        header != header_of(old_size, new_size) || old_size > rest || new_size != rest - old_size)
+        return false;
+    texts->old_text = body.substr(header_size, old_size);
+    texts->new_text = body.substr(header_size + old_size);
+    return true;
+}
+
+journal_found read_journal(const char *path, journal_texts *texts)
 {
     xell_sys &os = xell_os();
-    *found = false;
-    int fd = os.open(journal_path(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    int fd = os.open(journal_path(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    *found = true;
+        return errno == ENOENT ? journal_found::none : journal_found::foreign;
+    struct stat st = {};
+    if (os.fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        os.close(fd);
+        return journal_found::foreign;
+    }
     std::string bytes;
-    char buf[65536];
-    ssize_t n;
-    while ((n = os.read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0)
-            bytes.append(buf, static_cast<size_t>(n));
+    bool read = xell_cfg_read_all(fd, max_journal_bytes, &bytes);
     os.close(fd);
-    if (n < 0 || bytes.size() < trailer_size)
-        return false;
+    if (!read || bytes.size() < trailer_size)
+        return journal_found::invalid;
     std::string_view body(bytes.data(), bytes.size() - trailer_size);
-    if (bytes.compare(body.size(), trailer_size, trailer_of(body)) != 0)
+    if (bytes.compare(body.size(), trailer_size, trailer_of(body)) != 0 || !split_journal(body, texts))
+        return journal_found::invalid;
+    return journal_found::whole;
+}
+
+// True when the file holds the old text, or what a rewrite into the new
+// text leaves when it stops part way: each byte from one text or the
+// other (or the zeros of the space reserved past the old end), at one of
+// the lengths the rewrite passes through. A change made by anyone else
+// shows as a byte neither text has there, or as another length.
+bool left_by_rewrite(std::string_view file, const journal_texts &texts)
+{
+    const std::string &old_text = texts.old_text, &new_text = texts.new_text;
+    size_t longer = std::max(old_text.size(), new_text.size());
+    if (file.size() != old_text.size() && file.size() != new_text.size() && file.size() != longer)
         return false;
-    *text = std::string(body);
+    for (size_t i = 0; i < file.size(); i++) {
+        char was = i < old_text.size() ? old_text[i] : '\0';
+        char now = i < new_text.size() ? new_text[i] : was;
+        if (file[i] != was && file[i] != now)
+            return false;
+    }
     return true;
 }
 
 } // namespace
 
+bool xell_cfg_read_all(int fd, size_t bound, std::string *text)
+{
+    xell_sys &os = xell_os();
+    if (os.lseek(fd, 0, SEEK_SET) < 0)
+        return false;
+    text->clear();
+    char buf[65536];
+    for (;;) {
+        ssize_t n = os.read(fd, buf, sizeof buf);
+        if (n == 0)
+            return true;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (static_cast<size_t>(n) > bound - text->size()) {
+            errno = EFBIG;
+            return false;
+        }
+        text->append(buf, static_cast<size_t>(n));
+    }
+}
+
 int xell_cfg_rewrite(const char *path, int fd, const std::string &old_text, const std::string &text)
 {
-    if (int err = write_journal(path, text))
+    if (int err = write_journal(path, old_text, text))
         return err;
     bool touched = false;
     int err = rewrite_in_place(fd, text, &touched);
@@ -193,19 +306,25 @@ int xell_cfg_rewrite(const char *path, int fd, const std::string &old_text, cons
     return 0;
 }
 
-int xell_cfg_recover(const char *path, int fd)
+int xell_cfg_recover(const char *path, int fd, std::string *text)
 {
-    xell_sys &os = xell_os();
-    // Earlier versions wrote the new file beside the old one and renamed it.
-    os.unlink((std::string(path) + ".tmp").c_str());
-    bool found = false;
-    std::string text;
-    if (read_journal(path, &found, &text)) {
-        bool touched = false;
-        if (int err = rewrite_in_place(fd, text, &touched))
-            return err;
-    }
-    if (found)
+    journal_texts texts;
+    switch (read_journal(path, &texts)) {
+    case journal_found::none:
+    case journal_found::foreign:
+        return 0;
+    case journal_found::invalid:
         remove_journal(path);
+        return 0;
+    case journal_found::whole:
+        break;
+    }
+    if (*text != texts.new_text && left_by_rewrite(*text, texts)) {
+        bool touched = false;
+        if (int err = rewrite_in_place(fd, texts.new_text, &touched))
+            return err;
+        *text = std::move(texts.new_text);
+    }
+    remove_journal(path);
     return 0;
 }

@@ -28,7 +28,8 @@ int first_free_ioc(int setting)
 }
 
 // The fields keep their places, an empty one included, so that an entry
-// with an empty field reads back as it was written.
+// an earlier version wrote with an empty field (",,IM,0" for a port without
+// a symbolic name) reads back as it was meant.
 std::vector<std::string_view> split_fields(std::string_view text)
 {
     std::vector<std::string_view> fields;
@@ -41,15 +42,22 @@ std::vector<std::string_view> split_fields(std::string_view text)
     }
 }
 
+// An empty field is held (and so written) as one space: readers that skip
+// empty fields would take the next field in its place.
+std::string_view vport_field(std::string_view field)
+{
+    return field.empty() ? std::string_view(" ") : field;
+}
+
 // Fills the entry from the fields after the key; absent fields leave it as it was.
 void fill_vport(xell_vf_config_t &entry, const std::vector<std::string_view> &fields)
 {
     if (fields.size() > 1)
-        xell_cfg_copy_text(entry.nwwn, fields[1]);
+        xell_cfg_copy_text(entry.nwwn, vport_field(fields[1]));
     if (fields.size() > 2)
-        xell_cfg_copy_text(entry.name, xell_config_filter_space(fields[2]));
+        xell_cfg_copy_text(entry.name, xell_cfg_trim_value(fields[2]));
     if (fields.size() > 3)
-        xell_cfg_copy_text(entry.role, fields[3]);
+        xell_cfg_copy_text(entry.role, vport_field(fields[3]));
     if (fields.size() > 4)
         entry.vf_id = static_cast<uint16_t>(std::max(xell_config_get_num(fields[4]), 0));
 }
@@ -233,29 +241,68 @@ int xell_config_ioc_get_num()
     return n;
 }
 
+namespace {
+
+// What discovery found, kept until a load takes it.
+struct registration {
+    bool pending = false;
+    std::vector<wwn_t> wwns;
+    std::vector<mac_t> macs;
+    std::vector<std::string> serials;
+};
+registration discovered;
+
+} // namespace
+
+void xell_config_register_later(const std::vector<const xell_t *> &iocs, const std::vector<const char *> &serials)
+{
+    discovered = registration{};
+    discovered.pending = true;
+    for (const xell_t *ioc : iocs) {
+        if (xell_ioc_is_storage(ioc))
+            discovered.wwns.push_back(ioc->pwwn);
+        else
+            discovered.macs.push_back(ioc->mac);
+    }
+    discovered.serials.assign(serials.begin(), serials.end());
+}
+
+bool xell_cfg_registration_pending()
+{
+    return discovered.pending;
+}
+
+void xell_cfg_registration_apply()
+{
+    if (!discovered.pending)
+        return;
+    for (wwn_t wwn : discovered.wwns)
+        if (xell_config_ioc_lookup(wwn) == -1)
+            xell_config_ioc_add(wwn);
+    for (const mac_t &mac : discovered.macs)
+        if (xell_config_ethioc_lookup(mac) == -1)
+            xell_config_ethioc_add(mac);
+    for (const std::string &serialnum : discovered.serials)
+        if (xell_config_ad_lookup(serialnum.c_str()) == -1)
+            xell_config_ad_add(serialnum.c_str());
+}
+
+void xell_cfg_registration_forget()
+{
+    discovered = registration{};
+}
+
 xel_status_t xell_config_register(const std::vector<const xell_t *> &iocs, const std::vector<const char *> &serials)
 {
-    xel_status_t status = xell_config_load(xell_get_cfg_path());
-    if (status != XEL_STATUS_OK)
-        return status;
-    for (const xell_t *ioc : iocs) {
-        if (xell_ioc_is_storage(ioc)) {
-            if (xell_config_ioc_lookup(ioc->pwwn) == -1)
-                xell_config_ioc_add(ioc->pwwn);
-        } else if (xell_config_ethioc_lookup(ioc->mac) == -1) {
-            xell_config_ethioc_add(ioc->mac);
-        }
-    }
-    for (const char *serialnum : serials)
-        if (xell_config_ad_lookup(serialnum) == -1)
-            xell_config_ad_add(serialnum);
-    return xell_config_sync(xell_get_cfg_path());
+    xell_config_register_later(iocs, serials);
+    return xell_config_command_end();
 }
 
 bool xell_config_get_ad_name_exists(const char *ad_serial, const char *nm, const char *snum)
 {
     if (nm == nullptr || nm[0] == '\0')
         return false;
+    xell_config_hold();
     int idx = xell_config_ad_lookup(ad_serial);
     if (idx == -1)
         return false;
@@ -280,7 +327,7 @@ void xell_config_set_vportdata(int idx, std::string_view data)
     std::vector<std::string_view> fields = split_fields(data);
     std::lock_guard<std::mutex> guard(xell_cfg_vportmutex());
     xell_vf_config_t entry;
-    xell_cfg_copy_text(entry.pwwn, fields[0]);
+    xell_cfg_copy_text(entry.pwwn, vport_field(fields[0]));
     vport_index &index = index_of(idx, rec->vport);
     auto found = index.at.find(entry.pwwn);
     if (found != index.at.end()) {

@@ -3,6 +3,7 @@
 #include "xell_config_internal.h"
 #include "xell_sys.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <initializer_list>
@@ -104,15 +105,23 @@ void append_line(std::string &out, const char *prefix, int n, int setting, const
     append_value(out, setting, rec);
 }
 
+// The IOC records a text covers: all of them (the write-back), or one
+// alone. The global lines carry record 0's values, so they go with it.
+struct record_range {
+    int first;
+    int end;
+};
+constexpr record_range all_records{0, XELL_CONFIG_MAX_RECORDS};
+
 // The global lines of the settings whose global flag is set, with record
 // 0's values; then, record by record, the lines of the others.
-void append_settings(std::string &out, const xell_config_tables &t, const char *prefix,
+void append_settings(std::string &out, const xell_config_tables &t, record_range records, const char *prefix,
                      std::initializer_list<int> settings)
 {
     for (int s : settings)
-        if (has_global_form(s) && xell_cfg_flag_test(t.config_all, s))
+        if (records.first == 0 && has_global_form(s) && xell_cfg_flag_test(t.config_all, s))
             append_line(out, nullptr, 0, s, t.ioc[0]);
-    for (int n = 0; n < XELL_CONFIG_MAX_RECORDS; n++) {
+    for (int n = records.first; n < records.end; n++) {
         const xell_ioc_config_t &rec = t.ioc[static_cast<size_t>(n)];
         for (int s : settings) {
             bool global = has_global_form(s) && xell_cfg_flag_test(t.config_all, s);
@@ -122,9 +131,9 @@ void append_settings(std::string &out, const xell_config_tables &t, const char *
     }
 }
 
-void append_vports(std::string &out, const xell_config_tables &t)
+void append_vports(std::string &out, const xell_config_tables &t, record_range records)
 {
-    for (int n = 0; n < XELL_CONFIG_MAX_RECORDS; n++) {
+    for (int n = records.first; n < records.end; n++) {
         const xell_ioc_config_t &rec = t.ioc[static_cast<size_t>(n)];
         if (!xell_cfg_flag_test(rec.flags, XELL_CFG_VPORT))
             continue;
@@ -166,6 +175,17 @@ void append_carried(std::string &out, const char *heading, const std::vector<std
     }
 }
 
+void append_adapter_names(std::string &out, const xell_config_tables &t)
+{
+    append_adapter_lines(out, t, XELL_CFG_AD_NAME, [](const xell_ad_config_t &rec) -> const char * { return rec.name; });
+}
+
+void append_adapter_trunks(std::string &out, const xell_config_tables &t)
+{
+    append_adapter_lines(out, t, XELL_CFG_AD_TRUNK,
+                         [](const xell_ad_config_t &rec) -> const char * { return rec.ad_trunk ? "TRUE" : "FALSE"; });
+}
+
 // Layout items 1 to 3.
 void xell_config_ad_update(std::string &out, const xell_config_tables &t)
 {
@@ -174,52 +194,57 @@ void xell_config_ad_update(std::string &out, const xell_config_tables &t)
            "#   xel<instance_number>-param_name=param_value \n"
            "# \n";
     out += "\n#\n# Persistent naming of adapter\n# \n";
-    append_adapter_lines(out, t, XELL_CFG_AD_NAME, [](const xell_ad_config_t &rec) -> const char * { return rec.name; });
+    append_adapter_names(out, t);
     out += "\n#\n# Trunking of adapter\n# \n";
-    append_adapter_lines(out, t, XELL_CFG_AD_TRUNK,
-                         [](const xell_ad_config_t &rec) -> const char * { return rec.ad_trunk ? "TRUE" : "FALSE"; });
+    append_adapter_trunks(out, t);
+}
+
+// Layout items 4 to 14 for the records of the range.
+void append_ioc_sections(std::string &out, const xell_config_tables &t, record_range r)
+{
+    out += "\n#\n# Persistent naming of port\n#\n";
+    append_settings(out, t, r, "xel", {XELL_CFG_PWWN, XELL_CFG_NAME});
+    append_settings(out, t, r, "kwo", {XELL_CFG_MAC, XELL_CFG_ETHNAME});
+
+    out += "\n#\n# Port configuration\n#\n";
+    append_settings(out, t, r, "xel", {XELL_CFG_SPEED, XELL_CFG_TOPOLOGY, XELL_CFG_ALPA, XELL_CFG_MAXFRSZ});
+
+    out += "\n# trunking\n";
+    append_settings(out, t, r, "xel", {XELL_CFG_TRUNK});
+
+    out += "\n# disable a port persistently\n";
+    append_settings(out, t, r, "xel", {XELL_CFG_ENABLE});
+    append_settings(out, t, r, "xel", {XELL_CFG_IPFC_ENABLE});
+
+    out += "\n#\n# Driver log level\n# level: INFO, WARN, ERROR, CRITICAL\n#\n";
+    append_settings(out, t, r, "xel", {XELL_CFG_LOG});
+
+    out += "\n#\n# VF configuration\n#\n";
+    append_settings(out, t, r, "xel", {XELL_CFG_VF_ENABLE, XELL_CFG_VF_DEFAULT, XELL_CFG_VF_LIST});
+
+    out += "\n#\n# vport configuration\n#\n# vport-<id> = pwwn, nwwn,symname, roles [, vf_id]\n#\n";
+    append_vports(out, t, r);
+
+    out += "\n#\n# Authentication\n#\n";
+    append_settings(out, t, r, "xel",
+                    {XELL_CFG_AUTH_POLICY, XELL_CFG_AUTH_ALGO, XELL_CFG_AUTH_GROUP, XELL_CFG_AUTH_SSOURCE,
+                     XELL_CFG_AUTH_SSTRING});
+
+    out += "\n#\n# Initiator mode configuration\n#\n";
+    append_settings(out, t, r, "xel", {XELL_CFG_PATHTOV, XELL_CFG_QDEPTH, XELL_CFG_BINDING});
+
+    out += "\n#\n# QoS, rate limiting configuration\n#\n";
+    append_settings(out, t, r, "xel", {XELL_CFG_QOS, XELL_CFG_RATELIM, XELL_CFG_DEFSPEED});
+
+    out += "\n#\n# IOC intr configuration\n#\n";
+    append_settings(out, t, r, "xel", {XELL_CFG_COALESCE, XELL_CFG_DELAY, XELL_CFG_LATENCY});
 }
 
 // Layout items 4 to 14, then the lines carried over: the driver tunables,
 // then the power and port MTU lines.
 void xell_config_ioc_update(std::string &out, const xell_config_tables &t)
 {
-    out += "\n#\n# Persistent naming of port\n#\n";
-    append_settings(out, t, "xel", {XELL_CFG_PWWN, XELL_CFG_NAME});
-    append_settings(out, t, "kwo", {XELL_CFG_MAC, XELL_CFG_ETHNAME});
-
-    out += "\n#\n# Port configuration\n#\n";
-    append_settings(out, t, "xel", {XELL_CFG_SPEED, XELL_CFG_TOPOLOGY, XELL_CFG_ALPA, XELL_CFG_MAXFRSZ});
-
-    out += "\n# trunking\n";
-    append_settings(out, t, "xel", {XELL_CFG_TRUNK});
-
-    out += "\n# disable a port persistently\n";
-    append_settings(out, t, "xel", {XELL_CFG_ENABLE});
-    append_settings(out, t, "xel", {XELL_CFG_IPFC_ENABLE});
-
-    out += "\n#\n# Driver log level\n# level: INFO, WARN, ERROR, CRITICAL\n#\n";
-    append_settings(out, t, "xel", {XELL_CFG_LOG});
-
-    out += "\n#\n# VF configuration\n#\n";
-    append_settings(out, t, "xel", {XELL_CFG_VF_ENABLE, XELL_CFG_VF_DEFAULT, XELL_CFG_VF_LIST});
-
-    out += "\n#\n# vport configuration\n#\n# vport-<id> = pwwn, nwwn,symname, roles [, vf_id]\n#\n";
-    append_vports(out, t);
-
-    out += "\n#\n# Authentication\n#\n";
-    append_settings(out, t, "xel",
-                    {XELL_CFG_AUTH_POLICY, XELL_CFG_AUTH_ALGO, XELL_CFG_AUTH_GROUP, XELL_CFG_AUTH_SSOURCE,
-                     XELL_CFG_AUTH_SSTRING});
-
-    out += "\n#\n# Initiator mode configuration\n#\n";
-    append_settings(out, t, "xel", {XELL_CFG_PATHTOV, XELL_CFG_QDEPTH, XELL_CFG_BINDING});
-
-    out += "\n#\n# QoS, rate limiting configuration\n#\n";
-    append_settings(out, t, "xel", {XELL_CFG_QOS, XELL_CFG_RATELIM, XELL_CFG_DEFSPEED});
-
-    out += "\n#\n# IOC intr configuration\n#\n";
-    append_settings(out, t, "xel", {XELL_CFG_COALESCE, XELL_CFG_DELAY, XELL_CFG_LATENCY});
+    append_ioc_sections(out, t, all_records);
 
     // The driver reads the tunables at load time; they pass through unchanged.
     append_carried(out, "\n#\n# Driver tunables\n#\n", t.tunables);
@@ -267,27 +292,77 @@ void xell_config_unsaved_forget()
     unsaved_errno = 0;
 }
 
+namespace {
+
+// The adapter lines a write-back makes of the tables.
+std::string adapter_lines(const xell_config_tables &t)
+{
+    std::string out;
+    append_adapter_names(out, t);
+    append_adapter_trunks(out, t);
+    return out;
+}
+
+// The lines of one IOC record in their sections (record 0's with the
+// global lines, which carry its values).
+std::string record_lines(const xell_config_tables &t, int n)
+{
+    std::string out;
+    append_ioc_sections(out, t, {n, n + 1});
+    return out;
+}
+
+// Whether the text of the tables now differs from that of the tables as
+// loaded, told without making either where that is cheap: with the same
+// global flags and carried lines, every line of the text belongs to one
+// adapter line or to one record (its number leads it), so the texts differ
+// exactly when the adapter lines or the lines of a changed record do.
+enum class text_change { none, some, unknown };
+
+text_change change_of(const xell_config_tables &now, const xell_config_tables &was)
+{
+    if (now == was)
+        return text_change::none;
+    if (!std::equal(std::begin(now.config_all), std::end(now.config_all), std::begin(was.config_all)) ||
+        now.tunables != was.tunables || now.kept_lines != was.kept_lines || now.other_lines != was.other_lines)
+        return text_change::unknown;
+    if (adapter_lines(now) != adapter_lines(was))
+        return text_change::some;
+    for (int n = 0; n < XELL_CONFIG_MAX_RECORDS; n++) {
+        auto i = static_cast<size_t>(n);
+        if (!(now.ioc[i] == was.ioc[i]) && record_lines(now, n) != record_lines(was, n))
+            return text_change::some;
+    }
+    return text_change::none;
+}
+
+} // namespace
+
 xel_status_t xell_config_sync(const char *path)
 {
     sync_errno = 0;
     if (!xell_config_is_loaded())
         return XEL_STATUS_FAILED;
     xel_status_t status = XEL_STATUS_OK;
-    std::string text, loaded;
+    // Only a change the file shows rewrites it, however it was written
+    // (registration adds adapter records that have no line), and not when
+    // the file already holds the new text.
+    std::string text;
+    bool rewrite = false;
     {
         std::lock_guard<std::mutex> guard(xell_cfg_vportmutex());
-        if (!(xell_cfg() == xell_cfg_loaded_tables())) {
+        text_change change = change_of(xell_cfg(), xell_cfg_loaded_tables());
+        if (change != text_change::none) {
             text = xell_config_text_of(xell_cfg());
-            loaded = xell_config_text_of(xell_cfg_loaded_tables());
+            rewrite = text != xell_cfg_loaded_text() &&
+                      (change == text_change::some || text != xell_config_text_of(xell_cfg_loaded_tables()));
         }
     }
-    // Tables that changed where the file shows nothing (an adapter record
-    // without a name) leave the file byte for byte as it is, however it
-    // was written.
-    if (text != loaded)
+    if (rewrite)
         sync_errno = xell_cfg_rewrite(path, xell_cfg_lock_fd(), xell_cfg_loaded_text(), text);
     if (sync_errno != 0)
         status = XEL_STATUS_EFOPEN;
+    xell_cfg_registration_forget();
     xell_unlock_conf_file();
     return status;
 }

@@ -166,8 +166,17 @@ xel_status_t xell_config_commit(const char *path);
 // The errno of the first write-back of this command that failed to save
 // a change the driver had taken; 0 when every change was saved.
 int xell_config_unsaved();
-// Starts a command: no change unsaved yet, the whole lock wait ahead.
+// Starts a command: no change unsaved yet, the whole lock wait ahead, no
+// registration pending.
 void xell_config_command_begin();
+// Ends a command: writes back a load xell_config_hold kept, or makes the
+// one load and sync of a registration no change of the command has taken.
+// The status of that load or sync; OK when there was nothing to do.
+xel_status_t xell_config_command_end();
+// Loads the file for the rest of the command unless a load holds it, so
+// that a reader of the records outside a change sees the file's, and the
+// change that follows takes this load over instead of loading again.
+xel_status_t xell_config_hold();
 // Releases the lock without writing.
 void xell_config_unload();
 // True between a successful load and its sync or unload.
@@ -227,14 +236,19 @@ void xell_config_ethioc_mac(int inst, const mac_t &mac);
 int xell_config_ad_get_num();
 int xell_config_ioc_get_num();
 
-// Registration at discovery, in one load and sync for the whole host (the
-// sync writes only when something was added): a record for every IOC (FC
-// and FCoE keyed by port WWN, Ethernet by MAC), then for every adapter (by
-// serial number), that has none. Returns the load or sync status.
+// Registration at discovery: a record for every IOC (FC and FCoE keyed by
+// port WWN, Ethernet by MAC), then for every adapter (by serial number),
+// that has none. xell_config_register_later makes it part of the command's
+// first load, so that a command that changes a setting loads and writes
+// back once; one that changes nothing registers at xell_config_command_end.
+void xell_config_register_later(const std::vector<const xell_t *> &iocs, const std::vector<const char *> &serials);
+// The same at once, in one load and sync for the whole host (the sync
+// writes only when something was added). Returns the load or sync status.
 xel_status_t xell_config_register(const std::vector<const xell_t *> &iocs, const std::vector<const char *> &serials);
 
 // True when `nm` is not empty, the adapter with serial `ad_serial` has a
-// record whose name is `nm`, and `snum` is another serial.
+// record whose name is `nm`, and `snum` is another serial. Reads the file
+// through xell_config_hold.
 bool xell_config_get_ad_name_exists(const char *ad_serial, const char *nm, const char *snum);
 
 // Hook run when a port is freed; nothing to do.
