@@ -57,6 +57,7 @@ struct lun_test {
     uint8_t sense[256] = {};
     uint8_t read[4096] = {};
     cmd_failure rl, si, rc, rd;
+    bool no_device = false; // reported, but no device in this host
 };
 
 void record(cmd_failure *failure, uint8_t status, const uint8_t *sense)
@@ -84,10 +85,12 @@ xel_status_t inquiry(lun_test &t, int *type)
     std::memset(t.rsp, 0, sizeof t.rsp);
     xel_status_t status = xell_scsi_inquiry(t.ioc, t.vf_id, t.lpwwn, t.rpwwn, t.lun, cdb, t.rsp, sizeof t.rsp,
                                             &scsi_status, t.sense, &snssz);
-    if (status != XEL_STATUS_OK)
-        return status;
     *type = -1;
-    if (scsi_status != 0) {
+    // A LUN without a device here is shown as such; the test goes on.
+    t.no_device = status == XEL_STATUS_NODEV;
+    if (status != XEL_STATUS_OK && !t.no_device)
+        return status;
+    if (t.no_device || scsi_status != 0) {
         std::fputs("\t", stdout);
         std::fputs("-----", stdout);
         std::fputs("\t\t", stdout);
@@ -96,7 +99,8 @@ xel_status_t inquiry(lun_test &t, int *type)
         std::fputs("-----", stdout);
         std::fputs("\t    ", stdout);
         std::fputs("-----", stdout);
-        record(&t.si, scsi_status, t.sense);
+        if (!t.no_device)
+            record(&t.si, scsi_status, t.sense);
         return XEL_STATUS_OK;
     }
     *type = t.rsp[0] & 0x1F;
@@ -149,6 +153,10 @@ void print_failure(const char *name, const cmd_failure &f)
 
 void print_status(const lun_test &t)
 {
+    if (t.no_device) {
+        std::fputs("    No device\n", stdout);
+        return;
+    }
     if (!t.rl.failed && !t.si.failed && !t.rc.failed && !t.rd.failed) {
         std::fputs("  ", stdout);
         std::fputs("Online", stdout);

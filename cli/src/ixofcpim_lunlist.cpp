@@ -90,6 +90,11 @@ xel_status_t ixo_lunlist_verbose(const ixo_lunlist_t &list, wwn_t rpwwn, lun_t l
     uint8_t scsi_status = 0;
     xel_status_t status = xell_scsi_inquiry(list.ioc, 0, list.lpwwn, rpwwn, lun, cdb, inquiry, sizeof inquiry,
                                             &scsi_status, sense, &snssz);
+    if (status == XEL_STATUS_NODEV) {
+        // Reported by the target but without a device here: nothing to ask.
+        std::fputs("        -----  ------", stdout);
+        return XEL_STATUS_OK;
+    }
     if (status != XEL_STATUS_OK || scsi_status != 0) {
         std::fputs("        -----", stdout);
         std::memset(inquiry, 0, sizeof inquiry);

@@ -20,7 +20,8 @@ constexpr uint32_t XELL_SENSE_MAX = 255;
 // the LUN (wire bytes), a zeroed CDB it fills, the data buffer and its
 // size, and returns the SCSI status and the sense bytes (*snssz: the
 // sense buffer's size, unchanged on the way out). A SCSI error is not a
-// failure: the status is OK and scsi_status and the sense tell.
+// failure: the status is OK and scsi_status and the sense tell. A LUN
+// with no SCSI generic node in this host gives XEL_STATUS_NODEV.
 xel_status_t xell_scsi_cmnd(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_t rpwwn, lun_t lun, uint8_t *cdb, int write,
                             void *iobuf, uint32_t iosz, uint8_t *scsi_status, uint8_t *snsbuf, uint32_t *snssz);
 xel_status_t xell_scsi_inquiry(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_t rpwwn, lun_t lun, uint8_t *cdb,
