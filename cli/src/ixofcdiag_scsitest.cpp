@@ -5,6 +5,7 @@
 #include "ixo_values.h"
 #include "xell_scsi.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -26,17 +27,20 @@ void ixo_print_sizef(int64_t size)
         std::printf("%4.2fMB", static_cast<double>(static_cast<float>(size) / static_cast<float>(mb)));
 }
 
+int64_t ixo_scsi_bytes(uint64_t blocks, uint32_t block_len)
+{
+    // A target may claim more than 2^63 bytes: shown as unknown.
+    if (block_len != 0 && blocks > static_cast<uint64_t>(INT64_MAX) / block_len)
+        return -1;
+    return static_cast<int64_t>(blocks * block_len);
+}
+
 namespace {
 
 constexpr uint8_t scsi_check_condition = 2;
 constexpr uint8_t type_disk = 0;
 constexpr uint8_t type_enclosure_services = 12;
 constexpr uint8_t type_unknown = 31;
-
-uint32_t be32(const uint8_t *b)
-{
-    return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
-}
 
 // One command's failure as the status column shows it.
 struct cmd_failure {
@@ -115,24 +119,23 @@ xel_status_t inquiry(lun_test &t, int *type)
     return XEL_STATUS_OK;
 }
 
-// READ CAPACITY (10) and READ (10) of a disk.
+// READ CAPACITY and READ (10) of a disk; past 2 TiB the capacity comes
+// from READ CAPACITY (16).
 xel_status_t disk(lun_test &t)
 {
-    scsi_cdb_t cdb = {};
     uint32_t snssz = sizeof t.sense;
     uint8_t scsi_status = 0;
-    uint8_t capacity[8] = {};
-    xel_status_t status = xell_scsi_readcapacity(t.ioc, t.vf_id, t.lpwwn, t.rpwwn, t.lun, cdb, capacity,
-                                                 sizeof capacity, &scsi_status, t.sense, &snssz);
+    uint64_t last_lba = 0;
+    uint32_t block_len = 512;
+    xel_status_t status = xell_scsi_capacity(t.ioc, t.vf_id, t.lpwwn, t.rpwwn, t.lun, &last_lba, &block_len,
+                                             &scsi_status, t.sense, &snssz);
     if (status != XEL_STATUS_OK)
         return status;
-    uint32_t block_len = 512;
     if (scsi_status != 0) {
         record(&t.rc, scsi_status, t.sense);
     } else {
-        block_len = be32(capacity + 4);
         std::fputs("  ", stdout);
-        ixo_print_sizef(static_cast<int64_t>(uint64_t{be32(capacity)} * block_len));
+        ixo_print_sizef(ixo_scsi_bytes(last_lba, block_len));
     }
     scsi_cdb_t read_cdb = {};
     snssz = sizeof t.sense;
