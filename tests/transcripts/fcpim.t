@@ -269,7 +269,7 @@ $ ixo-sim fcpim --lunlist 1/0 -v | sed -n '4,5p;10,12p'
 |  2:0:0:0001-0000-0000-0000  50:00:7a:3c:a0:05:10:00 XSTOR    ARRAY-8  0410  4.00GB /dev/sdb 
 |  2:0:0:0006-0000-0000-0000  50:00:7a:3c:a0:05:10:00         -----  ------ /dev/sdg 
 |  2:0:0:0007-0000-0000-0000  50:00:7a:3c:a0:05:10:00 XSTOR    ARRAY-8  0410  ------ /dev/sdh 
-|  2:0:1:4000-0000-0000-0000  50:00:7a:3c:a1:05:10:00 XSTOR    JBOD-150  0410  2.00TB /dev/sdj 
+|  2:0:1:4000-0000-0000-0000  50:00:7a:3c:a1:05:10:00 XSTOR    JBOD-150  0410  3.00TB /dev/sdj 
 $ ixo-sim fcpim --lunmaskadd 1/0 50:00:7a:3c:a0:05:10:00 0003-0000-0000-0000 >/dev/null
 $ ixo-sim fcpim --lunmaskadd 1/0 50:00:7a:3c:a0:05:10:00 0000-0000-0000-0000 >/dev/null
 $ ixo-sim fcpim --lunmaskenable 1/0
