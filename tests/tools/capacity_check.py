@@ -15,7 +15,6 @@ and makes the script exit 1, as does a malformed CDB or answer.
 
 import sys
 
-TIB = 1 << 40
 errors = []
 
 
@@ -29,8 +28,7 @@ def be(data, first, count):
 
 
 def capacity(lba, length):
-    size = (lba + 1) * length
-    return f"{size} bytes ({size / TIB:.2f} TiB)" if size >= TIB else f"{size} bytes"
+    return f"{(lba + 1) * length} bytes"
 
 
 def read_capacity_10(device, cdb, data):
@@ -43,7 +41,7 @@ def read_capacity_10(device, cdb, data):
         return None
     lba, length = be(data, 0, 4), be(data, 4, 4)
     if lba == 0xFFFFFFFF:
-        print(f"{device} READ CAPACITY (10): returned LBA 0xffffffff (past 2 TiB), block {length}")
+        print(f"{device} READ CAPACITY (10): returned LBA 0xffffffff (too large for it), block {length}")
     else:
         print(f"{device} READ CAPACITY (10): last LBA {lba:#x}, block {length}: {capacity(lba, length)}")
     return lba
