@@ -186,31 +186,31 @@ TEST_F(Fabric, CapacityPastTwoTebibytesComesFromTheSixteenByteCommand)
     }
 }
 
-// A LUN the target reports whose device the host dropped has no node: the
-// command says so, and prints nothing.
-TEST_F(Fabric, LunWithoutADeviceIsNoDevice)
+// No node to send to: the tape's nexus is not online, and a LUN the host
+// has no device for (the array's LUN 9, as after a masking change dropped
+// it) is no device. Nothing reaches a target and nothing is printed.
+TEST_F(Fabric, CommandsThatFindNoNodeSendNothing)
 {
-    uint8_t cdb[16] = {};
-    uint8_t data[96] = {};
-    uint8_t sense[XELL_SENSE_MAX] = {};
-    uint32_t snssz = sizeof sense;
-    uint8_t status = 0;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(xell_scsi_inquiry(ioc, 0, 0, array, lun_of({0, 9}), cdb, data, sizeof data, &status, sense, &snssz),
-              XEL_STATUS_NODEV);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-}
-
-TEST_F(Fabric, NexusNotOnlineOpensNoNode)
-{
-    uint8_t cdb[16] = {};
-    uint8_t data[96] = {};
-    uint8_t sense[XELL_SENSE_MAX] = {};
-    uint32_t snssz = sizeof sense;
-    uint8_t status = 0;
-    EXPECT_EQ(xell_scsi_inquiry(ioc, 0, 0, tape, 0, cdb, data, sizeof data, &status, sense, &snssz),
-              XEL_STATUS_NO_FCPIM_NEXUS);
-    EXPECT_EQ(frames().find("scsi "), std::string::npos);
+    struct {
+        wwn_t target;
+        lun_t lun;
+        xel_status_t status;
+    } const cases[] = {
+        {tape, 0, XEL_STATUS_NO_FCPIM_NEXUS},
+        {array, lun_of({0, 9}), XEL_STATUS_NODEV},
+    };
+    for (const auto &c : cases) {
+        uint8_t cdb[16] = {};
+        uint8_t data[96] = {};
+        uint8_t sense[XELL_SENSE_MAX] = {};
+        uint32_t snssz = sizeof sense;
+        uint8_t status = 0;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(xell_scsi_inquiry(ioc, 0, 0, c.target, c.lun, cdb, data, sizeof data, &status, sense, &snssz),
+                  c.status);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(frames().find("scsi "), std::string::npos);
+    }
 }
 
 TEST_F(Fabric, IoProfileLatenciesInClockUnits)
