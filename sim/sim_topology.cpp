@@ -355,7 +355,7 @@ bool read_jbod_disk_bytes(reader &r, const json &obj, const std::string &place, 
 {
     constexpr uint64_t block = 512;
     constexpr uint64_t most = uint64_t{1} << 60;
-    if (obj.contains("jbod_disk_bytes") && (fn->ioc_type != XEL_IOC_TYPE_FC))
+    if (obj.contains("jbod_disk_bytes") && fn->ioc_type != XEL_IOC_TYPE_FC)
         return r.fail(place, "only an FC function has the JBOD behind its port");
     fn->jbod_disk_bytes = r.number64(obj, "jbod_disk_bytes", place, sim_default_jbod_disk_bytes, most);
     if (r.ok && (fn->jbod_disk_bytes % block != 0 || fn->jbod_disk_bytes < 8 * block))

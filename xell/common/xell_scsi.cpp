@@ -107,7 +107,8 @@ xel_status_t xell_scsi_readcapacity16(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, 
 xel_status_t xell_scsi_capacity(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_t rpwwn, lun_t lun, uint64_t *last_lba,
                                 uint32_t *block_len, uint8_t *scsi_status, uint8_t *snsbuf, uint32_t *snssz)
 {
-    constexpr uint64_t beyond_ten = 0xFFFFFFFF;
+    // What (10) answers when the last LBA does not fit its four bytes.
+    constexpr uint64_t saturated = 0xFFFFFFFF;
     uint8_t answer[32] = {};
     scsi_cdb_t cdb = {};
     xel_status_t status =
@@ -116,7 +117,7 @@ xel_status_t xell_scsi_capacity(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_t 
     uint32_t length = 0;
     if (status != XEL_STATUS_OK || *scsi_status != 0 || !xell_scsi_capacity_parse(answer, 8, false, &lba, &length))
         return status;
-    if (lba == beyond_ten) {
+    if (lba == saturated) {
         std::memset(answer, 0, sizeof answer);
         scsi_cdb_t cdb16 = {};
         status = xell_scsi_readcapacity16(ioc, vf_id, lpwwn, rpwwn, lun, cdb16, answer, sizeof answer, scsi_status,
