@@ -1,7 +1,7 @@
 // The fabric's replies and CDBs: the library's readers of the name
-// server's and a remote port's answers and of REPORT LUNS data, and the
-// emulated targets' answers to any CDB, and the LUN masking filter of
-// REPORT LUNS data. The first byte picks the reader.
+// server's and a remote port's answers and of REPORT LUNS and READ
+// CAPACITY data, the emulated targets' answers to any CDB, and the LUN
+// masking filter of REPORT LUNS data. The first byte picks the reader.
 #include "sim_fabric.h"
 #include "sim_scsi_target.h"
 #include "xell_fcpt.h"
@@ -35,6 +35,25 @@ void target_answer(const uint8_t *data, size_t size)
     check(a.status == 0 ? a.sense.empty() : a.sense.size() == 18);
     if (a.status == 0 && !cdb.empty() && cdb[0] == 0xA0)
         check(xell_scsi_reportluns_count(a.data.data(), static_cast<uint32_t>(a.data.size()), 0) == rport.luns);
+    // A good READ CAPACITY answer reads back; (10) saturates where (16)
+    // goes on.
+    bool sixteen = !cdb.empty() && cdb[0] == 0x9E;
+    if (a.status == 0 && !cdb.empty() && (cdb[0] == 0x25 || sixteen)) {
+        uint64_t lba = 0;
+        uint32_t length = 0;
+        check(xell_scsi_capacity_parse(a.data.data(), static_cast<uint32_t>(a.data.size()), sixteen, &lba, &length));
+        check(length != 0 && (sixteen || lba <= 0xFFFFFFFF));
+    }
+}
+
+// Any bytes as a READ CAPACITY answer: read only when they hold the fields.
+void capacity_answer(const uint8_t *data, uint32_t n)
+{
+    for (bool sixteen : {false, true}) {
+        uint64_t lba = 0;
+        uint32_t length = 0;
+        check(xell_scsi_capacity_parse(data, n, sixteen, &lba, &length) == (n >= (sixteen ? 12u : 8u)));
+    }
 }
 
 // The masking table names the LUN in the first eight bytes; the rest is
@@ -84,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         break;
     }
     case 2: {
+        capacity_answer(rest, n);
         uint32_t count = xell_scsi_reportluns_count(rest, n, 0);
         check(n < 8 || 8 + uint64_t{count} * 8 <= n);
         for (uint32_t i = 0; i < count; i++) {

@@ -91,6 +91,7 @@ std::vector<sim_rport> sim_fabric_rports(size_t adapter_index, const sim_functio
         r.trl_enforced = t.trl_enforced;
         r.itnim_state = t.itnim_state;
         r.luns = t.luns;
+        r.disk_bytes = fn.jbod_disk_bytes;
         rports.push_back(r);
     }
     return rports;

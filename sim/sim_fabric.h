@@ -32,6 +32,7 @@ struct sim_rport {
     bool trl_enforced;
     uint32_t itnim_state; // xel_itnim_state
     uint32_t luns;        // LUNs the target has; 0 for an initiator
+    uint64_t disk_bytes;  // what each of the JBOD's disks holds
     bool scsi_target() const { return kind != sim_rport_kind::initiator; }
     bool has_scsi_devices() const { return kind == sim_rport_kind::array || kind == sim_rport_kind::jbod; }
 };

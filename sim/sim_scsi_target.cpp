@@ -60,11 +60,11 @@ const char *product_of(sim_rport_kind kind)
 }
 
 // Blocks a LUN holds: the array's LUN n 2 GiB × (n + 1); the JBOD's disks
-// 4 TB, past what READ CAPACITY (10) can tell.
+// what the topology says (4 TB, past what READ CAPACITY (10) can tell).
 uint64_t blocks_of(const sim_rport &rport, uint32_t lun)
 {
     if (rport.kind == sim_rport_kind::jbod)
-        return 4000000000000ull / block_size;
+        return rport.disk_bytes / block_size;
     return (uint64_t{lun} + 1) * (2ull << 30) / block_size;
 }
 

@@ -350,12 +350,25 @@ bool read_eth_name(reader &r, const json &obj, const std::string &place, int eth
     return r.ok;
 }
 
+// Whole blocks of 512 bytes, at least the eight a READ (10) of LBA 0 takes.
+bool read_jbod_disk_bytes(reader &r, const json &obj, const std::string &place, sim_function *fn)
+{
+    constexpr uint64_t block = 512;
+    constexpr uint64_t most = uint64_t{1} << 60;
+    if (obj.contains("jbod_disk_bytes") && fn->ioc_type != XEL_IOC_TYPE_FC)
+        return r.fail(place, "only an FC function has the JBOD behind its port");
+    fn->jbod_disk_bytes = r.number64(obj, "jbod_disk_bytes", place, sim_default_jbod_disk_bytes, most);
+    if (r.ok && (fn->jbod_disk_bytes % block != 0 || fn->jbod_disk_bytes < 8 * block))
+        return r.fail(place + ".jbod_disk_bytes", "not a whole number of 512-byte blocks, at least 8");
+    return r.ok;
+}
+
 bool read_function(reader &r, const json &obj, const std::string &place, int eth_index, sim_function *fn)
 {
     if (!r.only_keys(obj, place, {"pci", "type", "port", "host", "bound", "pwwn", "nwwn", "mac", "eth_name", "enabled", "link",
                                    "dport", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "qos", "ratelimit",
                                    "roles", "phy", "cee_reason", "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns",
-                                   "pbc_vports", "io_rate", "byte_rate"}))
+                                   "pbc_vports", "io_rate", "byte_rate", "jbod_disk_bytes"}))
         return false;
     fn->pci = r.text(obj, "pci", place, "", 12);
     if (r.ok && !sim_valid_pci(fn->pci))
@@ -389,6 +402,8 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
         return r.fail(place, "only a storage function carries I/O traffic");
     fn->io_rate = r.number(obj, "io_rate", place, 0, UINT32_MAX);
     fn->byte_rate = r.number(obj, "byte_rate", place, 0, UINT32_MAX);
+    if (!read_jbod_disk_bytes(r, obj, place, fn))
+        return false;
     return r.ok && read_identity(r, obj, place, fn) && read_pbc_vports(r, obj, place, fn);
 }
 
@@ -700,6 +715,8 @@ json function_to_json(const sim_function &fn)
             obj["io_rate"] = fn.io_rate;
             obj["byte_rate"] = fn.byte_rate;
         }
+        if (fn.jbod_disk_bytes != sim_default_jbod_disk_bytes)
+            obj["jbod_disk_bytes"] = fn.jbod_disk_bytes;
         if (!fn.pbc_vports.empty()) {
             json vports = json::array();
             for (const auto &[pwwn, nwwn] : fn.pbc_vports)

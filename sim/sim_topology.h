@@ -12,6 +12,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+inline constexpr uint64_t sim_default_jbod_disk_bytes = 4000000000000ull; // 4 TB
+
 struct sim_function {
     std::string pci;            // "0000:05:00.0", as the driver directory lists it
     uint32_t ioc_type = 0;      // XEL_IOC_TYPE_FC, _FCoE (driver xel) or _LL (driver kwo)
@@ -47,6 +49,9 @@ struct sim_function {
     // (storage functions): I/Os and bytes read.
     uint32_t io_rate = 0;
     uint32_t byte_rate = 0;
+    // Bytes each disk of the JBOD behind its port holds (the first FC port
+    // of an adapter): past 2 TiB by default, as READ CAPACITY (10) cannot tell.
+    uint64_t jbod_disk_bytes = sim_default_jbod_disk_bytes;
 
     const char *driver() const;
     bool storage() const { return ioc_type != XEL_IOC_TYPE_LL; }

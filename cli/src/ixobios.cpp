@@ -202,13 +202,14 @@ int ixo_enable_bios(xell_t *ioc, const ixo_bios_opts &opts)
     cfg.topology = static_cast<uint8_t>(is_cna ? XEL_PORT_TOPOLOGY_P2P : opts.topology);
     cfg.bootopt = opts.bootopt;
     cfg.bootup_delay = opts.delay;
-    // Pairs beyond the last entry are dropped; the count is of those kept.
+    // Pairs beyond the last entry are dropped. An entry is in use when its
+    // WWN is neither 0 nor all ones, so no count is written: nbluns is 0.
     int stored = std::min(opts.luncount, XEL_BOOT_LUNS - opts.position);
     for (int i = 0; i < stored; i++) {
         cfg.blun[opts.position + i].pwwn = opts.pwwn[i];
         cfg.blun[opts.position + i].lun = opts.lun[i];
     }
-    cfg.nbluns = static_cast<uint32_t>(stored);
+    cfg.nbluns = 0;
     status = xell_bios_cfg(ioc, &cfg);
     if (status == XEL_STATUS_OK)
         std::fputs("boot cfg updated.\n", stdout);

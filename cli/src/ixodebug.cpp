@@ -11,9 +11,9 @@
 #include "xell_pcifn.h"
 
 #include "xell_state.h"
+#include "xell_transport.h"
 
 #include <cinttypes>
-#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -317,11 +317,10 @@ void ixo_plog_rule(const char *tail)
 
 void ixo_plog_print_rec(const xel_plog_rec_t &rec)
 {
-    char when[32] = "";
-    auto seconds = static_cast<time_t>(rec.tv);
-    struct tm tm {};
-    if (gmtime_r(&seconds, &tm) != nullptr)
-        std::strftime(when, sizeof when, "%b %d %H:%M:%S %Y", &tm);
+    // Local time in the locale's own form, as every other stamp we print.
+    char when[20] = "";
+    if (xell_get_time_string(static_cast<long>(rec.tv), when, sizeof when) != 0)
+        when[0] = '\0';
     int mid = rec.mid > 7 ? 0 : rec.mid;
     int eid = rec.eid > 24 ? 0 : rec.eid;
     std::printf("%-19s %-8s %-8s %-4d ", when, xel_plog_mid_strings(mid), xel_plog_eid_strings(eid), rec.misc);

@@ -15,3 +15,5 @@ int ixo_fcdiag_scsitest(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint16_t vf_id);
 // A byte count: "-----" when negative, plain below 1 MiB, else in MB, GB
 // or whole TB with two decimals.
 void ixo_print_sizef(int64_t size);
+// blocks × block_len bytes, or -1 when that does not fit.
+int64_t ixo_scsi_bytes(uint64_t blocks, uint32_t block_len);

@@ -5,6 +5,7 @@
 #include "ixo_values.h"
 #include "xell_scsi.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -26,17 +27,20 @@ void ixo_print_sizef(int64_t size)
         std::printf("%4.2fMB", static_cast<double>(static_cast<float>(size) / static_cast<float>(mb)));
 }
 
+int64_t ixo_scsi_bytes(uint64_t blocks, uint32_t block_len)
+{
+    // A target may claim more than 2^63 bytes: shown as unknown.
+    if (block_len != 0 && blocks > static_cast<uint64_t>(INT64_MAX) / block_len)
+        return -1;
+    return static_cast<int64_t>(blocks * block_len);
+}
+
 namespace {
 
 constexpr uint8_t scsi_check_condition = 2;
 constexpr uint8_t type_disk = 0;
 constexpr uint8_t type_enclosure_services = 12;
 constexpr uint8_t type_unknown = 31;
-
-uint32_t be32(const uint8_t *b)
-{
-    return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
-}
 
 // One command's failure as the status column shows it.
 struct cmd_failure {
@@ -57,6 +61,7 @@ struct lun_test {
     uint8_t sense[256] = {};
     uint8_t read[4096] = {};
     cmd_failure rl, si, rc, rd;
+    bool no_device = false; // reported, but no device in this host
 };
 
 void record(cmd_failure *failure, uint8_t status, const uint8_t *sense)
@@ -84,10 +89,12 @@ xel_status_t inquiry(lun_test &t, int *type)
     std::memset(t.rsp, 0, sizeof t.rsp);
     xel_status_t status = xell_scsi_inquiry(t.ioc, t.vf_id, t.lpwwn, t.rpwwn, t.lun, cdb, t.rsp, sizeof t.rsp,
                                             &scsi_status, t.sense, &snssz);
-    if (status != XEL_STATUS_OK)
-        return status;
     *type = -1;
-    if (scsi_status != 0) {
+    // A LUN without a device here is shown as such; the test goes on.
+    t.no_device = status == XEL_STATUS_NODEV;
+    if (status != XEL_STATUS_OK && !t.no_device)
+        return status;
+    if (t.no_device || scsi_status != 0) {
         std::fputs("\t", stdout);
         std::fputs("-----", stdout);
         std::fputs("\t\t", stdout);
@@ -96,7 +103,8 @@ xel_status_t inquiry(lun_test &t, int *type)
         std::fputs("-----", stdout);
         std::fputs("\t    ", stdout);
         std::fputs("-----", stdout);
-        record(&t.si, scsi_status, t.sense);
+        if (!t.no_device)
+            record(&t.si, scsi_status, t.sense);
         return XEL_STATUS_OK;
     }
     *type = t.rsp[0] & 0x1F;
@@ -111,24 +119,23 @@ xel_status_t inquiry(lun_test &t, int *type)
     return XEL_STATUS_OK;
 }
 
-// READ CAPACITY (10) and READ (10) of a disk.
+// READ CAPACITY and READ (10) of a disk; past 2 TiB the capacity comes
+// from READ CAPACITY (16).
 xel_status_t disk(lun_test &t)
 {
-    scsi_cdb_t cdb = {};
     uint32_t snssz = sizeof t.sense;
     uint8_t scsi_status = 0;
-    uint8_t capacity[8] = {};
-    xel_status_t status = xell_scsi_readcapacity(t.ioc, t.vf_id, t.lpwwn, t.rpwwn, t.lun, cdb, capacity,
-                                                 sizeof capacity, &scsi_status, t.sense, &snssz);
+    uint64_t last_lba = 0;
+    uint32_t block_len = 512;
+    xel_status_t status = xell_scsi_capacity(t.ioc, t.vf_id, t.lpwwn, t.rpwwn, t.lun, &last_lba, &block_len,
+                                             &scsi_status, t.sense, &snssz);
     if (status != XEL_STATUS_OK)
         return status;
-    uint32_t block_len = 512;
     if (scsi_status != 0) {
         record(&t.rc, scsi_status, t.sense);
     } else {
-        block_len = be32(capacity + 4);
         std::fputs("  ", stdout);
-        ixo_print_sizef(static_cast<int64_t>(uint64_t{be32(capacity)} * block_len));
+        ixo_print_sizef(ixo_scsi_bytes(last_lba, block_len));
     }
     scsi_cdb_t read_cdb = {};
     snssz = sizeof t.sense;
@@ -149,6 +156,10 @@ void print_failure(const char *name, const cmd_failure &f)
 
 void print_status(const lun_test &t)
 {
+    if (t.no_device) {
+        std::fputs("    No device\n", stdout);
+        return;
+    }
     if (!t.rl.failed && !t.si.failed && !t.rc.failed && !t.rd.failed) {
         std::fputs("  ", stdout);
         std::fputs("Online", stdout);

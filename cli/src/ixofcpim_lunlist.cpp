@@ -42,11 +42,6 @@ int ixo_lunlist_options(char **argv, int argc, ixo_lunlist_t *list)
     return E_CLI_NO_ERROR;
 }
 
-uint32_t ixo_get_be32(const uint8_t *b)
-{
-    return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
-}
-
 // Bytes first..last of the INQUIRY data; with stop_at_space, up to and
 // including the first space.
 void ixo_inquiry_text(const uint8_t *data, int first, int last, bool stop_at_space)
@@ -59,16 +54,16 @@ void ixo_inquiry_text(const uint8_t *data, int first, int last, bool stop_at_spa
 }
 
 // The capacity is the number of blocks (the last LBA plus one) times the
-// block length.
+// block length; past 2 TiB the library asks READ CAPACITY (16).
 xel_status_t ixo_lunlist_size(const ixo_lunlist_t &list, wwn_t rpwwn, lun_t lun)
 {
-    uint8_t cdb[16] = {};
-    uint8_t capacity[8] = {};
     uint8_t sense[ixo_sense_size] = {};
     uint32_t snssz = sizeof sense;
     uint8_t scsi_status = 0;
-    xel_status_t status = xell_scsi_readcapacity(list.ioc, 0, list.lpwwn, rpwwn, lun, cdb, capacity, sizeof capacity,
-                                                 &scsi_status, sense, &snssz);
+    uint64_t last_lba = 0;
+    uint32_t block_len = 0;
+    xel_status_t status = xell_scsi_capacity(list.ioc, 0, list.lpwwn, rpwwn, lun, &last_lba, &block_len,
+                                             &scsi_status, sense, &snssz);
     if (status != XEL_STATUS_OK)
         return status;
     if (scsi_status != 0) {
@@ -76,8 +71,7 @@ xel_status_t ixo_lunlist_size(const ixo_lunlist_t &list, wwn_t rpwwn, lun_t lun)
         return XEL_STATUS_OK;
     }
     std::fputs("  ", stdout);
-    uint64_t blocks = uint64_t{ixo_get_be32(capacity)} + 1;
-    ixo_print_sizef(static_cast<int64_t>(blocks * ixo_get_be32(capacity + 4)));
+    ixo_print_sizef(ixo_scsi_bytes(last_lba + 1, block_len));
     return XEL_STATUS_OK;
 }
 
@@ -90,6 +84,11 @@ xel_status_t ixo_lunlist_verbose(const ixo_lunlist_t &list, wwn_t rpwwn, lun_t l
     uint8_t scsi_status = 0;
     xel_status_t status = xell_scsi_inquiry(list.ioc, 0, list.lpwwn, rpwwn, lun, cdb, inquiry, sizeof inquiry,
                                             &scsi_status, sense, &snssz);
+    if (status == XEL_STATUS_NODEV) {
+        // Reported by the target but without a device here: nothing to ask.
+        std::fputs("        -----  ------", stdout);
+        return XEL_STATUS_OK;
+    }
     if (status != XEL_STATUS_OK || scsi_status != 0) {
         std::fputs("        -----", stdout);
         std::memset(inquiry, 0, sizeof inquiry);

@@ -227,14 +227,15 @@ xel_status_t ixo_perf_get_ethport_stats(ixo_port_perf_attr_t &entry, uint64_t *t
     if (port == nullptr)
         return XEL_STATUS_FAILED;
     auto stats = std::make_unique<xel_vnic_stats_t>();
-    for (size_t i = 0; i < port->ethioc_list.size(); i++) {
-        xell_t *ioc = port->ethioc_list[i].get();
+    for (const auto &eth : port->ethioc_list) {
+        xell_t *ioc = eth.get();
         const xell_stats_t *desc = nullptr;
         xel_status_t status = xell_vnic_get_stats(ioc, &desc, stats.get());
         if (status != XEL_STATUS_OK) {
+            // The index is the IOC's place in its port, FC and Ethernet IOCs alike.
             if (!entry.was_halted)
-                std::printf("\nCould not get vNIC port(%d/%d/%d[%zu]) statistics, error code = %d\n", entry.ad_id,
-                            entry.port_id, ioc->pcifn_id, i, status);
+                std::printf("\nCould not get vNIC port(%d/%d/%d[%d]) statistics, error code = %d\n", entry.ad_id,
+                            entry.port_id, ioc->pcifn_id, ioc->id, status);
             return status;
         }
         for (uint64_t f = 0; f < stats->num_txf; f++) {

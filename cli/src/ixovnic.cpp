@@ -183,6 +183,9 @@ int ixo_vnic_query_hdlr(char **, int, ixo_id_t *id)
     xell_t *ioc = id->xell;
     if (ioc->ioc_type != XEL_IOC_TYPE_LL)
         return XEL_STATUS_FAILED;
+    // The function is named before any read, so a failure says which one.
+    std::printf("PCI Function Index\t: %d/%d/%d\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
+    std::printf("HW Path\t\t\t: %s\n", ioc->ioc_hwpath);
     xel_ioc_attr_t ioc_attr{};
     xel_port_attr_s port_attr{};
     auto attr = std::make_unique<xel_vnic_attr_t>();
@@ -195,8 +198,6 @@ int ixo_vnic_query_hdlr(char **, int, ixo_id_t *id)
         return status;
     int bw_min = -1, bw_max = -1;
     xel_status_t bw_status = xell_pcifn_get_bandwidth(ioc, &bw_min, &bw_max);
-    std::printf("PCI Function Index\t: %d/%d/%d\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
-    std::printf("HW Path\t\t\t: %s\n", ioc->ioc_hwpath);
     std::printf("Firmware Ver\t\t: %s\n", ioc_attr.adapter_attr.fw_ver);
     std::printf("Port type\t\t: Ethernet\n");
     ixo_vnic_print_bw("Min Bandwidth\t\t: ", bw_status, bw_min);

@@ -145,15 +145,16 @@ $ ixo-sim debug --itrc anything
 [26]
 
 # The port log: integer records as big-endian words, a string that fills
-# its whole entry cut at the entry's 32 characters; cleared, it is empty.
-$ ixo-sim debug --portlog 1/0/0
+# its whole entry cut at the entry's 32 characters; stamps in local time;
+# cleared, it is empty.
+$ TZ=EST5 ixo-sim debug --portlog 1/0/0
 | Total records present = 3
 | ------------------------------------------------------------------------------
 | Time Stamp          Module   Event    Len  Log info
 | ------------------------------------------------------------------------------
-| Jan 01 00:00:00 2026 Debug    iocstop  12   00000000,00000010,deadbeef
-| Jan 01 00:00:02 2026 Driver   pstop    14   link up at 16G
-| Jan 01 00:00:03 2026 HAL      pstchg   32   fabric login accepted, pid 0a100
+| 12/31/25 19:00:00   Debug    iocstop  12   00000000,00000010,deadbeef
+| 12/31/25 19:00:02   Driver   pstop    14   link up at 16G
+| 12/31/25 19:00:03   HAL      pstchg   32   fabric login accepted, pid 0a100
 | ---------------------------------------------------------------------------
 $ ixo-sim debug --portlogclear 1/0/0
 | port log is successfully cleared

@@ -180,6 +180,36 @@ $ ixo-sim fcdiag --scsitest 1/0/0 50:00:7a:3c:a0:05:10:00
 | RD: Read (10) command
 $ ixo-sim fcdiag --scsitest 1/0/0 50:00:7a:3c:a1:05:10:00 | grep -c JBOD-150
 | 150
+# The JBOD's 4 TB disks are past what READ CAPACITY (10) tells: the size
+# comes from READ CAPACITY (16) (3.64 TiB, shown in whole terabytes), for
+# the LUN list too; the array's LUNs need no second command. The commands
+# and answers, decoded from their SBC-3 layouts by a script of their own.
+$ xelsim frames --clear >/dev/null
 $ ixo-sim fcdiag --scsitest 1/0/0 50:00:7a:3c:a1:05:10:00 | tail -n 12 | head -n 2
-| 4093-0000-0000-0000   00/000   XSTOR     JBOD-150          0410  1.00TB  Online
-| 4094-0000-0000-0000   00/000   XSTOR     JBOD-150          0410  1.00TB  Online
+| 4093-0000-0000-0000   00/000   XSTOR     JBOD-150          0410  3.00TB  Online
+| 4094-0000-0000-0000   00/000   XSTOR     JBOD-150          0410  3.00TB  Online
+$ ixo-sim fcpim --lunlist 1/0 -v | grep -e 2:0:1:4000 -e 2:0:0:0001
+|  2:0:0:0001-0000-0000-0000  50:00:7a:3c:a0:05:10:00 XSTOR    ARRAY-8  0410  4.00GB /dev/sdb 
+|  2:0:1:4000-0000-0000-0000  50:00:7a:3c:a1:05:10:00 XSTOR    JBOD-150  0410  3.00TB /dev/sdj 
+$ xelsim frames | python3 $TESTDIR/../tools/capacity_check.py >decoded && grep -e '2:0:1:16384 ' -e '2:0:0:1 ' decoded
+| 2:0:1:16384 READ CAPACITY (10): returned LBA 0xffffffff (too large for it), block 512
+| 2:0:1:16384 READ CAPACITY (16): allocation 32, last LBA 0x1d1a94a1f, block 512, protection 0, 1 per physical block: 4000000000000 bytes
+| 2:0:0:1 READ CAPACITY (10): last LBA 0x7fffff, block 512: 4294967296 bytes
+
+# At the edge: disks of exactly 2^32 blocks have the last LBA 0xffffffff,
+# which READ CAPACITY (10) cannot tell from "more", so (16) follows; one
+# block fewer and (10) is enough. (The SCSI test's size is the last LBA
+# times the block length, in whole terabytes.)
+$ cat > edge.json
+< {"adapters": [{"functions": [{"pci": "0000:05:00.0", "type": "fc", "port": 0, "jbod_disk_bytes": 2199023255552}]},
+<   {"functions": [{"pci": "0000:06:00.0", "type": "fc", "port": 0, "jbod_disk_bytes": "0x1fffffffe00"}]}]}
+$ xelsim create edge.json >/dev/null
+$ ixo-sim fcpim --lunlist 1/0 -v | grep 2:0:1:4000; ixo-sim fcpim --lunlist 2/0 -v | grep 3:0:1:4000
+|  2:0:1:4000-0000-0000-0000  50:00:7a:3c:a1:05:00:00 XSTOR    JBOD-150  0410  2.00TB /dev/sdj 
+|  3:0:1:4000-0000-0000-0000  50:00:7a:3c:a1:06:00:00 XSTOR    JBOD-150  0410  1.00TB /dev/sdfm 
+$ ixo-sim fcdiag --scsitest 1/0/0 50:00:7a:3c:a1:05:00:00 | sed -n 4p
+| 4000-0000-0000-0000   00/000   XSTOR     JBOD-150          0410  1.00TB  Online
+$ xelsim frames | python3 $TESTDIR/../tools/capacity_check.py >decoded && grep -e ':1:16384 ' decoded
+| 2:0:1:16384 READ CAPACITY (10): returned LBA 0xffffffff (too large for it), block 512
+| 2:0:1:16384 READ CAPACITY (16): allocation 32, last LBA 0xffffffff, block 512, protection 0, 1 per physical block: 2199023255552 bytes
+| 3:0:1:16384 READ CAPACITY (10): last LBA 0xfffffffe, block 512: 2199023255040 bytes

@@ -269,7 +269,7 @@ $ ixo-sim fcpim --lunlist 1/0 -v | sed -n '4,5p;10,12p'
 |  2:0:0:0001-0000-0000-0000  50:00:7a:3c:a0:05:10:00 XSTOR    ARRAY-8  0410  4.00GB /dev/sdb 
 |  2:0:0:0006-0000-0000-0000  50:00:7a:3c:a0:05:10:00         -----  ------ /dev/sdg 
 |  2:0:0:0007-0000-0000-0000  50:00:7a:3c:a0:05:10:00 XSTOR    ARRAY-8  0410  ------ /dev/sdh 
-|  2:0:1:4000-0000-0000-0000  50:00:7a:3c:a1:05:10:00 XSTOR    JBOD-150  0410  2.00TB /dev/sdj 
+|  2:0:1:4000-0000-0000-0000  50:00:7a:3c:a1:05:10:00 XSTOR    JBOD-150  0410  3.00TB /dev/sdj 
 $ ixo-sim fcpim --lunmaskadd 1/0 50:00:7a:3c:a0:05:10:00 0003-0000-0000-0000 >/dev/null
 $ ixo-sim fcpim --lunmaskadd 1/0 50:00:7a:3c:a0:05:10:00 0000-0000-0000-0000 >/dev/null
 $ ixo-sim fcpim --lunmaskenable 1/0
@@ -308,6 +308,15 @@ $ ls $IXO_SIM_ROOT/sys/class/scsi_device | grep -c '^2:0:0:'
 $ ixo-sim fcpim --lunmaskdisable 1/0 >/dev/null
 $ ixo-sim fcpim --lunlist 1/0 | grep -c '50:00:7a:3c:a0:05:10:00'
 | 8
+# LUN 3's device went with the clear: the listings show it without one
+# and go on to the next LUN, and that is no failure.
+$ ixo-sim fcpim --lunlist 1/0 -v >list.out && sed -n '7,8p' list.out
+|  2:0:0:0003-0000-0000-0000  50:00:7a:3c:a0:05:10:00         -----  ------ ------
+|  2:0:0:0004-0000-0000-0000  50:00:7a:3c:a0:05:10:00 XSTOR    ARRAY-8  0410  10.00GB /dev/sde 
+$ ixo-sim fcdiag --scsitest 1/0/0 50:00:7a:3c:a0:05:10:00 >test.out && sed -n '6,8p' test.out
+| 0002-0000-0000-0000   00/000   XSTOR     ARRAY-8           0410  6.00GB  Online
+| 0003-0000-0000-0000	-----		-----	    -----	    -----    No device
+| 0004-0000-0000-0000   00/000   XSTOR     ARRAY-8           0410  10.00GB  Online
 $ ixo-sim fcpim --lunlist 1/0 -l 10:00:00:7a:3c:05:10:09
 ! ERROR: LPORT PWWN not found 
 [18]

@@ -275,6 +275,14 @@ $ ixo-sim vnic --query 2/1/3
 | 			Buffer size	: 2048
 | 			Depth		: 4096
 
+# A failing attribute read still names the function it was meant for.
+$ xelsim fault add --fn 0000:06:00.3 --cmd 0xC0184360 --status 1 --once >/dev/null
+$ ixo-sim vnic --query 2/1/3
+| PCI Function Index	: 2/1/3
+| HW Path			: 0000:06:00.3
+! ERROR: Operation failed 
+[1]
+
 # Statistics: the IOC counters, then the vNIC's; a clear zeroes the counters
 # (the counts of functions, paths and queues stay).
 $ ixo-sim vnic --stats 2/0

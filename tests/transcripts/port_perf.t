@@ -96,7 +96,8 @@ $ IXO_SIM_TIME_SCALE=0.01 ixo-sim port --perf 2/0 -c 1 -i 2
 |
 
 # A statistics read that fails marks the port until it answers again; the
-# first interval after that starts the samples afresh.
+# first interval after that starts the samples afresh. A failing vNIC is
+# named by its place among all the port's IOCs (after the FCoE one: [1]).
 $ xelsim fault add --fn 0000:05:00.0 --cmd 0xC0184334 --status 1 --after 1 --once
 | Fault added: 0000:05:00.0  0xC0184334  status 1  (once, after 1)
 $ IXO_SIM_TIME_SCALE=0.01 ixo-sim port --perf 1/0 -c 3
@@ -120,7 +121,7 @@ $ IXO_SIM_TIME_SCALE=0.01 ixo-sim port --perf 2/0 -c 2
 |       TX       RX     TX       RX   
 |     ================================
 |
-| Could not get vNIC port(2/0/2[0]) statistics, error code = 1
+| Could not get vNIC port(2/0/2[1]) statistics, error code = 1
 |        3.0M  512.0B    0.0*    0.0* 
 |        3.0M  512.0B    0.0     0.0  
 |

@@ -31,16 +31,11 @@ $ scsi_probe 1/0/0 50:00:7a:3c:a0:05:10:00 0000000000000000 0006000000000000 000
 |   READ CAPACITY(16) scsi status 0x02, sense key 0x5, ASC 0x25, ASCQ 0x00
 |   READ(10)          scsi status 0x02, sense key 0x5, ASC 0x25, ASCQ 0x00
 | LUN 0009000000000000
-| Opening file  failed
-|   TEST UNIT READY   status 1 (Operation failed )
-| Opening file  failed
-|   INQUIRY           status 1 (Operation failed )
-| Opening file  failed
-|   READ CAPACITY(10) status 1 (Operation failed )
-| Opening file  failed
-|   READ CAPACITY(16) status 1 (Operation failed )
-| Opening file  failed
-|   READ(10)          status 1 (Operation failed )
+|   TEST UNIT READY   status 15 (Dev is not present )
+|   INQUIRY           status 15 (Dev is not present )
+|   READ CAPACITY(10) status 15 (Dev is not present )
+|   READ CAPACITY(16) status 15 (Dev is not present )
+|   READ(10)          status 15 (Dev is not present )
 $ scsi_probe 1/0/0 50:00:7a:3c:a1:05:10:00 4000000000000000 4095000000000000
 | REPORT LUNS: 150 LUNs in 1208 bytes, 16384, 16385, 16386, ...
 | LUN 4000000000000000

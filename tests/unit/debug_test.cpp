@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,7 +46,7 @@ std::vector<int> printed_slots(const std::string &out, int *total)
     *total = -1;
     while (std::getline(lines, line)) {
         std::sscanf(line.c_str(), "Total records present = %d", total);
-        if (line.size() > 8 && line.compare(0, 3, "Jan") == 0)
+        if (line.size() > 20 && line[2] == '/') // a record: its stamp leads
             slots.push_back(std::stoi(line.substr(line.size() - 8), nullptr, 16));
     }
     return slots;
@@ -74,6 +76,30 @@ TEST(DebugPortlogDisplay, RecordsFromHeadRoundToTail)
         for (size_t i = 1; i < slots.size(); i++)
             EXPECT_EQ(slots[i], (slots[i - 1] + 1) % XEL_PLOG_RECS);
     }
+}
+
+// Stamps are local time in the locale's "%x %X" form, padded to the
+// 19-character column of the heading.
+TEST(DebugPortlogDisplay, StampsInLocalTimeUnderTheHeading)
+{
+    xel_plog_t plog = numbered_plog(0, 1);
+    plog.plog_recs[0].tv = 1767225600; // 2026-01-01 00:00:00 UTC
+    plog.plog_recs[0].mid = 2;
+    plog.plog_recs[0].eid = 3;
+    const char *tz = std::getenv("TZ");
+    std::string saved = tz != nullptr ? tz : "";
+    setenv("TZ", "EST5", 1);
+    tzset();
+    testing::internal::CaptureStdout();
+    ixo_debug_portlog_print(plog);
+    std::string out = testing::internal::GetCapturedStdout();
+    if (tz != nullptr)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    EXPECT_NE(out.find("\nTime Stamp          Module   Event    Len  Log info\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n12/31/25 19:00:00   Driver   pstop    4    00000000\n"), std::string::npos) << out;
 }
 
 TEST(DebugPortlogDisplay, DisabledAndEmptyAfterASignatureMismatch)

@@ -53,6 +53,29 @@ TEST(ScsiParsing, ReportLunsCountsOnlyWhatAGoodAnswerHolds)
     EXPECT_EQ(xell_scsi_reportluns_count(data, 4, 0), 0u);
 }
 
+TEST(ScsiParsing, CapacityAnswersOfBothSizes)
+{
+    const uint8_t answer[12] = {0x00, 0x00, 0x00, 0x01, 0xd1, 0xa9, 0x4a, 0x1f, 0x00, 0x00, 0x10, 0x00};
+    struct {
+        uint32_t size;
+        bool sixteen, ok;
+        uint64_t lba;
+        uint32_t length;
+    } const cases[] = {
+        {8, false, true, 0x1, 0xd1a94a1f},
+        {7, false, false, 0, 0},
+        {12, true, true, 0x1d1a94a1f, 4096},
+        {11, true, false, 0, 0},
+    };
+    for (const auto &c : cases) {
+        uint64_t lba = 0;
+        uint32_t length = 0;
+        EXPECT_EQ(xell_scsi_capacity_parse(answer, c.size, c.sixteen, &lba, &length), c.ok) << c.size;
+        EXPECT_EQ(lba, c.lba) << c.size;
+        EXPECT_EQ(length, c.length) << c.size;
+    }
+}
+
 TEST(ScsiParsing, ThroughputAddsReadAndWriteBytes)
 {
     xel_itnim_iostats_t stats{};
@@ -132,16 +155,62 @@ TEST_F(Fabric, LongLunListsTakeTwoTries)
     EXPECT_NE(log.find("cdb=a00000000000000004b8"), std::string::npos) << log;
 }
 
-TEST_F(Fabric, NexusNotOnlineOpensNoNode)
+// READ CAPACITY (16) goes out only when (10) cannot tell the size; a
+// check condition leaves the capacity as it was.
+TEST_F(Fabric, CapacityPastTwoTebibytesComesFromTheSixteenByteCommand)
 {
-    uint8_t cdb[16] = {};
-    uint8_t data[96] = {};
-    uint8_t sense[XELL_SENSE_MAX] = {};
-    uint32_t snssz = sizeof sense;
-    uint8_t status = 0;
-    EXPECT_EQ(xell_scsi_inquiry(ioc, 0, 0, tape, 0, cdb, data, sizeof data, &status, sense, &snssz),
-              XEL_STATUS_NO_FCPIM_NEXUS);
-    EXPECT_EQ(frames().find("scsi "), std::string::npos);
+    struct {
+        wwn_t target;
+        lun_t lun;
+        uint8_t scsi_status;
+        uint64_t last_lba;
+        bool sixteen;
+    } const cases[] = {
+        {jbod, lun_of({0x40, 0x00}), 0, 4000000000000ull / 512 - 1, true},
+        {array, lun_of({0x00, 0x01}), 0, 0x7fffff, false},
+        {array, lun_of({0x00, 0x07}), 2, 99, false}, // not ready
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(sim_store(root.path()).clear_frames(), 0);
+        uint8_t sense[XELL_SENSE_MAX] = {};
+        uint32_t snssz = sizeof sense;
+        uint8_t status = 0xff;
+        uint64_t last_lba = 99;
+        uint32_t block_len = 7;
+        ASSERT_EQ(xell_scsi_capacity(ioc, 0, 0, c.target, c.lun, &last_lba, &block_len, &status, sense, &snssz),
+                  XEL_STATUS_OK);
+        EXPECT_EQ(status, c.scsi_status);
+        EXPECT_EQ(last_lba, c.last_lba);
+        EXPECT_EQ(block_len, c.scsi_status == 0 ? 512u : 7u);
+        EXPECT_EQ(frames().find("cdb=9e10000000000000000000000020") != std::string::npos, c.sixteen) << frames();
+    }
+}
+
+// No node to send to: the tape's nexus is not online, and a LUN the host
+// has no device for (the array's LUN 9, as after a masking change dropped
+// it) is no device. Nothing reaches a target and nothing is printed.
+TEST_F(Fabric, CommandsThatFindNoNodeSendNothing)
+{
+    struct {
+        wwn_t target;
+        lun_t lun;
+        xel_status_t status;
+    } const cases[] = {
+        {tape, 0, XEL_STATUS_NO_FCPIM_NEXUS},
+        {array, lun_of({0, 9}), XEL_STATUS_NODEV},
+    };
+    for (const auto &c : cases) {
+        uint8_t cdb[16] = {};
+        uint8_t data[96] = {};
+        uint8_t sense[XELL_SENSE_MAX] = {};
+        uint32_t snssz = sizeof sense;
+        uint8_t status = 0;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(xell_scsi_inquiry(ioc, 0, 0, c.target, c.lun, cdb, data, sizeof data, &status, sense, &snssz),
+                  c.status);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(frames().find("scsi "), std::string::npos);
+    }
 }
 
 TEST_F(Fabric, IoProfileLatenciesInClockUnits)

@@ -2,6 +2,7 @@
 // drivers, the converged-port enable and disable rule, what lands in the
 // configuration file, and failures reaching the caller.
 #include "emulated_host.h"
+#include "ixomain.h"
 #include "sim_driver.h"
 #include "sim_kernel.h"
 #include "sim_state.h"
@@ -346,6 +347,32 @@ TEST_F(PortLibrary, BootConfigurationDefaultsOnlyForBlankFlash)
     boot.nbluns = 5;
     EXPECT_EQ(xell_bios_cfg(fc, &boot), XEL_STATUS_EINVAL);
     EXPECT_FALSE(sent(requests(), XEL_CMD_BIOS_CFG));
+}
+
+// "bios --enable" stores the pairs from the position on and writes the
+// boot LUN count as 0: the count is not the pairs kept.
+TEST_F(PortLibrary, BiosEnableWritesNoBootLunCount)
+{
+    std::vector<std::string> words = {"ixo", "bios", "--enable", "1/0", "-p", "2",
+                                      "-b", "20:00:00:11:22:33:44:55,1", "-b", "20:00:00:11:22:33:44:56,2",
+                                      "-b", "20:00:00:11:22:33:44:57,3"};
+    std::vector<char *> argv;
+    for (std::string &w : words)
+        argv.push_back(w.data());
+    xell_adapter_free();
+    testing::internal::CaptureStdout();
+    int status = ixo_run(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "boot cfg updated.\n");
+    ASSERT_EQ(status, 0);
+    std::vector<uint8_t> stored = port_state("0000:05/0").boot;
+    xel_boot_cfg_t boot{};
+    ASSERT_EQ(stored.size(), sizeof boot);
+    std::memcpy(&boot, stored.data(), sizeof boot);
+    EXPECT_EQ(boot.enable, 1);
+    EXPECT_EQ(boot.nbluns, 0u);
+    EXPECT_NE(boot.blun[2].pwwn, 0u); // two pairs kept, the third dropped
+    EXPECT_NE(boot.blun[3].pwwn, 0u);
+    EXPECT_NE(boot.blun[2].pwwn, boot.blun[3].pwwn);
 }
 
 // The emulated drivers refuse a boot record whose checksum is wrong and

@@ -115,6 +115,12 @@ TEST(SimTopology, RefusesFilesThatCannotDescribeAHost)
          "adapters[0]: SCSI host 4 appears twice"},
         {R"({"drivers": ["xel"], "adapters": [{"functions": [{"pci": "0000:05:00.0", "type": "eth", "port": 0}]}]})",
          "adapters[0]: 0000:05:00.0 needs driver kwo, which is not loaded"},
+        {R"({"adapters": [{"functions": [{"pci": "0000:05:00.0", "type": "fc", "port": 0, "jbod_disk_bytes": 4000}]}]})",
+         "adapters[0].functions[0].jbod_disk_bytes: not a whole number of 512-byte blocks"},
+        {R"({"adapters": [{"functions": [{"pci": "0000:05:00.0", "type": "fc", "port": 0, "jbod_disk_bytes": 3584}]}]})",
+         "adapters[0].functions[0].jbod_disk_bytes: not a whole number of 512-byte blocks, at least 8"},
+        {R"({"adapters": [{"functions": [{"pci": "0000:05:00.0", "type": "fcoe", "port": 0, "jbod_disk_bytes": 4096}]}]})",
+         "adapters[0].functions[0]: only an FC function has the JBOD behind its port"},
     };
     for (const auto &c : cases) {
         sim_topology topo;

@@ -104,6 +104,33 @@ xel_status_t xell_scsi_readcapacity16(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, 
     return xell_scsi_cmnd(ioc, vf_id, lpwwn, rpwwn, lun, cdb, 0, iobuf, iosz, scsi_status, snsbuf, snssz);
 }
 
+xel_status_t xell_scsi_capacity(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_t rpwwn, lun_t lun, uint64_t *last_lba,
+                                uint32_t *block_len, uint8_t *scsi_status, uint8_t *snsbuf, uint32_t *snssz)
+{
+    // What (10) answers when the last LBA does not fit its four bytes.
+    constexpr uint64_t saturated = 0xFFFFFFFF;
+    uint8_t answer[32] = {};
+    scsi_cdb_t cdb = {};
+    xel_status_t status =
+        xell_scsi_readcapacity(ioc, vf_id, lpwwn, rpwwn, lun, cdb, answer, 8, scsi_status, snsbuf, snssz);
+    uint64_t lba = 0;
+    uint32_t length = 0;
+    if (status != XEL_STATUS_OK || *scsi_status != 0 || !xell_scsi_capacity_parse(answer, 8, false, &lba, &length))
+        return status;
+    if (lba == saturated) {
+        std::memset(answer, 0, sizeof answer);
+        scsi_cdb_t cdb16 = {};
+        status = xell_scsi_readcapacity16(ioc, vf_id, lpwwn, rpwwn, lun, cdb16, answer, sizeof answer, scsi_status,
+                                          snsbuf, snssz);
+        if (status != XEL_STATUS_OK || *scsi_status != 0 ||
+            !xell_scsi_capacity_parse(answer, sizeof answer, true, &lba, &length))
+            return status;
+    }
+    *last_lba = lba;
+    *block_len = length;
+    return XEL_STATUS_OK;
+}
+
 xel_status_t xell_scsi_testunitready(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_t rpwwn, lun_t lun, uint8_t *cdb,
                                      void *iobuf, uint32_t iosz, uint8_t *scsi_status, uint8_t *snsbuf,
                                      uint32_t *snssz)

@@ -35,6 +35,21 @@ uint32_t xell_scsi_lun_number(lun_t lun)
     return static_cast<uint32_t>(number);
 }
 
+bool xell_scsi_capacity_parse(const uint8_t *data, uint32_t size, bool sixteen, uint64_t *last_lba,
+                              uint32_t *block_len)
+{
+    // (10): last LBA in bytes 0-3, block length in 4-7; (16): 0-7 and 8-11.
+    uint32_t lba_bytes = sixteen ? 8 : 4;
+    if (data == nullptr || size < lba_bytes + 4)
+        return false;
+    uint64_t lba = 0;
+    for (uint32_t i = 0; i < lba_bytes; i++)
+        lba = (lba << 8) | data[i];
+    *last_lba = lba;
+    *block_len = xell_get_be32(data + lba_bytes);
+    return true;
+}
+
 uint32_t xell_scsi_reportluns_count(const uint8_t *data, uint32_t size, uint8_t scsi_status)
 {
     if (scsi_status != 0 || size < 8)

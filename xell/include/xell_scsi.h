@@ -20,7 +20,8 @@ constexpr uint32_t XELL_SENSE_MAX = 255;
 // the LUN (wire bytes), a zeroed CDB it fills, the data buffer and its
 // size, and returns the SCSI status and the sense bytes (*snssz: the
 // sense buffer's size, unchanged on the way out). A SCSI error is not a
-// failure: the status is OK and scsi_status and the sense tell.
+// failure: the status is OK and scsi_status and the sense tell. A LUN
+// with no SCSI generic node in this host gives XEL_STATUS_NODEV.
 xel_status_t xell_scsi_cmnd(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_t rpwwn, lun_t lun, uint8_t *cdb, int write,
                             void *iobuf, uint32_t iosz, uint8_t *scsi_status, uint8_t *snsbuf, uint32_t *snssz);
 xel_status_t xell_scsi_inquiry(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_t rpwwn, lun_t lun, uint8_t *cdb,
@@ -39,6 +40,12 @@ xel_status_t xell_scsi_reportluns(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_
 xel_status_t xell_scsi_testunitready(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_t rpwwn, lun_t lun, uint8_t *cdb,
                                      void *iobuf, uint32_t iosz, uint8_t *scsi_status, uint8_t *snsbuf,
                                      uint32_t *snssz);
+// The capacity of a LUN: READ CAPACITY (10), then READ CAPACITY (16) when
+// the LUN is too large for (10) to tell (its last LBA reads 0xFFFFFFFF).
+// *last_lba and *block_len are set from a good answer only; the SCSI
+// status and sense are those of the last command sent.
+xel_status_t xell_scsi_capacity(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_t rpwwn, lun_t lun, uint64_t *last_lba,
+                                uint32_t *block_len, uint8_t *scsi_status, uint8_t *snsbuf, uint32_t *snssz);
 // Reads eight blocks of block_len bytes from LBA 0; fewer when the buffer
 // holds fewer.
 xel_status_t xell_scsi_read10(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_t rpwwn, lun_t lun, uint8_t *cdb,
@@ -48,6 +55,10 @@ xel_status_t xell_scsi_read10(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_t rp
 // The number of LUN entries a REPORT LUNS answer of size bytes holds: its
 // list length, only when the status is good, never more than fit.
 uint32_t xell_scsi_reportluns_count(const uint8_t *data, uint32_t size, uint8_t scsi_status);
+// The last LBA and block length of a READ CAPACITY (10) answer, or (16)
+// with sixteen; false when size bytes cannot hold them.
+bool xell_scsi_capacity_parse(const uint8_t *data, uint32_t size, bool sixteen, uint64_t *last_lba,
+                              uint32_t *block_len);
 // A LUN's Linux number from its eight wire bytes (peripheral and flat
 // addressing).
 uint32_t xell_scsi_lun_number(lun_t lun);

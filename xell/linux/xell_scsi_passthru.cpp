@@ -108,7 +108,11 @@ xel_status_t xell_prep_scsi_passthru_sg(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn
     status = xell_get_rport_lun_sg(host, bus, target, xell_scsi_lun_number(lun), &path);
     if (status != XEL_STATUS_OK)
         return status;
-    ioc->sg_fd = path.empty() ? -1 : xell_os().open(path.c_str(), O_RDWR | O_NONBLOCK);
+    // A LUN the target reports may have no device in this host (a masking
+    // change dropped it): callers show it as such and go on.
+    if (path.empty())
+        return XEL_STATUS_NODEV;
+    ioc->sg_fd = xell_os().open(path.c_str(), O_RDWR | O_NONBLOCK);
     if (ioc->sg_fd < 0) {
         std::printf("Opening file %s failed\n", path.c_str());
         return XEL_STATUS_FAILED;
