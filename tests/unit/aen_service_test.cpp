@@ -17,6 +17,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <stdexcept>
 #include <vector>
 
 extern char **environ;
@@ -63,6 +64,13 @@ void unregisters_itself(void *user, int32_t type, const void *data, uint32_t sec
     auto *l = static_cast<listener *>(user);
     plain(user, type, data, sec, usec);
     EXPECT_EQ(xell_port_aen_unregister(l->handle), XEL_STATUS_OK);
+}
+
+void throws_first(void *user, int32_t type, const void *data, uint32_t sec, uint32_t usec)
+{
+    plain(user, type, data, sec, usec);
+    if (type == 1)
+        throw std::runtime_error("callback failed");
 }
 
 std::string hex(uint64_t v)
@@ -217,6 +225,23 @@ TEST_F(AenService, ACallbackThatUnregistersItselfLeavesTheOthersTheirEvents)
     std::vector<std::string> want = {"once:1", "always:1", "always:2"};
     EXPECT_EQ(log.wait_for(want.size()), want);
     EXPECT_EQ(xell_port_aen_unregister(once.handle), XEL_STATUS_FAILED);
+    EXPECT_EQ(xell_port_aen_unregister(always.handle), XEL_STATUS_OK);
+}
+
+// An exception from a callback stays in the service: the next events
+// still arrive, the others get theirs, and the record can be unregistered.
+TEST_F(AenService, ACallbackThatThrowsLosesOnlyItsOwnEvent)
+{
+    listener thrower{&log, "thrower"}, always{&log, "always"};
+    xel_aen_port_data_t f0 = port_filter(iocs[0]);
+    ASSERT_EQ(xell_port_aen_register(iocs[0], plain, &always, &f0, &always.handle), XEL_STATUS_OK);
+    ASSERT_EQ(xell_port_aen_register(iocs[0], throws_first, &thrower, &f0, &thrower.handle), XEL_STATUS_OK);
+    ASSERT_EQ(xell_aen_init(), XEL_STATUS_OK);
+    raise("0000:05:00.0", XEL_AEN_CAT_PORT, 1);
+    raise("0000:05:00.0", XEL_AEN_CAT_PORT, 2);
+    std::vector<std::string> want = {"thrower:1", "always:1", "thrower:2", "always:2"};
+    EXPECT_EQ(log.wait_for(want.size()), want);
+    EXPECT_EQ(xell_port_aen_unregister(thrower.handle), XEL_STATUS_OK);
     EXPECT_EQ(xell_port_aen_unregister(always.handle), XEL_STATUS_OK);
 }
 

@@ -187,6 +187,17 @@ bool same_instance(const xell_aen_reg &rec, const xel_aen_entry_t &entry, bool s
            static_cast<uint16_t>(rec.inst) == static_cast<uint16_t>(entry.xeld_num);
 }
 
+// A callback that throws loses its own event only: the record must not
+// stay busy, or unregistering it would wait for ever.
+xel_status_t call_contained(aen_call call, const xell_aen_reg &rec, const xel_aen_entry_t &entry, bool storage)
+{
+    try {
+        return call(rec, entry, storage);
+    } catch (...) {
+        return XEL_STATUS_OK;
+    }
+}
+
 // Calls each matching record once, newest first, and returns when none
 // is left that this delivery has not reached. A record whose callback
 // runs for another delivery is waited for, not passed over.
@@ -220,7 +231,7 @@ xel_status_t aen_deliver(aen_list_id id, const xel_aen_entry_t &entry, bool stor
         rec->busy = true;
         rec->runner = std::this_thread::get_id();
         lock.unlock();
-        xel_status_t status = call(*rec, entry, storage);
+        xel_status_t status = call_contained(call, *rec, entry, storage);
         lock.lock();
         rec->busy = false;
         list.idle.notify_all();

@@ -18,6 +18,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -76,7 +78,7 @@ void pause_period()
 void *xell_aen_thread_netlink(void *arg)
 {
     (void)arg; // is_solaris: the Linux message layout only
-    auto *buf = new (std::nothrow) uint8_t[netlink_message_size];
+    std::unique_ptr<uint8_t[]> buf(new (std::nothrow) uint8_t[netlink_message_size]);
     if (buf == nullptr) {
         std::fprintf(stderr, "%s:%d: malloc failed\n", __func__, 399);
         return nullptr;
@@ -91,7 +93,7 @@ void *xell_aen_thread_netlink(void *arg)
         }
         if (n <= 0 || stop_requested())
             continue;
-        iovec iov{buf, netlink_message_size};
+        iovec iov{buf.get(), netlink_message_size};
         msghdr msg{};
         msg.msg_name = &from;
         msg.msg_namelen = sizeof from;
@@ -108,10 +110,9 @@ void *xell_aen_thread_netlink(void *arg)
             break;
         }
         xel_aen_entry_t entry;
-        if (got > 0 && xell_aen_netlink_entry(buf, static_cast<size_t>(got), &entry))
+        if (got > 0 && xell_aen_netlink_entry(buf.get(), static_cast<size_t>(got), &entry))
             xell_aen_handling(sizeof entry, &entry);
     }
-    delete[] buf;
     return nullptr;
 }
 
@@ -180,7 +181,7 @@ bool take_every(const xell_t *, const void *)
 void *xell_aen_thread_poll(void *arg)
 {
     bool fc_only = arg != nullptr && *static_cast<const int *>(arg) != 0;
-    auto *batch = new (std::nothrow) xel_aen_entry_t[XEL_AEN_MAX_ENTRIES];
+    std::unique_ptr<xel_aen_entry_t[]> batch(new (std::nothrow) xel_aen_entry_t[XEL_AEN_MAX_ENTRIES]);
     if (batch == nullptr) {
         std::fprintf(stderr, "%s:%d: malloc failed\n", __func__, 274);
         return nullptr;
@@ -203,26 +204,42 @@ void *xell_aen_thread_poll(void *arg)
         readable_set readable{&fds, fc_only};
         // A descriptor that stays readable with nothing queued must not
         // spin the thread: wait the period before looking again.
-        if (!fetch_and_deliver(batch, take_readable, &readable))
+        if (!fetch_and_deliver(batch.get(), take_readable, &readable))
             pause_period();
     }
-    delete[] batch;
     return nullptr;
 }
 
 void *xell_aen_thread_query(void *arg)
 {
     (void)arg;
-    auto *batch = new (std::nothrow) xel_aen_entry_t[XEL_AEN_MAX_ENTRIES];
+    std::unique_ptr<xel_aen_entry_t[]> batch(new (std::nothrow) xel_aen_entry_t[XEL_AEN_MAX_ENTRIES]);
     if (batch == nullptr) {
         std::fprintf(stderr, "%s:%d: malloc failed\n", __func__, 227);
         return nullptr;
     }
     while (!stop_requested()) {
-        fetch_and_deliver(batch, take_every, nullptr);
+        fetch_and_deliver(batch.get(), take_every, nullptr);
         pause_period();
     }
-    delete[] batch;
+    return nullptr;
+}
+
+// A watcher's body with nothing escaping it: an exception (no memory for
+// a batch, a callback that throws) is said on standard error and the
+// watcher starts again after a period, rather than ending the process.
+template <void *(*Body)(void *)> void *guarded(void *arg)
+{
+    while (!stop_requested()) {
+        try {
+            return Body(arg);
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "event watcher: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "event watcher: unknown exception\n");
+        }
+        pause_period();
+    }
     return nullptr;
 }
 
@@ -302,7 +319,8 @@ xel_status_t xell_aen_init()
     netlink_fd = open_netlink();
     if (netlink_fd < 0)
         return XEL_STATUS_FAILED;
-    xel_status_t status = start_thread(&eventThreadIdNetlink, &netlink_started, xell_aen_thread_netlink, &is_solaris);
+    xel_status_t status =
+        start_thread(&eventThreadIdNetlink, &netlink_started, guarded<xell_aen_thread_netlink>, &is_solaris);
     if (status != XEL_STATUS_OK) {
         xell_os().close(netlink_fd);
         netlink_fd = -1;
@@ -314,10 +332,10 @@ xel_status_t xell_aen_start_watcher(xell_aen_watcher which, bool fc_only)
 {
     std::lock_guard<std::mutex> lock(service_mutex);
     if (which == xell_aen_watcher::query)
-        return start_thread(&eventThreadIdQuery, &query_started, xell_aen_thread_query, nullptr);
+        return start_thread(&eventThreadIdQuery, &query_started, guarded<xell_aen_thread_query>, nullptr);
     if (!poll_started)
         poll_fc_only = fc_only ? 1 : 0;
-    return start_thread(&eventThreadIdPoll, &poll_started, xell_aen_thread_poll, &poll_fc_only);
+    return start_thread(&eventThreadIdPoll, &poll_started, guarded<xell_aen_thread_poll>, &poll_fc_only);
 }
 
 void xell_aen_exit()
