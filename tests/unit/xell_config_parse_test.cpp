@@ -119,6 +119,10 @@ const ParseCase parse_cases[] = {
      {"adapter-SN2-name = \"b\";", "num-ios = 512", "kwo3-port-mtu\t= 9000;", "power = on",
       "adapter-SN1-power = save1;", "kwo130-port-mtu = 1500;", "power = \x01", "xel0-port-mtu = 9000;",
       "powersave = 1;"}},
+    // A serial number the record refuses leaves its power line carried
+    // once, not also among the other lines, where each load copied it again.
+    {"a power line whose serial number is refused is carried once", "adapter-SN;;;;;;;;;;;1-power = save1\n",
+     {"adapter-SN;;;;;;;;;;;1-power = save1"}},
 };
 
 TEST_F(ConfigTest, ParsesAndWritesBackEachKindOfLine)

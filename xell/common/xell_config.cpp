@@ -166,8 +166,9 @@ bool parse_adapter_line(std::string_view line, std::string_view value)
         return true;
     std::string serial(xell_config_filter_space(line.substr(dash1 + 1, std::min(dash2, eq) - (dash1 + 1))).substr(0, 11));
     int idx = ad_line_count;
+    // A power line is carried already; the other lines go with the rest.
     if (xell_config_set_data(XELL_CFG_AD_ID, idx, serial.c_str()) != XEL_STATUS_OK)
-        return false;
+        return power;
     std::string v(value);
     bool taken = name || trunk || power;
     if (name)
