@@ -133,6 +133,16 @@ uint32_t sim_port_address(const sim_call &call, const sim_port_state &port)
     return sim_fc_address(at.domain, static_cast<uint8_t>(0x10 + number), 0);
 }
 
+// The topology the port runs: what it is cabled to, or on a fabric what
+// it was configured to try.
+uint32_t sim_port_topology(const sim_call &call, const sim_port_state &port)
+{
+    sim_medium medium = sim_port_attachment(call.host.topology, call.ref.adapter_index, call.fn()).medium;
+    if (medium == sim_medium::fabric)
+        return port.op_topology;
+    return medium == sim_medium::loop ? XEL_PORT_TOPOLOGY_LOOP : XEL_PORT_TOPOLOGY_P2P;
+}
+
 uint32_t sim_port_type(const sim_call &call, const sim_port_state &port)
 {
     if (!sim_link_up(call, port))
@@ -363,7 +373,7 @@ int32_t sim_port_get_attr(sim_call &call)
     fill_cfg(port, &a.pport_cfg);
     a.port_state = sim_side_state(call, port);
     a.speed = sim_operational_speed(call, port);
-    a.topology = up && fn.storage() ? port.op_topology : uint32_t{XEL_PORT_TOPOLOGY_NONE};
+    a.topology = up && fn.storage() ? sim_port_topology(call, port) : uint32_t{XEL_PORT_TOPOLOGY_NONE};
     a.bbsc_op_status = up && port.op_bbsc;
     a.beacon = port.beacon;
     a.link_e2e_beacon = port.link_e2e_beacon;

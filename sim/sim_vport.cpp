@@ -3,6 +3,7 @@
 // for the virtual ports it logged in.
 #include "sim_vport.h"
 
+#include "sim_fabric.h"
 #include "sim_port.h"
 
 #include <cctype>
@@ -142,6 +143,9 @@ int sim_vport_sysfs(sim_host_state &state, const std::string &root, int host, bo
             }
             return ENODEV;
         }
+        // A virtual port logs in with FDISC, which only a fabric takes.
+        if (sim_port_attachment(state.topology, ref.adapter_index, *ref.function).medium != sim_medium::fabric)
+            return EOPNOTSUPP;
         if (static_cast<long>(vports.list.size()) >= fc_host_number(root, host, "max_npiv_vports"))
             return ENOSPC;
         if (wwn_in_use(*ref.function, vports, pwwn))
