@@ -351,3 +351,23 @@ $ echo '{"fabrics": [{"name": "F", "switches": [{"domain": 1}]}], "targets": [{"
 $ xelsim create bad.json
 ! xelsim: bad.json: targets[0].state: "dancing" is not a remote port state (online, offline, plogi, ...)
 [1]
+
+# A large fabric: 4 adapters, 2 fabrics, 64 targets, 1,024 LUNs. The LUN
+# list and the remote port list send requests per remote port, none per
+# LUN: one adapter's port 0 seeing half of 16 or 64 targets holding 256 or
+# 1,024 LUNs (each on a root of its own: wiping a large one takes long).
+$ xelsim create $TESTDIR/../topologies/large.json
+| Created the emulated host from file large.json: 8 PCI functions
+$ ixo-sim rport --list 4/1 | head -1
+| Num RPORTs = 32
+$ ixo-sim fcpim --lunlist 4/1 | grep -c /dev/sd
+| 512
+$ n=0; for cfg in "1 16 256" "1 16 1024" "1 64 256" "1 64 1024"; do n=$((n + 1)); export IXO_SIM_ROOT=$PWD/root$n; python3 $TESTDIR/../topologies/make_large.py $cfg > l.json; xelsim create l.json > /dev/null; xelsim log --clear; echo "$cfg: $(ixo-sim fcpim --lunlist 1/0 | grep -c /dev/sd) LUNs, $(wc -l < $IXO_SIM_ROOT/.xelsim/requests.log) requests"; xelsim log --clear; ixo-sim rport --list 1/0 > /dev/null; echo "$cfg: rport --list $(wc -l < $IXO_SIM_ROOT/.xelsim/requests.log) requests"; done
+| 1 16 256: 128 LUNs, 30 requests
+| 1 16 256: rport --list 13 requests
+| 1 16 1024: 512 LUNs, 30 requests
+| 1 16 1024: rport --list 13 requests
+| 1 64 256: 128 LUNs, 102 requests
+| 1 64 256: rport --list 37 requests
+| 1 64 1024: 512 LUNs, 102 requests
+| 1 64 1024: rport --list 37 requests
