@@ -25,6 +25,11 @@ const std::pair<const char *, uint32_t> rport_state_names[] = {
     {"logo", XEL_RPORT_LOGO},             {"logo_rcvd", XEL_RPORT_LOGORCV}, {"nsdisc", XEL_RPORT_NSDISC},
     {"delete_pending", XEL_RPORT_DELETE_PENDING}};
 
+// What one target and the whole topology may hold, so that a file's
+// "count" cannot make a host past what a test needs.
+constexpr size_t max_target_luns = 4096;
+constexpr size_t max_topology_luns = 65536;
+
 const std::pair<const char *, uint32_t> role_names[] = {{"initiator", 1}, {"target", 2}, {"both", 3}};
 const std::pair<const char *, uint32_t> class_names[] = {{"2", 4}, {"3", 8}, {"2,3", 12}};
 const std::pair<const char *, uint32_t> addressing_names[] = {{"peripheral", 0}, {"flat", 1}};
@@ -188,6 +193,8 @@ bool read_luns(reader &r, const json &obj, const std::string &place, const sim_t
         return false;
     if (count == 0 || lun.lun + count - 1 > (lun.addressing ? 0x3fffu : 0xffu))
         return r.fail(place + ".count", "the LUN numbers run past what the addressing can carry");
+    if (luns->size() + count > max_target_luns)
+        return r.fail(place + ".count", "more than " + std::to_string(max_target_luns) + " LUNs on the target");
     uint8_t wb[8];
     std::memcpy(wb, &t.pwwn, sizeof wb);
     for (uint32_t i = 0; i < count; i++, lun.lun++) {
@@ -215,8 +222,6 @@ bool read_target_luns(reader &r, const json &obj, const std::string &place, sim_
             return r.fail(place + ".luns", "LUN " + std::to_string(lun.lun) + " appears twice");
     if (r.ok && !t->luns.empty() && !t->scsi_target())
         return r.fail(place + ".luns", "only a target has LUNs");
-    if (r.ok && t->luns.size() > 4096)
-        return r.fail(place + ".luns", "more than 4096 LUNs");
     return r.ok;
 }
 
@@ -364,9 +369,13 @@ bool read_fabric_objects(reader &r, const json &doc, sim_topology *topo)
             return r.fail(place + ".name", f.name + " appears twice");
         topo->fabrics.push_back(std::move(f));
     }
+    size_t luns = 0;
     for (size_t i = 0; r.ok && doc.contains("targets") && i < doc["targets"].size(); i++) {
         sim_target_spec t;
-        read_target(r, doc["targets"][i], "targets[" + std::to_string(i) + "]", i, &t);
+        std::string place = "targets[" + std::to_string(i) + "]";
+        read_target(r, doc["targets"][i], place, i, &t);
+        if (r.ok && (luns += t.luns.size()) > max_topology_luns)
+            return r.fail(place + ".luns", "more than " + std::to_string(max_topology_luns) + " LUNs in the topology");
         topo->targets.push_back(std::move(t));
     }
     return r.ok && check_fabric_objects(r, topo);

@@ -71,6 +71,9 @@ TEST(SimFabricTopology, RefusesCablingThatCannotBe)
         {"{" + fabric + R"(, "targets": [{"fabric": "F", "luns": [{"blocks": 8, "capacity_bytes": 4096}]}]})",
          "targets[0].luns[0]: give capacity_bytes or blocks, not both"},
         {"{" + fabric + R"(, "targets": [{"fabric": "F", "speed": 3}]})", "targets[0].speed: a speed is 0"},
+        {"{" + fabric + R"(, "targets": [{"fabric": "F", "luns": [{"count": 4096, "addressing": "flat"},
+                                                            {"lun": 5000, "addressing": "flat"}]}]})",
+         "targets[0].luns[1].count: more than 4096 LUNs on the target"},
         {"{" + fabric + R"(, "targets": [{"fabric": "F", "class": "1"}]})",
          "targets[0].class: \"1\" is not one of 2, 3, 2,3"},
     };
