@@ -3,6 +3,7 @@
 #include "sim_fabric.h"
 
 #include <fstream>
+#include <vector>
 
 const char *sim_transport_rport_state(uint32_t rport_state)
 {
@@ -37,6 +38,22 @@ uint32_t sim_fabric_events(const sim_function_state &st, const std::string &even
 void sim_count_fabric_event(sim_function_state &st, const std::string &event)
 {
     st.fabric_events[event]++;
+}
+
+bool sim_reset_fabric_events(sim_function_state &st, const std::string &counters)
+{
+    std::vector<std::string> events;
+    if (counters == "lport")
+        events = {"rscn", "logo"};
+    else if (counters == "vf")
+        events = {"fabric_online", "fabric_offline"};
+    else if (counters.rfind("rport:", 0) == 0)
+        for (const char *event : {"offline:", "online:", "rscn:"})
+            events.push_back(event + counters.substr(6));
+    size_t erased = 0;
+    for (const auto &event : events)
+        erased += st.fabric_events.erase(event);
+    return erased != 0;
 }
 
 bool sim_set_target_state(sim_host_state &state, const std::string &root, wwn_t pwwn, uint32_t rport_state,

@@ -14,6 +14,10 @@
 uint32_t sim_fabric_events(const sim_function_state &st, const std::string &event);
 void sim_count_fabric_event(sim_function_state &st, const std::string &event);
 
+// A reset of a set of counters ("lport", "vf", "rport:N") forgets the
+// events they showed; true when there were any.
+bool sim_reset_fabric_events(sim_function_state &st, const std::string &counters);
+
 // A remote port's state as the FC transport shows it in sysfs.
 const char *sim_transport_rport_state(uint32_t rport_state);
 

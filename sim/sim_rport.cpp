@@ -68,7 +68,8 @@ bool cleared(const sim_call &call, const std::string &what)
 
 void clear(sim_call &call, const std::string &what)
 {
-    call.changed = call.st.fabric_cleared.insert(what).second || call.changed;
+    bool events = sim_reset_fabric_events(call.st, what);
+    call.changed = call.st.fabric_cleared.insert(what).second || events || call.changed;
 }
 
 template <typename Stats>
@@ -253,8 +254,8 @@ int32_t sim_rport_get_stats(sim_call &call)
         s.rpsc_failed_no_response = r->speed != 0 ? 0 : 1;
         s.hal_stats.created_online_events = 1;
         s.hal_stats.fw_create_fw_responses = 1;
-        rport_events(call, r->index, &s);
     }
+    rport_events(call, r->index, &record.stats);
     store(call, record);
     return XEL_STATUS_OK;
 }
@@ -397,10 +398,9 @@ int32_t sim_lport_get_stats(sim_call &call)
     if (!is_base_port(call, record.pwwn))
         return XEL_STATUS_UNKNOWN_LWWN;
     record.stats = {};
-    if (!cleared(call, "lport")) {
+    if (!cleared(call, "lport"))
         lport_counters(&record.stats);
-        lport_events(call, &record.stats);
-    }
+    lport_events(call, &record.stats);
     store(call, record);
     return XEL_STATUS_OK;
 }
@@ -449,8 +449,7 @@ int32_t sim_vf_get_stats(sim_call &call)
         record.stats.flogi_accepts_received = 1;
         record.stats.fabric_online_notifications = 1;
     }
-    if (!cleared(call, "vf"))
-        vf_events(call, &record.stats);
+    vf_events(call, &record.stats);
     store(call, record);
     return XEL_STATUS_OK;
 }

@@ -224,6 +224,14 @@ $ ixo-sim rport --stats 1/1 50:00:7a:3c:10:00:00:01 | head -8
 | 	plogis sent : 2
 | 	plogi accepts : 2
 | 	plogi timeouts : 0
+$ ixo-sim lport --statsclr 1/1
+| Successfully reset the lport level stats
+$ xelsim target 50:00:7a:3c:10:00:00:02 plogi
+| Target 50:00:7a:3c:10:00:00:02: plogi
+$ ixo-sim lport --stats 1/1 | grep -i -e rscn -e "logo"
+| 	Num of RSCN received : 1
+| 	Num portid format RSCN rcvd : 1
+| 	Received logo : 0
 $ xelsim target 50:00:7a:3c:10:00:00:09 offline
 ! xelsim: no target 50:00:7a:3c:10:00:00:09 in the topology
 [1]
