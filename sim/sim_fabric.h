@@ -1,7 +1,8 @@
-// The emulated fabric behind each storage function: a switch with a
-// domain and a name server, the remote ports the function's base port
-// finds there (targets and initiators), their SCSI addresses and LUNs,
-// and the SCSI generic nodes the kernel makes for the LUNs.
+// The emulated fabric behind each storage function: the fabric, loop or
+// link the topology cables it into, or a switch of its own with a domain
+// and a name server; the remote ports the function's base port finds
+// there (targets and initiators), their addresses, SCSI addresses and
+// LUNs, and the SCSI generic nodes the kernel makes for the LUNs.
 #pragma once
 
 #include "sim_topology.h"
