@@ -3,6 +3,7 @@
 #include "sim_fabric_frames.h"
 #include "sim_faults.h"
 #include "sim_port.h"
+#include "sim_vport.h"
 #include "xel_fcdiag_records.h"
 #include "xel_ioctl.h"
 #include "xel_status.h"
@@ -110,7 +111,9 @@ std::vector<uint8_t> trace_route(const sim_call &call, const std::vector<sim_rpo
     std::memcpy(&src, payload.data() + offsetof(fcgs_ftrace_req_t, src_port_val), sizeof src);
     const sim_rport *dst = by_wwn(rports, payload.data() + offsetof(fcgs_ftrace_req_t, dst_port_val));
     uint32_t hops_allowed = be32(payload.data() + offsetof(fcgs_ftrace_req_t, max_hop_cnt));
-    uint32_t reject = src != call.fn().pwwn ? 4 : dst == nullptr ? 5 : 0;
+    const sim_vport *vport = sim_find_vport(call, src);
+    bool own = src == call.fn().pwwn || (vport != nullptr && !vport->stopped);
+    uint32_t reject = !own ? 4 : dst == nullptr ? 5 : 0;
     sim_attachment at = sim_port_attachment(call.host.topology, call.ref.adapter_index, call.fn());
     uint32_t hops = dst != nullptr && dst->switch_domain != at.domain ? 2 : 1;
     if (reject == 0 && hops > hops_allowed)

@@ -199,7 +199,8 @@ void sim_fill_vport_lport_attr(const sim_call &call, const sim_vport &v, xel_lpo
     std::string name;
     std::getline(in, name);
     std::snprintf(a->port_cfg.sym_name, sizeof a->port_cfg.sym_name, "%s", name.c_str());
-    a->port_type = up ? XEL_PORT_TYPE_VPORT : XEL_PORT_TYPE_UNKNOWN;
+    // Logged out or not, it stays a virtual port.
+    a->port_type = XEL_PORT_TYPE_VPORT;
 }
 
 int32_t sim_vport_get_attr(sim_call &call)

@@ -258,6 +258,22 @@ $ ixo-sim fabric --stats 1/0
 | 	Fabric online notifications : 2
 | 	Fabric offline notifications : 1
 
+# A virtual port logs into the fabric beside its base port: trace route
+# and ping go from it, and with the base port down it shows as a virtual
+# port that is offline.
+$ ixo-sim vport --create 1/0 21:00:00:7a:3c:05:10:77
+| Vport addition successful
+$ ixo-sim lport --list 1/0 | grep VP
+| VP  010401   21:00:00:7a:3c:05:10:77  20:00:00:7a:3c:05:00:00  IM
+$ ixo-sim fcdiag --fctraceroute 1/0 50:00:7a:3c:10:00:00:02 -l 21:00:00:7a:3c:05:10:77 | head -1
+| FC Traceroute completed successfully. Path Info:
+$ ixo-sim fcdiag --fcping 1/0 50:00:7a:3c:10:00:00:01 -l 21:00:00:7a:3c:05:10:77
+| FC Ping completed successfully
+$ ixo-sim port --disable 1/0 > /dev/null
+$ ixo-sim lport --query 1/0 -l 21:00:00:7a:3c:05:10:77 | head -2
+| Port FC Addr:	--
+| Port Type:	Virtual Port (State: offline)
+
 # A private loop: AL_PA addresses, no fabric name, no name server, no
 # switch to ping through or beacon with, no NPIV.
 $ xelsim create $TESTDIR/../topologies/loop.json
