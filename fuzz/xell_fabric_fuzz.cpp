@@ -1,11 +1,15 @@
 // The fabric's replies and CDBs: the library's readers of the name
 // server's and a remote port's answers and of REPORT LUNS and READ
-// CAPACITY data, the emulated targets' answers to any CDB, and the LUN
-// masking filter of REPORT LUNS data. The first byte picks the reader.
+// CAPACITY data, the emulated targets' answers to any CDB (built-in ones
+// and those a topology file shapes), the LUN masking filter of REPORT
+// LUNS data, and the topology reader's fabrics and targets. The first
+// byte picks the reader.
 #include "sim_fabric.h"
 #include "sim_scsi_target.h"
 #include "xell_fcpt.h"
 #include "xell_scsi.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,19 +24,41 @@ void check(bool ok)
         std::abort();
 }
 
+// The built-in remote ports of an uncabled port, and the targets of a
+// fabric with LUNs of every shape.
+const sim_topology &fuzz_topology()
+{
+    static const char text[] = R"({"adapters": [{"functions": [
+        {"pci": "0000:05:00.0", "type": "fc", "port": 0},
+        {"pci": "0000:05:00.1", "type": "fc", "port": 1, "fabric": "F", "switch_port": 1}]}],
+      "fabrics": [{"name": "F", "switches": [{"domain": 1}]}],
+      "targets": [{"fabric": "F", "switch_port": 2, "luns": [{"lun": 0, "blocks": 8},
+          {"lun": 1, "capacity_bytes": 4398046511104}, {"lun": 2, "type": 1}, {"lun": 3, "qualifier": 1},
+          {"lun": 4, "inject": "busy"}, {"lun": 5, "inject": "04/44/00"}, {"lun": 16, "count": 4, "addressing": "flat"}]},
+        {"fabric": "F", "switch_port": 3, "report_luns": "05/20/00", "luns": [{"lun": 0}]}]})";
+    static const sim_topology topology = [] {
+        sim_topology t;
+        std::string error;
+        check(sim_parse_topology(text, &t, &error));
+        return t;
+    }();
+    return topology;
+}
+
 void target_answer(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return;
-    sim_function fn;
-    fn.ioc_type = XEL_IOC_TYPE_FC;
-    fn.host = 2;
-    std::vector<sim_rport> rports = sim_fabric_rports(0, fn);
+    const sim_topology &topology = fuzz_topology();
+    const auto &functions = topology.adapters[0].functions;
+    std::vector<sim_rport> rports = sim_fabric_rports(topology, 0, functions[0]);
+    for (const auto &r : sim_fabric_rports(topology, 0, functions[1]))
+        rports.push_back(r);
     const sim_rport &rport = rports[data[0] % rports.size()];
     std::vector<uint8_t> cdb(data + 2, data + size);
     sim_scsi_answer a = sim_scsi_target_answer(rport, data[1], cdb);
-    check(a.status == 0 || a.status == 2);
-    check(a.status == 0 ? a.sense.empty() : a.sense.size() == 18);
+    check(a.status == 0 || a.status == 2 || a.status == 8);
+    check(a.status == 2 ? a.sense.size() == 18 : a.sense.empty());
     if (a.status == 0 && !cdb.empty() && cdb[0] == 0xA0)
         check(xell_scsi_reportluns_count(a.data.data(), static_cast<uint32_t>(a.data.size()), 0) == rport.luns);
     // A good READ CAPACITY answer reads back; (10) saturates where (16)
@@ -81,6 +107,27 @@ void lun_mask_filter(const uint8_t *data, size_t size)
     }
 }
 
+// Any text as a topology file: read or refused with a message, and what
+// is read writes out and reads back as itself.
+void topology_file(const uint8_t *data, size_t size)
+{
+    sim_topology topology;
+    std::string error;
+    if (!sim_parse_topology(std::string(reinterpret_cast<const char *>(data), size), &topology, &error)) {
+        check(!error.empty());
+        return;
+    }
+    sim_topology again;
+    nlohmann::ordered_json doc = sim_topology_to_json(topology);
+    check(sim_topology_from_json(doc, &again, &error));
+    check(sim_topology_to_json(again) == doc);
+    for (size_t a = 0; a < topology.adapters.size(); a++)
+        for (const auto &fn : topology.adapters[a].functions)
+            for (const auto &r : sim_fabric_rports(topology, a, fn))
+                for (uint32_t n = 0; n < r.luns; n++)
+                    (void)sim_rport_lun(r, n);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -113,6 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         break;
     }
+    case 3:
+        topology_file(rest, n);
+        break;
     case 4:
         lun_mask_filter(rest, n);
         break;

@@ -7,6 +7,8 @@
 // SFP and fabric login and from the IOC state of the function asked. The
 // port's trunk, CEE, SFP, D-port, counters and logical ports have files of
 // their own.
+#include "sim_fabric.h"
+#include "sim_fabric_events.h"
 #include "sim_port.h"
 
 #include <algorithm>
@@ -120,10 +122,36 @@ uint32_t sim_port_address(const sim_call &call, const sim_port_state &port)
 {
     if (!sim_link_up(call, port) || port.loopback)
         return 0;
+    sim_attachment at = sim_port_attachment(call.host.topology, call.ref.adapter_index, call.fn());
+    if (at.medium != sim_medium::fabric)
+        return sim_fc_address(0, 0, port.op_cfg_hardalpa && at.medium == sim_medium::loop ? port.op_hardalpa : at.alpa);
     if (port.op_topology == XEL_PORT_TOPOLOGY_LOOP)
         return sim_fc_address(0, 0, port.op_cfg_hardalpa ? port.op_hardalpa : 0xef);
+    if (!call.fn().fabric.empty())
+        return sim_fc_address(at.domain, at.area, 0);
     uint32_t number = port.trunked ? 0 : call.fn().port;
-    return sim_fc_address(static_cast<uint8_t>(0x0a + call.ref.adapter_index), static_cast<uint8_t>(0x10 + number), 0);
+    return sim_fc_address(at.domain, static_cast<uint8_t>(0x10 + number), 0);
+}
+
+// The topology the port runs: what it is cabled to, or on a fabric what
+// it was configured to try.
+uint32_t sim_port_topology(const sim_call &call, const sim_port_state &port)
+{
+    sim_medium medium = sim_port_attachment(call.host.topology, call.ref.adapter_index, call.fn()).medium;
+    if (medium == sim_medium::fabric)
+        return port.op_topology;
+    return medium == sim_medium::loop ? XEL_PORT_TOPOLOGY_LOOP : XEL_PORT_TOPOLOGY_P2P;
+}
+
+uint32_t sim_port_type(const sim_call &call, const sim_port_state &port)
+{
+    if (!sim_link_up(call, port))
+        return XEL_PORT_TYPE_UNKNOWN;
+    sim_medium medium = sim_port_attachment(call.host.topology, call.ref.adapter_index, call.fn()).medium;
+    if (medium == sim_medium::p2p)
+        return XEL_PORT_TYPE_P2P;
+    bool loop = medium == sim_medium::loop || port.op_topology == XEL_PORT_TOPOLOGY_LOOP;
+    return loop ? XEL_PORT_TYPE_NLPORT : XEL_PORT_TYPE_NPORT;
 }
 
 // The configured settings take effect as the port comes up.
@@ -206,11 +234,15 @@ int32_t set_port_enabled(sim_call &call, bool enable)
         return XEL_STATUS_DPORT_ERR;
     if (enable && !call.stuck && (!port.enabled || !port.fcoe_enabled || port.in_transit))
         sim_port_come_up(port);
+    bool was_in = sim_port_address(call, port) != 0;
     port.enabled = enable;
     port.in_transit = call.stuck;
     port.preboot_disabled = false;
     if (enable)
         port.fcoe_enabled = true;
+    bool is_in = sim_port_address(call, port) != 0;
+    if (call.fn().storage() && was_in != is_in)
+        sim_count_fabric_event(call.st, is_in ? "fabric_online" : "fabric_offline");
     call.changed = true;
     return XEL_STATUS_OK;
 }
@@ -341,16 +373,14 @@ int32_t sim_port_get_attr(sim_call &call)
     fill_cfg(port, &a.pport_cfg);
     a.port_state = sim_side_state(call, port);
     a.speed = sim_operational_speed(call, port);
-    a.topology = up && fn.storage() ? port.op_topology : uint32_t{XEL_PORT_TOPOLOGY_NONE};
+    a.topology = up && fn.storage() ? sim_port_topology(call, port) : uint32_t{XEL_PORT_TOPOLOGY_NONE};
     a.bbsc_op_status = up && port.op_bbsc;
     a.beacon = port.beacon;
     a.link_e2e_beacon = port.link_e2e_beacon;
     a.loopback = up && fn.storage() && port.loopback;
     a.authfail = fn.storage() && port.authfail;
     a.pid = fn.storage() ? sim_port_address(call, port) : 0;
-    a.port_type = !up || !fn.storage()                        ? XEL_PORT_TYPE_UNKNOWN
-                  : port.op_topology == XEL_PORT_TOPOLOGY_LOOP ? XEL_PORT_TYPE_NLPORT
-                                                               : XEL_PORT_TYPE_NPORT;
+    a.port_type = fn.storage() ? sim_port_type(call, port) : XEL_PORT_TYPE_UNKNOWN;
     if (sim_is_fcoe(call))
         a.fcoe_vlan = 1002;
     store(call, record);

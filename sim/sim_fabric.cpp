@@ -2,6 +2,7 @@
 // remote ports at the same addresses.
 #include "sim_fabric.h"
 
+#include "xel_fabric_records.h"
 #include "xell_state.h"
 
 #include <cstring>
@@ -45,6 +46,67 @@ const rport_template rport_templates[] = {
     {sim_rport_kind::initiator, "", "Tessary host initiator", 0, XEL_QOS_MED, 2, false, XEL_ITNIM_INITIATOR, 0},
 };
 
+// The addresses a private loop hands out, highest priority first; the
+// host ports take them from the end.
+constexpr uint8_t loop_alpas[] = {
+    0x01, 0x02, 0x04, 0x08, 0x0F, 0x10, 0x17, 0x18, 0x1B, 0x1D, 0x1E, 0x1F, 0x23, 0x25, 0x26, 0x27, 0x29, 0x2A,
+    0x2B, 0x2C, 0x2D, 0x2E, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x39, 0x3A, 0x3C, 0x43, 0x45, 0x46, 0x47, 0x49,
+    0x4A, 0x4B, 0x4C, 0x4D, 0x4E, 0x51, 0x52, 0x53, 0x54, 0x55, 0x56, 0x59, 0x5A, 0x5C, 0x63, 0x65, 0x66, 0x67,
+    0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6E, 0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0x79, 0x7A, 0x7C, 0x80, 0x81, 0x82,
+    0x84, 0x88, 0x8F, 0x90, 0x97, 0x98, 0x9B, 0x9D, 0x9E, 0x9F, 0xA3, 0xA5, 0xA6, 0xA7, 0xA9, 0xAA, 0xAB, 0xAC,
+    0xAD, 0xAE, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB9, 0xBA, 0xBC, 0xC3, 0xC5, 0xC6, 0xC7, 0xC9, 0xCA, 0xCB,
+    0xCC, 0xCD, 0xCE, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD9, 0xDA, 0xDC, 0xE0, 0xE1, 0xE2, 0xE4, 0xE8, 0xEF};
+
+// The tape and the other host hang behind an inter-switch link, on the
+// switch of the next domain range.
+bool behind_isl(sim_rport_kind kind)
+{
+    return kind == sim_rport_kind::tape || kind == sim_rport_kind::initiator;
+}
+
+std::vector<sim_rport> builtin_rports(size_t adapter_index, const sim_function &fn);
+
+// Where the function sits among the host ports of its loop or link.
+size_t host_member(const sim_topology &topology, const sim_function &fn)
+{
+    size_t n = 0;
+    for (const auto &ad : topology.adapters)
+        for (const auto &other : ad.functions) {
+            if (&other == &fn || other.pci == fn.pci)
+                return n;
+            n += other.fabric == fn.fabric;
+        }
+    return n;
+}
+
+sim_rport cabled_rport(const sim_target_spec &t, const sim_fabric_spec &f, uint32_t index, uint32_t member)
+{
+    sim_rport r{};
+    r.kind = sim_rport_kind::cabled;
+    r.spec = &t;
+    r.index = index;
+    r.pwwn = t.pwwn;
+    r.nwwn = t.nwwn;
+    if (f.medium == sim_medium::fabric)
+        r.pid_value = (uint32_t{t.switch_domain} << 16) | (t.switch_port << 8);
+    else
+        r.pid_value = f.medium == sim_medium::loop ? loop_alpas[member] : 2;
+    r.pid = pid_of(static_cast<uint8_t>(r.pid_value >> 16), static_cast<uint8_t>(r.pid_value >> 8),
+                   static_cast<uint8_t>(r.pid_value));
+    r.symname = t.symname;
+    r.ns_symname = t.symname;
+    r.speed = t.speed;
+    r.qos_priority = XEL_QOS_UNKNOWN;
+    r.itnim_state = !t.scsi_target() ? XEL_ITNIM_INITIATOR : t.state == XEL_RPORT_ONLINE ? XEL_ITNIM_ONLINE
+                                                                                            : XEL_ITNIM_OFFLINE;
+    r.luns = static_cast<uint32_t>(t.luns.size());
+    r.state = t.state;
+    r.fc_cos = t.fc_cos;
+    r.switch_domain = t.switch_domain;
+    r.switch_port = t.switch_port;
+    return r;
+}
+
 } // namespace
 
 uint8_t sim_fabric_domain(size_t adapter_index)
@@ -52,17 +114,60 @@ uint8_t sim_fabric_domain(size_t adapter_index)
     return static_cast<uint8_t>(0x0a + adapter_index);
 }
 
-wwn_t sim_fabric_name()
+wwn_t sim_switch_wwn(uint8_t domain)
 {
-    constexpr uint8_t name[8] = {0x10, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
+    const uint8_t name[8] = {0x10, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, domain};
     return wwn_of(name);
 }
 
-std::vector<sim_rport> sim_fabric_rports(size_t adapter_index, const sim_function &fn)
+std::vector<sim_rport> sim_fabric_rports(const sim_topology &topology, size_t adapter_index, const sim_function &fn)
+{
+    if (!fn.storage())
+        return {};
+    const sim_fabric_spec *f = topology.find_fabric(fn.fabric);
+    if (f == nullptr)
+        return builtin_rports(adapter_index, fn);
+    std::vector<sim_rport> rports;
+    // Loop addresses go to the targets in order, after the host ports'.
+    uint32_t member = 0;
+    for (const auto &t : topology.targets)
+        if (t.fabric == fn.fabric)
+            rports.push_back(cabled_rport(t, *f, static_cast<uint32_t>(rports.size()), member++));
+    return rports;
+}
+
+sim_attachment sim_port_attachment(const sim_topology &topology, size_t adapter_index, const sim_function &fn)
+{
+    sim_attachment at;
+    const sim_fabric_spec *f = topology.find_fabric(fn.fabric);
+    if (f == nullptr) {
+        at.domain = sim_fabric_domain(adapter_index);
+        at.fabric_name = sim_switch_wwn(at.domain);
+        at.switch_ip = "192.0.2." + std::to_string(at.domain);
+        at.area = static_cast<uint8_t>(0x10 + fn.port);
+        return at;
+    }
+    at.medium = f->medium;
+    if (f->medium == sim_medium::loop)
+        at.alpa = loop_alpas[std::size(loop_alpas) - 1 - host_member(topology, fn)];
+    else if (f->medium == sim_medium::p2p)
+        at.alpa = 1;
+    if (f->medium != sim_medium::fabric)
+        return at;
+    at.fabric_name = f->switches.front().wwn;
+    at.domain = fn.switch_domain;
+    at.area = static_cast<uint8_t>(fn.switch_port);
+    for (const auto &sw : f->switches)
+        if (sw.domain == fn.switch_domain)
+            at.switch_ip = sw.ip;
+    return at;
+}
+
+namespace {
+
+std::vector<sim_rport> builtin_rports(size_t adapter_index, const sim_function &fn)
 {
     std::vector<sim_rport> rports;
-    if (!fn.storage())
-        return rports;
     uint8_t pwwn_bytes[8];
     std::memcpy(pwwn_bytes, &fn.pwwn, sizeof pwwn_bytes);
     for (uint32_t i = 0; i < std::size(rport_templates); i++) {
@@ -78,8 +183,12 @@ std::vector<sim_rport> sim_fabric_rports(size_t adapter_index, const sim_functio
         const uint8_t n[8] = {0x58, 0x00, 0x7a, 0x3c, id, pwwn_bytes[5], pwwn_bytes[6], pwwn_bytes[7]};
         r.pwwn = wwn_of(p);
         r.nwwn = wwn_of(n);
-        uint8_t domain = sim_fabric_domain(adapter_index);
+        auto domain = static_cast<uint8_t>(sim_fabric_domain(adapter_index) + (behind_isl(t.kind) ? 0x10 : 0));
         auto area = static_cast<uint8_t>(0x20 + r.index);
+        r.switch_domain = domain;
+        r.switch_port = area;
+        r.state = XEL_RPORT_ONLINE;
+        r.fc_cos = t.kind == sim_rport_kind::array ? (XEL_FC_CLASS_2 | XEL_FC_CLASS_3) : XEL_FC_CLASS_3;
         auto port = static_cast<uint8_t>(fn.port);
         r.pid = pid_of(domain, area, port);
         r.pid_value = (uint32_t{domain} << 16) | (uint32_t{area} << 8) | port;
@@ -97,11 +206,17 @@ std::vector<sim_rport> sim_fabric_rports(size_t adapter_index, const sim_functio
     return rports;
 }
 
+} // namespace
+
 // The array addresses its LUNs peripherally (bus 0), the JBOD flat.
 uint64_t sim_rport_lun(const sim_rport &rport, uint32_t n)
 {
     uint8_t bytes[8] = {};
-    if (rport.kind == sim_rport_kind::jbod) {
+    if (rport.spec != nullptr) {
+        const sim_lun_spec &lun = rport.spec->luns.at(n);
+        bytes[0] = static_cast<uint8_t>((lun.addressing ? 0x40 : 0) | ((lun.lun >> 8) & 0x3f));
+        bytes[1] = static_cast<uint8_t>(lun.lun);
+    } else if (rport.kind == sim_rport_kind::jbod) {
         bytes[0] = static_cast<uint8_t>(0x40 | ((n >> 8) & 0x3f));
         bytes[1] = static_cast<uint8_t>(n);
     } else {
@@ -123,6 +238,11 @@ uint64_t sim_rport_linux_lun(const sim_rport &rport, uint32_t n)
     return number;
 }
 
+bool sim_rport_lun_has_device(const sim_rport &rport, uint32_t n)
+{
+    return rport.spec == nullptr || n == 0 || rport.spec->luns.at(n).qualifier != 3;
+}
+
 uint32_t sim_rport_sysfs_luns(const sim_rport &rport)
 {
     return rport.kind == sim_rport_kind::array ? rport.luns + 1 : rport.luns;
@@ -136,10 +256,11 @@ std::vector<sim_sg_device> sim_fabric_sg_devices(const sim_topology &topology)
         for (const auto &fn : topology.adapters[a].functions) {
             if (!fn.storage() || fn.host < 0)
                 continue;
-            for (const auto &r : sim_fabric_rports(a, fn)) {
+            for (const auto &r : sim_fabric_rports(topology, a, fn)) {
                 if (!r.has_scsi_devices())
                     continue;
                 for (uint32_t n = 0; n < sim_rport_sysfs_luns(r); n++)
+                    if (sim_rport_lun_has_device(r, n))
                     devices.push_back({sg++, fn.pci, fn.host, r.index, n, sim_rport_linux_lun(r, n),
                                        fn.ioc_type == XEL_IOC_TYPE_FCoE});
             }

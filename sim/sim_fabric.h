@@ -1,10 +1,12 @@
-// The emulated fabric behind each storage function: a switch with a
-// domain and a name server, the remote ports the function's base port
-// finds there (targets and initiators), their SCSI addresses and LUNs,
-// and the SCSI generic nodes the kernel makes for the LUNs.
+// The emulated fabric behind each storage function: the fabric, loop or
+// link the topology cables it into, or a switch of its own with a domain
+// and a name server; the remote ports the function's base port finds
+// there (targets and initiators), their addresses, SCSI addresses and
+// LUNs, and the SCSI generic nodes the kernel makes for the LUNs.
 #pragma once
 
 #include "sim_topology.h"
+#include "xell_state.h"
 
 #include <cstdint>
 #include <string>
@@ -15,6 +17,7 @@ enum class sim_rport_kind {
     jbod,      // 150 disks behind one port, flat LUN addressing
     tape,      // a tape drive whose process login is still going on
     initiator, // another host's initiator; its speed was never learned
+    cabled,    // a target of the topology file (spec)
 };
 
 struct sim_rport {
@@ -33,22 +36,50 @@ struct sim_rport {
     uint32_t itnim_state; // xel_itnim_state
     uint32_t luns;        // LUNs the target has; 0 for an initiator
     uint64_t disk_bytes;  // what each of the JBOD's disks holds
-    bool scsi_target() const { return kind != sim_rport_kind::initiator; }
-    bool has_scsi_devices() const { return kind == sim_rport_kind::array || kind == sim_rport_kind::jbod; }
+    uint32_t state = 3;   // xel_rport_state: 1 offline (gone from the fabric), 3 online
+    uint32_t fc_cos = 8;  // classes of service: 4 class 2, 8 class 3
+    uint8_t switch_domain = 0; // the switch and switch port it is cabled to (0: a loop or link)
+    uint32_t switch_port = 0;
+    const sim_target_spec *spec = nullptr; // a cabled target's shape and LUNs
+    bool scsi_target() const { return kind != sim_rport_kind::initiator && (spec == nullptr || spec->scsi_target()); }
+    bool has_scsi_devices() const
+    {
+        return kind == sim_rport_kind::array || kind == sim_rport_kind::jbod || (spec != nullptr && luns > 0);
+    }
+    bool present() const { return state != XEL_RPORT_OFFLINE; }
 };
 
-// The fabric's switch domain for a function of the adapter at index.
+// The fabric's switch domain for a function of the adapter at index, when
+// the topology cables it nowhere.
 uint8_t sim_fabric_domain(size_t adapter_index);
-// The fabric's name and its switch's WWN.
-wwn_t sim_fabric_name();
+// A switch's WWN when the topology gives none.
+wwn_t sim_switch_wwn(uint8_t domain);
 // Every remote port the function's fabric holds (whether its link is up
-// or not).
-std::vector<sim_rport> sim_fabric_rports(size_t adapter_index, const sim_function &fn);
+// or not, offline ones too: their index stays theirs).
+std::vector<sim_rport> sim_fabric_rports(const sim_topology &topology, size_t adapter_index, const sim_function &fn);
+
+// What the function's port is cabled to: a fabric of the topology (its
+// principal switch names it, and its own switch has a domain and address),
+// a loop or a point-to-point link; or, uncabled, the switch of its own.
+struct sim_attachment {
+    sim_medium medium = sim_medium::fabric;
+    wwn_t fabric_name = 0;
+    std::string switch_ip;
+    uint8_t domain = 0;
+    uint8_t area = 0;
+    uint8_t alpa = 0; // on a loop or link: the port's address
+};
+sim_attachment sim_port_attachment(const sim_topology &topology, size_t adapter_index, const sim_function &fn);
 
 // The eight wire bytes of LUN number n as the target reports it.
 uint64_t sim_rport_lun(const sim_rport &rport, uint32_t n);
 // The Linux LUN number of entry n (the sysfs name).
 uint64_t sim_rport_linux_lun(const sim_rport &rport, uint32_t n);
+
+// Whether the kernel keeps a device for LUN entry n: not for a LUN that
+// answers no device is there (qualifier 3), but the first, which REPORT
+// LUNS goes to, always.
+bool sim_rport_lun_has_device(const sim_rport &rport, uint32_t n);
 
 // The LUNs the kernel has devices for: the array's LUN past its last was
 // taken away after the host scanned it, so its device lingers.

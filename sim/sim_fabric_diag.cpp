@@ -3,6 +3,7 @@
 #include "sim_fabric_frames.h"
 #include "sim_faults.h"
 #include "sim_port.h"
+#include "sim_vport.h"
 #include "xel_fcdiag_records.h"
 #include "xel_ioctl.h"
 #include "xel_status.h"
@@ -43,19 +44,14 @@ bool port_name_entry(const uint8_t *tag_len)
     return tag_len[0] == 0 && tag_len[1] == FCGS_PORT_TAG_NAME && tag_len[2] == 0 && tag_len[3] == 8;
 }
 
-// The switch a remote port sits on: the disks on the function's own
-// switch, the tape and the other host behind an inter-switch link.
-bool behind_isl(const sim_rport &r)
+// A switch's WWN: the topology's, or the one of its domain.
+wwn_t switch_wwn(const sim_call &call, uint8_t domain)
 {
-    return r.kind == sim_rport_kind::tape || r.kind == sim_rport_kind::initiator;
-}
-
-wwn_t switch_wwn(uint8_t domain)
-{
-    const uint8_t bytes[8] = {0x10, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, domain};
-    wwn_t wwn;
-    std::memcpy(&wwn, bytes, sizeof wwn);
-    return wwn;
+    const sim_fabric_spec *f = call.host.topology.find_fabric(call.fn().fabric);
+    for (size_t i = 0; f != nullptr && i < f->switches.size(); i++)
+        if (f->switches[i].domain == domain)
+            return f->switches[i].wwn;
+    return sim_switch_wwn(domain);
 }
 
 wwn_t switch_port_wwn(uint8_t domain, uint32_t port)
@@ -66,10 +62,10 @@ wwn_t switch_port_wwn(uint8_t domain, uint32_t port)
     return wwn;
 }
 
-void path_entry(std::vector<uint8_t> *bytes, uint8_t domain, uint32_t ingress, uint32_t egress)
+void path_entry(const sim_call &call, std::vector<uint8_t> *bytes, uint8_t domain, uint32_t ingress, uint32_t egress)
 {
     fcgs_ftrace_path_info e{};
-    wwn_t sw = switch_wwn(domain);
+    wwn_t sw = switch_wwn(call, domain);
     wwn_t in = switch_port_wwn(domain, ingress);
     wwn_t out = switch_port_wwn(domain, egress);
     std::memcpy(e.switch_name, &sw, sizeof sw);
@@ -115,20 +111,21 @@ std::vector<uint8_t> trace_route(const sim_call &call, const std::vector<sim_rpo
     std::memcpy(&src, payload.data() + offsetof(fcgs_ftrace_req_t, src_port_val), sizeof src);
     const sim_rport *dst = by_wwn(rports, payload.data() + offsetof(fcgs_ftrace_req_t, dst_port_val));
     uint32_t hops_allowed = be32(payload.data() + offsetof(fcgs_ftrace_req_t, max_hop_cnt));
-    uint32_t reject = src != call.fn().pwwn ? 4 : dst == nullptr ? 5 : 0;
-    uint32_t hops = dst != nullptr && behind_isl(*dst) ? 2 : 1;
+    const sim_vport *vport = sim_find_vport(call, src);
+    bool own = src == call.fn().pwwn || (vport != nullptr && !vport->stopped);
+    uint32_t reject = !own ? 4 : dst == nullptr ? 5 : 0;
+    sim_attachment at = sim_port_attachment(call.host.topology, call.ref.adapter_index, call.fn());
+    uint32_t hops = dst != nullptr && dst->switch_domain != at.domain ? 2 : 1;
     if (reject == 0 && hops > hops_allowed)
         reject = 3;
     std::vector<uint8_t> entries;
     if (reject == 0) {
-        uint8_t domain = sim_fabric_domain(call.ref.adapter_index);
-        uint32_t own_port = call.fn().port;
-        uint32_t target_port = 0x20 + dst->index;
+        uint32_t own_port = call.fn().fabric.empty() ? call.fn().port : call.fn().switch_port;
         if (hops == 1) {
-            path_entry(&entries, domain, own_port, target_port);
+            path_entry(call, &entries, at.domain, own_port, dst->switch_port);
         } else {
-            path_entry(&entries, domain, own_port, isl_port);
-            path_entry(&entries, static_cast<uint8_t>(domain + 0x10), isl_port, target_port);
+            path_entry(call, &entries, at.domain, own_port, isl_port);
+            path_entry(call, &entries, dst->switch_domain, isl_port, dst->switch_port);
         }
     }
     put_be32(answer.str_rej_reason_code, reject);

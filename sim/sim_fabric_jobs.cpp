@@ -56,7 +56,8 @@ bool rport_found(const sim_call &call, int rport)
 {
     if (sim_port_address(call, sim_port_of(call)) == 0)
         return false;
-    return static_cast<size_t>(rport) < sim_fabric_rports(call.ref.adapter_index, call.fn()).size();
+    auto rports = sim_fabric_rports(call.host.topology, call.ref.adapter_index, call.fn());
+    return static_cast<size_t>(rport) < rports.size() && rports[static_cast<size_t>(rport)].present();
 }
 
 } // namespace
@@ -125,7 +126,7 @@ int sim_scsi_generic_job(sim_store::session &s, const std::string &root, int sg,
         h->info = SG_INFO_CHECK;
         return 0;
     }
-    const sim_rport rport = sim_fabric_rports(ref->adapter_index, *ref->function)[dev.target];
+    const sim_rport rport = sim_fabric_rports(s.state.topology, ref->adapter_index, *ref->function)[dev.target];
     std::span<const uint8_t> cdb(h->cmdp, h->cmd_len);
     sim_scsi_answer answer = sim_scsi_target_answer(rport, dev.lun_index, cdb);
     size_t data_len = 0;

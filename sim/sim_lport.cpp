@@ -1,5 +1,6 @@
 // Logical ports: a storage function has its base port; virtual ports come
 // with their own model.
+#include "sim_fabric.h"
 #include "sim_port.h"
 #include "sim_vport.h"
 
@@ -8,19 +9,6 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-
-// The fabric the ports log into.
-constexpr uint8_t fabric_wwn[8] = {0x10, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
-
-wwn_t wwn_of(const uint8_t (&bytes)[8])
-{
-    wwn_t wwn;
-    std::memcpy(&wwn, bytes, sizeof wwn);
-    return wwn;
-}
-
-} // namespace
 
 int32_t sim_fabric_get_lports(sim_call &call)
 {
@@ -68,12 +56,11 @@ int32_t sim_lport_get_attr(sim_call &call)
     std::snprintf(a.port_cfg.node_sym_name, sizeof a.port_cfg.node_sym_name, "%s | %s | Linux",
                   call.adapter().model.c_str(), call.adapter().driver_ver.c_str());
     a.port_cfg.roles = fn.roles;
-    a.port_type = !up ? XEL_PORT_TYPE_UNKNOWN
-                  : port.op_topology == XEL_PORT_TOPOLOGY_LOOP ? XEL_PORT_TYPE_NLPORT
-                                                               : XEL_PORT_TYPE_NPORT;
-    if (up && port.op_topology != XEL_PORT_TOPOLOGY_LOOP) {
-        a.fabric_name = wwn_of(fabric_wwn);
-        std::snprintf(a.fabric_ip_addr, sizeof a.fabric_ip_addr, "192.0.2.10");
+    a.port_type = sim_port_type(call, port);
+    if (a.port_type == XEL_PORT_TYPE_NPORT) {
+        sim_attachment at = sim_port_attachment(call.host.topology, call.ref.adapter_index, fn);
+        a.fabric_name = at.fabric_name;
+        std::snprintf(a.fabric_ip_addr, sizeof a.fabric_ip_addr, "%s", at.switch_ip.c_str());
     }
     if (sim_is_fcoe(call) && up) {
         uint8_t pid[4];

@@ -33,6 +33,11 @@ uint32_t sim_fc_address(uint8_t domain, uint8_t area, uint8_t port);
 // The address the port logged in with; 0 without a link.
 uint32_t sim_port_address(const sim_call &call, const sim_port_state &port);
 
+// The port type it logged in as: N_Port on a fabric, NL_Port on a loop,
+// point to point on a link; unknown without a link.
+uint32_t sim_port_type(const sim_call &call, const sim_port_state &port);
+uint32_t sim_port_topology(const sim_call &call, const sim_port_state &port);
+
 // The configured settings take effect as the port comes up.
 void sim_port_come_up(sim_port_state &port);
 // A port coming up with QoS on logs in with it (sim_qos.cpp).

@@ -3,6 +3,7 @@
 // target, and the logical port's, remote ports' and fabric's counters.
 // Without a link the port has found nothing.
 #include "sim_fabric.h"
+#include "sim_fabric_events.h"
 #include "sim_port.h"
 #include "sim_vport.h"
 
@@ -15,12 +16,14 @@
 namespace {
 
 // The remote ports the function's port has found: none unless it is
-// logged in.
+// logged in, and none that has left the fabric.
 std::vector<sim_rport> found_rports(const sim_call &call)
 {
     if (sim_port_address(call, sim_port_of(call)) == 0)
         return {};
-    return sim_fabric_rports(call.ref.adapter_index, call.fn());
+    std::vector<sim_rport> rports = sim_fabric_rports(call.host.topology, call.ref.adapter_index, call.fn());
+    std::erase_if(rports, [](const sim_rport &r) { return !r.present(); });
+    return rports;
 }
 
 // The logical port a request names: the base port, also by a zero WWN.
@@ -65,7 +68,8 @@ bool cleared(const sim_call &call, const std::string &what)
 
 void clear(sim_call &call, const std::string &what)
 {
-    call.changed = call.st.fabric_cleared.insert(what).second || call.changed;
+    bool events = sim_reset_fabric_events(call.st, what);
+    call.changed = call.st.fabric_cleared.insert(what).second || events || call.changed;
 }
 
 template <typename Stats>
@@ -74,6 +78,34 @@ void put(Stats *stats, const std::map<size_t, uint32_t> &counters)
     auto *bytes = reinterpret_cast<uint8_t *>(stats);
     for (const auto &[offset, value] : counters)
         std::memcpy(bytes + offset, &value, sizeof value);
+}
+
+// What the fabric's events added since.
+void lport_events(const sim_call &call, xel_lport_stats_t *s)
+{
+    s->num_of_rscn_received += sim_fabric_events(call.st, "rscn");
+    s->num_portid_format_rscn_rcvd += sim_fabric_events(call.st, "rscn");
+    s->received_logo += sim_fabric_events(call.st, "logo");
+}
+
+void rport_events(const sim_call &call, uint32_t index, xel_rport_stats_t *s)
+{
+    std::string n = std::to_string(index);
+    s->remote_port_offline_count += sim_fabric_events(call.st, "offline:" + n);
+    s->logo_from_remote_port += sim_fabric_events(call.st, "offline:" + n);
+    s->remote_port_online_count += sim_fabric_events(call.st, "online:" + n);
+    s->plogis_sent += sim_fabric_events(call.st, "online:" + n);
+    s->plogi_accepts += sim_fabric_events(call.st, "online:" + n);
+    s->rscn_affecting_rport += sim_fabric_events(call.st, "rscn:" + n);
+}
+
+void vf_events(const sim_call &call, xel_vf_stats_t *s)
+{
+    uint32_t logins = sim_fabric_events(call.st, "fabric_online");
+    s->num_flogis_sent += logins;
+    s->flogi_accepts_received += logins;
+    s->fabric_online_notifications += logins;
+    s->fabric_offline_notifications += sim_fabric_events(call.st, "fabric_offline");
 }
 
 // What the port's logins left in the counters.
@@ -185,8 +217,8 @@ int32_t sim_rport_get_attr(sim_call &call)
     a.cos_supported = XEL_FC_CLASS_3;
     a.pid = r->pid;
     a.df_sz = 2048;
-    a.state = XEL_RPORT_ONLINE;
-    a.fc_cos = r->kind == sim_rport_kind::array ? (XEL_FC_CLASS_2 | XEL_FC_CLASS_3) : XEL_FC_CLASS_3;
+    a.state = r->state;
+    a.fc_cos = r->fc_cos;
     a.cisc = r->kind == sim_rport_kind::tape ? 0 : 1;
     std::snprintf(a.symname, sizeof a.symname, "%s", r->symname.c_str());
     a.scsi_function = r->scsi_target() ? XEL_RPORT_SCSI_TARGET : XEL_RPORT_SCSI_INITIATOR;
@@ -223,6 +255,7 @@ int32_t sim_rport_get_stats(sim_call &call)
         s.hal_stats.created_online_events = 1;
         s.hal_stats.fw_create_fw_responses = 1;
     }
+    rport_events(call, r->index, &record.stats);
     store(call, record);
     return XEL_STATUS_OK;
 }
@@ -367,6 +400,7 @@ int32_t sim_lport_get_stats(sim_call &call)
     record.stats = {};
     if (!cleared(call, "lport"))
         lport_counters(&record.stats);
+    lport_events(call, &record.stats);
     store(call, record);
     return XEL_STATUS_OK;
 }
@@ -415,6 +449,7 @@ int32_t sim_vf_get_stats(sim_call &call)
         record.stats.flogi_accepts_received = 1;
         record.stats.fabric_online_notifications = 1;
     }
+    vf_events(call, &record.stats);
     store(call, record);
     return XEL_STATUS_OK;
 }

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr uint8_t CHECK_CONDITION = 0x02;
+constexpr uint8_t BUSY = 0x08;
 constexpr uint32_t block_size = 512;
 
 enum sense_key : uint8_t { NOT_READY = 0x02, HARDWARE_ERROR = 0x04, ILLEGAL_REQUEST = 0x05 };
@@ -162,6 +163,88 @@ size_t cdb_length(uint8_t opcode)
     }
 }
 
+// ---- the targets of a topology file: each LUN as its entry shapes it ----
+
+sim_scsi_answer injected(const sim_scsi_inject &inject)
+{
+    if (inject.kind == sim_scsi_inject::check)
+        return check_condition(inject.key, inject.asc, inject.ascq);
+    sim_scsi_answer a;
+    a.status = BUSY;
+    return a;
+}
+
+sim_scsi_answer cabled_inquiry(const sim_lun_spec &lun, std::span<const uint8_t> cdb)
+{
+    auto peripheral = static_cast<uint8_t>((lun.qualifier << 5) | lun.type);
+    sim_scsi_answer a;
+    if (cdb[1] & 0x01) {
+        if (cdb[2] == 0x00)
+            a.data = {peripheral, 0x00, 0x00, 2, 0x00, 0x80};
+        else if (cdb[2] == 0x80)
+            a.data = {peripheral, 0x80, 0x00, static_cast<uint8_t>(lun.serial.size())};
+        else
+            return check_condition(ILLEGAL_REQUEST, 0x24, 0x00);
+        if (cdb[2] == 0x80)
+            a.data.insert(a.data.end(), lun.serial.begin(), lun.serial.end());
+        return a;
+    }
+    if (cdb[2] != 0)
+        return check_condition(ILLEGAL_REQUEST, 0x24, 0x00);
+    a.data.assign(96, 0);
+    uint8_t *d = a.data.data();
+    d[0] = peripheral;
+    d[1] = lun.type == 0x01 ? 0x80 : 0x00; // a tape's medium is removable
+    d[2] = 0x06;
+    d[3] = 0x12;
+    d[4] = 96 - 5;
+    d[7] = 0x02;
+    put_text(d + 8, lun.vendor.c_str(), 8);
+    put_text(d + 16, lun.product.c_str(), 16);
+    put_text(d + 32, lun.revision.c_str(), 4);
+    put_text(d + 36, "", 20);
+    return a;
+}
+
+sim_scsi_answer cabled_report_luns(const sim_rport &rport)
+{
+    if (rport.spec->report_luns.kind != sim_scsi_inject::none)
+        return injected(rport.spec->report_luns);
+    return report_luns(rport);
+}
+
+sim_scsi_answer cabled_answer(const sim_rport &rport, uint32_t lun_index, std::span<const uint8_t> cdb)
+{
+    const sim_lun_spec &lun = rport.spec->luns[lun_index];
+    uint8_t opcode = cdb[0];
+    if (lun.inject.kind != sim_scsi_inject::none)
+        return injected(lun.inject);
+    if (opcode == 0x12)
+        return cabled_inquiry(lun, cdb);
+    if (lun.qualifier != 0)
+        return check_condition(ILLEGAL_REQUEST, 0x25, 0x00); // no logical unit here
+    bool disk = lun.type == 0x00;
+    switch (opcode) {
+    case 0x00:
+        return {};
+    case 0x25:
+        if (disk)
+            return read_capacity(lun.blocks, false);
+        break;
+    case 0x9E:
+        if (disk && (cdb[1] & 0x1f) == 0x10)
+            return read_capacity(lun.blocks, true);
+        break;
+    case 0x28:
+        if (disk)
+            return read10(lun.blocks, cdb);
+        break;
+    default:
+        break;
+    }
+    return check_condition(ILLEGAL_REQUEST, 0x20, 0x00);
+}
+
 } // namespace
 
 sim_scsi_answer sim_scsi_target_answer(const sim_rport &rport, uint32_t lun_index, std::span<const uint8_t> cdb)
@@ -173,7 +256,9 @@ sim_scsi_answer sim_scsi_target_answer(const sim_rport &rport, uint32_t lun_inde
         return check_condition(ILLEGAL_REQUEST, 0x24, 0x00); // invalid field in CDB
     // REPORT LUNS goes to the target, whichever LUN it names.
     if (opcode == 0xA0)
-        return report_luns(rport);
+        return rport.spec != nullptr ? cabled_report_luns(rport) : report_luns(rport);
+    if (rport.spec != nullptr && lun_index < rport.luns)
+        return cabled_answer(rport, lun_index, cdb);
     if (lun_index >= rport.luns)
         return check_condition(ILLEGAL_REQUEST, 0x25, 0x00); // logical unit not supported
     if (rport.kind == sim_rport_kind::array && lun_index == 6)

@@ -290,7 +290,8 @@ json state_to_json(const sim_host_state &state)
                           {"fw_stats", word_map(st.fw_stats, false)}, {"registers", word_map(st.registers, true)},
                           {"portlog", st.portlog},       {"vnic_stats", word_map(st.vnic_stats, false)},
                           {"im_stats", word_map(st.im_stats, false)},
-                          {"fabric_cleared", st.fabric_cleared}, {"rport_speeds", word_map(st.rport_speeds, false)}};
+                          {"fabric_cleared", st.fabric_cleared}, {"rport_speeds", word_map(st.rport_speeds, false)},
+                          {"fabric_events", st.fabric_events}};
     for (const auto &[pci, st] : state.functions)
         sim_function_models_to_json(st.models, &functions[pci]);
     doc["pcifn_tables"] = json::array();
@@ -342,6 +343,7 @@ sim_host_state state_from_json(const json &doc)
         st.fabric_cleared = obj.value("fabric_cleared", std::set<std::string>{});
         if (obj.contains("rport_speeds"))
             st.rport_speeds = word_map_from(obj.at("rport_speeds"));
+        st.fabric_events = obj.value("fabric_events", std::map<std::string, uint32_t>{});
     }
     // A host made before the function tables were kept starts them afresh.
     if (doc.contains("pcifn_tables"))

@@ -59,6 +59,9 @@ struct sim_function_state {
     // ports, by their number.
     std::set<std::string> fabric_cleared;
     std::map<uint32_t, uint32_t> rport_speeds;
+    // What happened on the fabric since the host started, counted by the
+    // statistics that show it (sim_fabric_events.h).
+    std::map<std::string, uint32_t> fabric_events;
 };
 
 // One physical port: the FC port of an HBA, or the port that a converged

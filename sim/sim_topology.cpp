@@ -1,5 +1,6 @@
 // Topology files: reading them with defaults and checks, writing them back.
 #include "sim_topology.h"
+#include "sim_topology_reader.h"
 
 #include "xel_bsg.h"
 #include "xel_ioctl.h"
@@ -116,88 +117,7 @@ bool sim_valid_pci(const std::string &text)
 
 namespace {
 
-// Collects the first error with the place it was found at.
-struct reader {
-    std::string *error;
-    bool ok = true;
-
-    bool fail(const std::string &place, const std::string &what)
-    {
-        if (ok)
-            *error = place + ": " + what;
-        ok = false;
-        return false;
-    }
-
-    bool only_keys(const json &obj, const std::string &place, std::initializer_list<const char *> keys)
-    {
-        if (!obj.is_object())
-            return fail(place, "expected an object");
-        for (const auto &item : obj.items())
-            if (std::none_of(keys.begin(), keys.end(), [&](const char *k) { return item.key() == k; }))
-                return fail(place, "unknown key \"" + item.key() + "\"");
-        return true;
-    }
-
-    // A number, or a string holding one ("0x22" or "34").
-    uint32_t number(const json &obj, const char *key, const std::string &place, uint32_t fallback, uint32_t max)
-    {
-        return static_cast<uint32_t>(number64(obj, key, place, fallback, max));
-    }
-
-    uint64_t number64(const json &obj, const char *key, const std::string &place, uint64_t fallback, uint64_t max)
-    {
-        if (!obj.contains(key))
-            return fallback;
-        const json &v = obj[key];
-        uint64_t value = 0;
-        if (v.is_number_integer() && v.get<int64_t>() >= 0) {
-            value = v.get<uint64_t>();
-        } else if (v.is_string()) {
-            const std::string &s = v.get_ref<const std::string &>();
-            char *end = nullptr;
-            value = std::strtoull(s.c_str(), &end, 0);
-            if (s.empty() || *end != '\0' || s[0] == '-') {
-                fail(place + "." + key, "expected a number, got \"" + s + "\"");
-                return fallback;
-            }
-        } else {
-            fail(place + "." + key, "expected a non-negative number");
-            return fallback;
-        }
-        if (value > max) {
-            fail(place + "." + key, "out of range (at most " + std::to_string(max) + ")");
-            return fallback;
-        }
-        return value;
-    }
-
-    std::string text(const json &obj, const char *key, const std::string &place, const std::string &fallback,
-                     size_t max_len)
-    {
-        if (!obj.contains(key))
-            return fallback;
-        if (!obj[key].is_string()) {
-            fail(place + "." + key, "expected a string");
-            return fallback;
-        }
-        std::string value = obj[key].get<std::string>();
-        if (value.size() > max_len)
-            fail(place + "." + key, "longer than " + std::to_string(max_len) + " characters");
-        return value;
-    }
-
-    bool flag(const json &obj, const char *key, const std::string &place, bool fallback)
-    {
-        if (!obj.contains(key))
-            return fallback;
-        if (!obj[key].is_boolean()) {
-            fail(place + "." + key, "expected true or false");
-            return fallback;
-        }
-        return obj[key].get<bool>();
-    }
-};
+using sim_topology_detail::reader;
 
 uint8_t pci_bus(const std::string &pci)
 {
@@ -368,7 +288,7 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
     if (!r.only_keys(obj, place, {"pci", "type", "port", "host", "bound", "pwwn", "nwwn", "mac", "eth_name", "enabled", "link",
                                    "dport", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "qos", "ratelimit",
                                    "roles", "phy", "cee_reason", "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns",
-                                   "pbc_vports", "io_rate", "byte_rate", "jbod_disk_bytes"}))
+                                   "pbc_vports", "io_rate", "byte_rate", "jbod_disk_bytes", "fabric", "switch", "switch_port"}))
         return false;
     fn->pci = r.text(obj, "pci", place, "", 12);
     if (r.ok && !sim_valid_pci(fn->pci))
@@ -404,7 +324,8 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
     fn->byte_rate = r.number(obj, "byte_rate", place, 0, UINT32_MAX);
     if (!read_jbod_disk_bytes(r, obj, place, fn))
         return false;
-    return r.ok && read_identity(r, obj, place, fn) && read_pbc_vports(r, obj, place, fn);
+    return r.ok && read_identity(r, obj, place, fn) && read_pbc_vports(r, obj, place, fn) &&
+           sim_topology_detail::read_function_cabling(r, obj, place, fn);
 }
 
 // What an adapter is when its file leaves the model out: an FC HBA, a
@@ -602,7 +523,8 @@ bool sim_topology_from_json(const json &doc, sim_topology *topology, std::string
 {
     reader r{error};
     sim_topology topo;
-    if (!r.only_keys(doc, "topology", {"drivers", "traffic", "counter_base", "driver_version", "flash_latency_ms", "adapters"}) ||
+    if (!r.only_keys(doc, "topology", {"drivers", "traffic", "counter_base", "driver_version", "flash_latency_ms", "adapters",
+                                          "fabrics", "targets"}) ||
         !read_drivers(r, doc, &topo))
         return false;
     topo.traffic = r.flag(doc, "traffic", "topology", false);
@@ -617,7 +539,7 @@ bool sim_topology_from_json(const json &doc, sim_topology *topology, std::string
         if (read_adapter(r, doc["adapters"][i], "adapters[" + std::to_string(i) + "]", i, &eth_count, &ad))
             topo.adapters.push_back(std::move(ad));
     }
-    if (!r.ok || !check_topology(r, &topo))
+    if (!r.ok || !check_topology(r, &topo) || !sim_topology_detail::read_fabric_objects(r, doc, &topo))
         return false;
     *topology = std::move(topo);
     return true;
@@ -723,6 +645,7 @@ json function_to_json(const sim_function &fn)
                 vports.push_back(sim_wwn_text(pwwn) + "," + sim_wwn_text(nwwn));
             obj["pbc_vports"] = vports;
         }
+        sim_topology_detail::write_function_cabling(fn, &obj);
     }
     return obj;
 }
@@ -772,6 +695,7 @@ json sim_topology_to_json(const sim_topology &topology)
     doc["adapters"] = json::array();
     for (const auto &ad : topology.adapters)
         doc["adapters"].push_back(adapter_to_json(ad));
+    sim_topology_detail::write_fabric_objects(topology, &doc);
     return doc;
 }
 

@@ -52,6 +52,13 @@ struct sim_function {
     // Bytes each disk of the JBOD behind its port holds (the first FC port
     // of an adapter): past 2 TiB by default, as READ CAPACITY (10) cannot tell.
     uint64_t jbod_disk_bytes = sim_default_jbod_disk_bytes;
+    // Where its port is cabled (storage functions): a fabric, loop or
+    // point-to-point link of the topology by name, and on a fabric the
+    // switch (its domain) and switch port. No fabric: a switch of its own
+    // with the built-in remote ports.
+    std::string fabric;
+    uint8_t switch_domain = 0;
+    uint32_t switch_port = 0;
 
     const char *driver() const;
     bool storage() const { return ioc_type != XEL_IOC_TYPE_LL; }
@@ -98,6 +105,58 @@ struct sim_adapter {
     const std::string &hwpath() const { return functions.front().pci; }
 };
 
+// ---- fabrics and the targets cabled into them (sim_topology_fabric.cpp) ----
+
+enum class sim_medium { fabric, loop, p2p };
+
+struct sim_switch {
+    uint8_t domain = 1;
+    wwn_t wwn = 0;
+    std::string name;
+    std::string ip;
+};
+
+// A fabric of switches, a private loop, or a point-to-point cable. The
+// first switch is the principal one: its WWN names the fabric.
+struct sim_fabric_spec {
+    std::string name;
+    sim_medium medium = sim_medium::fabric;
+    std::vector<sim_switch> switches;
+};
+
+// An answer a target gives instead of the real one: BUSY, or CHECK
+// CONDITION with fixed-format sense.
+struct sim_scsi_inject {
+    enum kind_t : uint8_t { none, busy, check } kind = none;
+    uint8_t key = 0, asc = 0, ascq = 0;
+};
+
+struct sim_lun_spec {
+    uint32_t lun = 0;             // its number, as REPORT LUNS lists it
+    uint8_t type = 0;             // peripheral device type (0 disk, 1 tape, 0x0d enclosure, 0x1e well known, 0x1f none)
+    uint8_t qualifier = 0;        // peripheral qualifier (0 connected, 1 not connected, 3 no device)
+    uint64_t blocks = 0;          // of 512 bytes
+    std::string vendor, product, revision, serial;
+    uint8_t addressing = 0;       // REPORT LUNS addressing: 0 peripheral, 1 flat
+    sim_scsi_inject inject;
+};
+
+struct sim_target_spec {
+    wwn_t pwwn = 0;
+    wwn_t nwwn = 0;
+    uint32_t roles = 2;           // 1 initiator, 2 target, 3 both
+    uint32_t fc_cos = 8;          // 4 class 2, 8 class 3, 12 both
+    uint32_t speed = 0;           // xel_port_speed it runs; 0 not learned
+    uint32_t state = 3;           // xel_rport_state; 1 offline (gone from the fabric), 3 online
+    std::string symname;
+    std::string fabric;
+    uint8_t switch_domain = 0;
+    uint32_t switch_port = 0;
+    sim_scsi_inject report_luns;  // what REPORT LUNS answers instead
+    std::vector<sim_lun_spec> luns;
+    bool scsi_target() const { return (roles & 2) != 0; }
+};
+
 struct sim_topology {
     bool xel_loaded = true;
     bool kwo_loaded = true;
@@ -106,6 +165,10 @@ struct sim_topology {
     uint64_t counter_base = 0;      // added to the port counters traffic moves, as the host starts
     uint32_t flash_latency_ms = 0;  // each 64 KiB a flash write carries takes this long
     std::vector<sim_adapter> adapters;
+    std::vector<sim_fabric_spec> fabrics;
+    std::vector<sim_target_spec> targets;
+
+    const sim_fabric_spec *find_fabric(const std::string &name) const;
 };
 
 // A function with the adapter it belongs to.
@@ -150,6 +213,10 @@ mac_t sim_default_mac(const sim_function &fn);
 bool sim_build_function_files(const std::string &root, const sim_topology &topology, const std::string &pci,
                               std::string *error);
 void sim_remove_network_function_files(const std::string &root, const std::string &pci);
+
+// The state names a target may be put in (xelsim target, "state"), and back.
+bool sim_parse_rport_state(const std::string &word, uint32_t *state);
+const char *sim_rport_state_word(uint32_t state);
 
 // Identities as text: WWNs "10:00:00:7a:3c:05:00:00", MACs "00:7a:3c:05:00:02",
 // PCI addresses "0000:05:00.0".

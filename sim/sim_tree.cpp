@@ -2,6 +2,7 @@
 // /dev files the library reads and the emulated kernel serves, and the
 // state the host starts from.
 #include "sim_fabric.h"
+#include "sim_fabric_events.h"
 #include "sim_state.h"
 #include "sim_vport.h"
 #include "sim_topology.h"
@@ -116,12 +117,12 @@ void build_function(tree_builder &t, const sim_adapter &ad, const sim_function &
 
 // The FC transport's remote ports of a function's fabric and their BSG
 // nodes, as the kernel lists them once the port has logged in.
-void build_remote_ports(tree_builder &t, size_t adapter_index, const sim_function &fn)
+void build_remote_ports(tree_builder &t, const sim_topology &topology, size_t adapter_index, const sim_function &fn)
 {
     t.dir("/sys/class/scsi_host/host" + std::to_string(fn.host));
     t.file("/sys/class/scsi_host/host" + std::to_string(fn.host) + "/proc_name", "xel\n");
     t.file("/sys/class/scsi_host/host" + std::to_string(fn.host) + "/scan");
-    for (const auto &r : sim_fabric_rports(adapter_index, fn)) {
+    for (const auto &r : sim_fabric_rports(topology, adapter_index, fn)) {
         std::string name = "rport-" + std::to_string(fn.host) + ":0-" + std::to_string(r.index);
         std::string dir = "/sys/class/fc_remote_ports/" + name;
         t.dir(dir);
@@ -131,7 +132,7 @@ void build_remote_ports(tree_builder &t, size_t adapter_index, const sim_functio
         std::snprintf(id, sizeof id, "0x%06x\n", r.pid_value);
         t.file(dir + "/port_id", id);
         t.file(dir + "/roles", r.scsi_target() ? "FCP Target\n" : "FCP Initiator\n");
-        t.file(dir + "/port_state", "Online\n");
+        t.file(dir + "/port_state", sim_transport_rport_state(r.state));
         t.file(dir + "/scsi_target_id", r.scsi_target() ? std::to_string(r.index) + "\n" : "-1\n");
         t.file("/dev/bsg/" + name);
     }
@@ -186,7 +187,7 @@ bool build_tree(const std::string &root, const sim_topology &topology, std::stri
     for (size_t a = 0; a < topology.adapters.size(); a++)
         for (const auto &fn : topology.adapters[a].functions)
             if (fn.storage() && fn.host >= 0)
-                build_remote_ports(t, a, fn);
+                build_remote_ports(t, topology, a, fn);
     for (const auto &dev : sim_fabric_sg_devices(topology))
         build_scsi_device(t, dev);
     return t.ok();

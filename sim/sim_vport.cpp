@@ -3,6 +3,7 @@
 // for the virtual ports it logged in.
 #include "sim_vport.h"
 
+#include "sim_fabric.h"
 #include "sim_port.h"
 
 #include <cctype>
@@ -142,6 +143,9 @@ int sim_vport_sysfs(sim_host_state &state, const std::string &root, int host, bo
             }
             return ENODEV;
         }
+        // A virtual port logs in with FDISC, which only a fabric takes.
+        if (sim_port_attachment(state.topology, ref.adapter_index, *ref.function).medium != sim_medium::fabric)
+            return EOPNOTSUPP;
         if (static_cast<long>(vports.list.size()) >= fc_host_number(root, host, "max_npiv_vports"))
             return ENOSPC;
         if (wwn_in_use(*ref.function, vports, pwwn))
@@ -195,7 +199,8 @@ void sim_fill_vport_lport_attr(const sim_call &call, const sim_vport &v, xel_lpo
     std::string name;
     std::getline(in, name);
     std::snprintf(a->port_cfg.sym_name, sizeof a->port_cfg.sym_name, "%s", name.c_str());
-    a->port_type = up ? XEL_PORT_TYPE_VPORT : XEL_PORT_TYPE_UNKNOWN;
+    // Logged out or not, it stays a virtual port.
+    a->port_type = XEL_PORT_TYPE_VPORT;
 }
 
 int32_t sim_vport_get_attr(sim_call &call)

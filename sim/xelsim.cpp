@@ -5,6 +5,7 @@
 #include "sim_driver.h"
 #include "sim_events.h"
 #include "sim_fabric_diag.h"
+#include "sim_fabric_events.h"
 #include "sim_faults.h"
 #include "sim_netlink.h"
 #include "sim_paths.h"
@@ -70,6 +71,10 @@ const char usage_text[] =
     "  caller [root | user | nocaps]\n"
     "                               who runs ixo-sim from now on: root, an ordinary account,\n"
     "                               or root without its capabilities; the caller when none is given\n"
+    "  target PWWN STATE            a target of the topology takes a remote port state: offline (it\n"
+    "                               leaves the fabric), online, plogi, plogi_retry, nsquery, adisc,\n"
+    "                               logo, logo_rcvd, nsdisc or delete_pending; every port that sees\n"
+    "                               it is sent an RSCN and counts it\n"
     "  reboot                       reboot the host: adapters run their configured PCI function\n"
     "                               tables, ports their configured settings\n"
     "  help                         this text\n";
@@ -597,6 +602,27 @@ int cmd_event(const args_t &args)
     return 0;
 }
 
+int cmd_target(const args_t &args)
+{
+    wwn_t pwwn = 0;
+    uint32_t state = 0;
+    if (args.size() != 2 || !sim_parse_wwn(args[0], &pwwn) || !sim_parse_rport_state(args[1], &state))
+        return usage_error("target wants a target's port WWN and a remote port state (offline, online, ...)");
+    bool known = false;
+    std::string error;
+    std::string root = sim_root_from_environment();
+    int status = with_host([&](sim_store::session &s) {
+        known = sim_set_target_state(s.state, root, pwwn, state, &error);
+        s.changed = known;
+    });
+    if (status)
+        return status;
+    if (!known)
+        return failure(error);
+    std::printf("Target %s: %s\n", args[0].c_str(), args[1].c_str());
+    return 0;
+}
+
 int cmd_help(const args_t &)
 {
     std::fputs(usage_text, stdout);
@@ -610,7 +636,7 @@ const struct {
 } commands[] = {
     {"create", cmd_create}, {"presets", cmd_presets}, {"show", cmd_show}, {"log", cmd_log},
     {"fault", cmd_fault},   {"caller", cmd_caller},   {"sfp", cmd_sfp},         {"help", cmd_help},
-    {"vpd", cmd_vpd},
+    {"vpd", cmd_vpd},       {"target", cmd_target},
     {"event", cmd_event},
     {"--help", cmd_help},   {"reboot", cmd_reboot},   {"frames", cmd_frames},
 };

@@ -19,7 +19,7 @@ $ ixo-sim lport --query 1/0/0
 | Port NWWN:	20:00:00:7a:3c:05:10:00
 | Symbolic name:	XF1602 | 4.2.0.7 | Linux | host2
 | Role:		IM
-| Fabric Name:	10:00:02:00:00:00:00:01
+| Fabric Name:	10:00:02:00:00:00:00:0a
 | Switch IP Addr:	192.0.2.10	
 # A converged port's FCoE function has a fabric-provided MAC.
 $ ixo-sim lport --query 2/0/0
@@ -29,8 +29,8 @@ $ ixo-sim lport --query 2/0/0
 | Port NWWN:	20:00:00:7a:3c:06:20:00
 | Symbolic name:	XC1002 | 4.2.0.7 | Linux | host4
 | Role:		IM
-| Fabric Name:	10:00:02:00:00:00:00:01
-| Switch IP Addr:	192.0.2.10	
+| Fabric Name:	10:00:02:00:00:00:00:0b
+| Switch IP Addr:	192.0.2.11	
 | FPMA MAC Addr:	0e:fc:00:0b:10:00
 $ ixo-sim lport --query 1/0/0 -l 10:00:00:7a:3c:05:10:00
 | Port FC Addr:	0a1000
@@ -39,7 +39,7 @@ $ ixo-sim lport --query 1/0/0 -l 10:00:00:7a:3c:05:10:00
 | Port NWWN:	20:00:00:7a:3c:05:10:00
 | Symbolic name:	XF1602 | 4.2.0.7 | Linux | host2
 | Role:		IM
-| Fabric Name:	10:00:02:00:00:00:00:01
+| Fabric Name:	10:00:02:00:00:00:00:0a
 | Switch IP Addr:	192.0.2.10	
 $ ixo-sim lport --query 1/0/0 -l 10:00:00:7a:3c:05:10:09
 ! ERROR: LPORT PWWN not found 

@@ -9,8 +9,8 @@ $ ixo-sim rport --list 1/0/0
 | ---------------------------------------------------------------------------
 | 0a2000   50:00:7a:3c:a0:05:10:00     H/1     16G     online     T  2048
 | 0a2100   50:00:7a:3c:a1:05:10:00     U/0     8G *    online     T  2048
-| 0a2200   50:00:7a:3c:a2:05:10:00     L/3     8G      online     T  2048
-| 0a2300   50:00:7a:3c:a3:05:10:00     M/2     ---     online     I  2048
+| 1a2200   50:00:7a:3c:a2:05:10:00     L/3     8G      online     T  2048
+| 1a2300   50:00:7a:3c:a3:05:10:00     M/2     ---     online     I  2048
 | ---------------------------------------------------------------------------
 $ ixo-sim rport --list 1/0/0 -l 10:00:00:7a:3c:05:10:00
 | Num RPORTs = 4
@@ -20,8 +20,8 @@ $ ixo-sim rport --list 1/0/0 -l 10:00:00:7a:3c:05:10:00
 | ---------------------------------------------------------------------------
 | 0a2000   50:00:7a:3c:a0:05:10:00     H/1     16G     online     T  2048
 | 0a2100   50:00:7a:3c:a1:05:10:00     U/0     8G *    online     T  2048
-| 0a2200   50:00:7a:3c:a2:05:10:00     L/3     8G      online     T  2048
-| 0a2300   50:00:7a:3c:a3:05:10:00     M/2     ---     online     I  2048
+| 1a2200   50:00:7a:3c:a2:05:10:00     L/3     8G      online     T  2048
+| 1a2300   50:00:7a:3c:a3:05:10:00     M/2     ---     online     I  2048
 | ---------------------------------------------------------------------------
 $ ixo-sim rport --list 1/0/0 -l 10:00:00:7a:3c:05:10:09
 ! ERROR: LPORT PWWN not found 
@@ -64,7 +64,7 @@ $ ixo-sim rport --query 1/0/0 50:00:7a:3c:a1:05:10:00
 | QOS flow id:			0
 | TRL enforced:			Yes
 $ ixo-sim rport --query 1/0/0 50:00:7a:3c:a2:05:10:00
-| RPORT FC Address:		0a2200
+| RPORT FC Address:		1a2200
 | RPORT port wwn:			50:00:7a:3c:a2:05:10:00
 | RPORT node wwn:			58:00:7a:3c:a2:05:10:00
 | Status:				online
@@ -80,7 +80,7 @@ $ ixo-sim rport --query 1/0/0 50:00:7a:3c:a2:05:10:00
 ! ERROR: No FCP Nexus exists with the rport 
 [52]
 $ ixo-sim rport --query 1/0/0 50:00:7a:3c:a3:05:10:00
-| RPORT FC Address:		0a2300
+| RPORT FC Address:		1a2300
 | RPORT port wwn:			50:00:7a:3c:a3:05:10:00
 | RPORT node wwn:			58:00:7a:3c:a3:05:10:00
 | Status:				online

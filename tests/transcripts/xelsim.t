@@ -123,6 +123,10 @@ $ xelsim
 !   caller [root | user | nocaps]
 !                                who runs ixo-sim from now on: root, an ordinary account,
 !                                or root without its capabilities; the caller when none is given
+!   target PWWN STATE            a target of the topology takes a remote port state: offline (it
+!                                leaves the fabric), online, plogi, plogi_retry, nsquery, adisc,
+!                                logo, logo_rcvd, nsdisc or delete_pending; every port that sees
+!                                it is sent an RSCN and counts it
 !   reboot                       reboot the host: adapters run their configured PCI function
 !                                tables, ports their configured settings
 !   help                         this text
