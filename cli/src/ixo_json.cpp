@@ -217,6 +217,11 @@ void ixo_json_typed_row()
     doc.typed = true;
 }
 
+void ixo_json_message(const char *severity, const std::string &text)
+{
+    add_message(severity, text);
+}
+
 std::string ixo_json_wwn(wwn_t wwn)
 {
     char buf[24];

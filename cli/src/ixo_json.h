@@ -31,6 +31,10 @@ ixo_json_t &ixo_json_data();
 // still carries no "output".
 void ixo_json_typed_row();
 
+// A message of the document that the text output carries some other way
+// (a footnote, say); severity is "error", "warning" or "notice".
+void ixo_json_message(const char *severity, const std::string &text);
+
 // The typed forms of values every row shares.
 std::string ixo_json_wwn(wwn_t wwn);
 std::string ixo_json_mac(mac_t mac);
