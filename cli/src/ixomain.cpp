@@ -180,20 +180,18 @@ int ixo_run_words(int argc, char **argv)
     return status;
 }
 
-// The global options before the class word: -j/--json and --pretty, in any
-// order. Returns how many words they took.
+// The global options before the class word, in any order. Returns how
+// many words they took.
 int ixo_global_options(int argc, char **argv)
 {
     bool json = false;
     bool pretty = false;
     int i = 1;
-    for (; i < argc; i++) {
-        if (std::strcmp(argv[i], "-j") == 0 || std::strcmp(argv[i], "--json") == 0)
-            json = true;
-        else if (std::strcmp(argv[i], "--pretty") == 0)
+    for (; i < argc && ixo_is_global_option(argv[i]); i++) {
+        if (std::strcmp(argv[i], "--pretty") == 0)
             pretty = true;
         else
-            break;
+            json = true;
     }
     ixo_json_set_mode(json, pretty);
     return i - 1;
@@ -221,6 +219,16 @@ int ixo_run_json(int argc, char **argv)
 }
 
 } // namespace
+
+const char *const ixo_global_option_words[] = {"-j", "--json", "--pretty", nullptr};
+
+bool ixo_is_global_option(const char *word)
+{
+    for (const char *const *option = ixo_global_option_words; *option != nullptr; option++)
+        if (std::strcmp(word, *option) == 0)
+            return true;
+    return false;
+}
 
 int ixo_run(int argc, char **argv)
 {
