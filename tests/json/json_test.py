@@ -21,6 +21,7 @@ SCHEMA_BASE = "https://schemas.ixo.invalid/json/"
 
 # The typed rows and their schemas; every other row keeps its text under "output".
 TYPED = {
+    ("adapter", "--list"): "adapter-list",
     ("port", "--list"): "port-list",
     ("port", "--stats"): "statistics",
     ("port", "--fwstats"): "statistics",
@@ -194,6 +195,22 @@ class JsonTest(unittest.TestCase):
         self.assertEqual(speed if speed not in ("", "---") else None, row["speed"])
         if row["speed_gbps"] is not None:
             self.assertEqual(speed, "%dG" % row["speed_gbps"])
+
+    def test_adapter_list_shows_what_the_table_shows(self):
+        for topology in ("default", "mixed", NIC_HOST, "empty"):
+            with self.subTest(host=str(topology)[:20]):
+                host = Host(topology)
+                host.run("adapter", "--name", "1", "lab-1")
+                table = host.run("adapter", "--list").stdout.splitlines()[3:-1]
+                doc = self.document(host.run("-j", "adapter", "--list"))
+                self.assertEqual(len(table), len(doc["adapters"]))
+                for line, ad in zip(table, doc["adapters"]):
+                    expected = "%2d   %1d   %-13s  %-6s %-12s  %-11s  %-15s" % (
+                        ad["adapter"], ad["port_count"], ad["pci_address"], ad["type"], ad["model"],
+                        ad["serial_number"] or "", ad["name"] or "--")
+                    self.assertEqual(line, expected)
+                if topology == "empty":
+                    self.assertEqual(doc["messages"], [{"severity": "notice", "text": "No XEL adapters found"}])
 
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
