@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <unistd.h>
 
 namespace {
@@ -187,7 +189,11 @@ void ixo_json_begin(const std::vector<std::string> &words)
         return;
     doc = ixo_document{};
     doc.active = true;
-    doc.words = words;
+    try {
+        doc.words = words;
+    } catch (const std::bad_alloc &) {
+        doc.words.clear();
+    }
     capture_streams();
 }
 
@@ -196,11 +202,19 @@ void ixo_json_end(int status)
     if (!doc.active)
         return;
     restore_streams();
-    ixo_json_t out = build_document(status);
+    std::string text;
+    try {
+        // Text captured from the streams may hold any bytes: replace what
+        // is not UTF-8 rather than fail the document.
+        text = build_document(status).dump(json_pretty ? 2 : -1, ' ', false, ixo_json_t::error_handler_t::replace);
+    } catch (const std::exception &) {
+        // Out of memory: still one document, with what a script needs most.
+        char minimal[128];
+        std::snprintf(minimal, sizeof minimal, "{\"json_format_version\":1,\"status\":%d,\"exit_status\":%d}", status,
+                      status & 255);
+        text = minimal;
+    }
     doc = ixo_document{};
-    // Text captured from the streams may hold any bytes: replace what is
-    // not UTF-8 rather than fail the document.
-    std::string text = out.dump(json_pretty ? 2 : -1, ' ', false, ixo_json_t::error_handler_t::replace);
     std::fputs(text.c_str(), stdout);
     std::fputs("\n", stdout);
     std::fflush(stdout);
