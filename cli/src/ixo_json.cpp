@@ -260,11 +260,17 @@ ixo_json_t ixo_json_text(const char *text)
     return value;
 }
 
-void ixo_json_speed(ixo_json_t &obj, int32_t code)
+void ixo_json_speed(ixo_json_t &obj, const std::string &key, int32_t code)
 {
-    obj["speed"] = ixo_json_text(xell_port_speed_to_string(code));
+    obj[key] = ixo_json_text(xell_port_speed_to_string(code));
     // The codes of the fixed speeds are their value in Gbit/s.
     bool known = code != XEL_PORT_SPEED_UNKNOWN && code != XEL_PORT_SPEED_AUTO &&
                  std::strcmp(xell_port_speed_to_string(code), "unknown") != 0;
-    obj["speed_gbps"] = known ? ixo_json_t(code) : ixo_json_t(nullptr);
+    obj[key + "_gbps"] = known ? ixo_json_t(code) : ixo_json_t(nullptr);
+}
+
+void ixo_json_state(ixo_json_t &obj, const std::string &key, const char *name, int code)
+{
+    obj[key] = ixo_json_text(name);
+    obj[key + "_code"] = code;
 }

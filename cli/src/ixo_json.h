@@ -41,5 +41,8 @@ std::string ixo_json_mac(mac_t mac);
 // The text a table prints, without its padding; null when it shows that
 // there is no value ("--", "---", "NA" or nothing).
 ixo_json_t ixo_json_text(const char *text);
-// A speed code as "speed" (the text form) and "speed_gbps" (null if unknown).
-void ixo_json_speed(ixo_json_t &obj, int32_t code);
+// A speed code under key (the text form, "16G") and key_gbps (null when
+// unknown or automatic).
+void ixo_json_speed(ixo_json_t &obj, const std::string &key, int32_t code);
+// A state under key (the name the text prints) and key_code.
+void ixo_json_state(ixo_json_t &obj, const std::string &key, const char *name, int code);

@@ -23,6 +23,7 @@ SCHEMA_BASE = "https://schemas.ixo.invalid/json/"
 TYPED = {
     ("adapter", "--list"): "adapter-list",
     ("port", "--list"): "port-list",
+    ("port", "--query"): "port-query",
     ("port", "--stats"): "statistics",
     ("port", "--fwstats"): "statistics",
     ("fabric", "--stats"): "statistics",
@@ -196,6 +197,17 @@ class JsonTest(unittest.TestCase):
         if row["speed_gbps"] is not None:
             self.assertEqual(speed, "%dG" % row["speed_gbps"])
 
+    def test_port_query_shows_what_the_text_shows(self):
+        for topology in ("default", "mixed", NIC_HOST):
+            host = Host(topology)
+            for target in host.complete("port", "--query"):
+                if not re.fullmatch(r"\d+/\d+", target):
+                    continue
+                with self.subTest(host=str(topology)[:20], target=target):
+                    text = dict(query_lines(host.run("port", "--query", target).stdout))
+                    doc = self.document(host.run("-j", "port", "--query", target))
+                    self.assertEqual(text, expected_query(doc["port"]))
+
     def test_adapter_list_shows_what_the_table_shows(self):
         for topology in ("default", "mixed", NIC_HOST, "empty"):
             with self.subTest(host=str(topology)[:20]):
@@ -303,6 +315,70 @@ class JsonTest(unittest.TestCase):
                 doc = self.document(host.run(*words))
                 self.assert_valid(doc, "ixo")
                 self.assertIn(key, doc)
+
+
+def query_lines(text):
+    """((section, label), value) for each line of port --query; the lines
+    under Speed: and Topology: are keyed by those, those under FCoE: and
+    Eth: by their section."""
+    section = sub = ""
+    for line in text.splitlines():
+        label, value = line[:28].strip(), line[28:].strip()
+        if label in ("FCoE:", "Eth:"):
+            section = label[:-1]
+        elif label in ("Speed:", "Topology:") and not value:
+            sub = label[:-1]
+        elif label in ("current:", "configured:") and not section:
+            yield (sub, label), value
+        elif line.strip() and not line.startswith("#"):
+            yield (section, label), value
+
+
+def expected_query(port):
+    """What port --query's text shows, from the document."""
+    e = {("", "function id:"): port["function_id"], ("", "port type:"): port["port_type"] or "--",
+         ("", "port mode:"): port["mode"], ("", "port instance:"): str(port["port_instance"]),
+         ("", "port name:"): port["port_name"] or "", ("", "Media:"): port["media"] or "--",
+         ("", "Beacon status:"): port["beacon"] or "N/A"}
+    if port["dcb_state"] is not None:
+        e[("", "Speed:")] = port["speed"] or "---"
+        e[("", "CNA/DCB state:")] = port["dcb_state"]
+
+    def fc_common(sec, v):
+        e[(sec, "supported classes:")] = v["supported_classes"] or "--"
+        e[(sec, "symbolic name:")] = v["symbolic_name"]
+        e[(sec, "maximum frame size:")] = str(v["max_frame_size"])
+        e[(sec, "receive bb credits:")] = str(v["rx_bb_credits"])
+        e[(sec, "transmit bb credits:")] = str(v["tx_bb_credits"])
+        for key, label in (("qos_enabled", "QOS:"), ("trl_enabled", "TRL:")):
+            if v[key] is not None:
+                e[(sec, label)] = "Enabled" if v[key] else "Disabled"
+        if v["trl_default_speed"] is not None:
+            e[(sec, "TRL default speed:")] = v["trl_default_speed"]
+        for key, label in (("pwwn", "PWWN:"), ("nwwn", "NWWN:"), ("factory_pwwn", "Factory PWWN:"),
+                           ("factory_nwwn", "Factory NWWN:"), ("state", "state:")):
+            if v[key] is not None:
+                e[(sec, label)] = v[key]
+
+    if port["fc"] is not None:
+        fc = port["fc"]
+        fc_common("", fc)
+        e.update({("Speed", "current:"): fc["speed"] or "---", ("Speed", "configured:"): fc["configured_speed"],
+                  ("Topology", "current:"): fc["topology"], ("Topology", "configured:"): fc["configured_topology"],
+                  ("", "SNIA port type:"): fc["snia_port_type"]})
+    if port["fcoe"] is not None:
+        fcoe = port["fcoe"]
+        fc_common("FCoE", fcoe)
+        e[("FCoE", "MAC:")] = fcoe["mac"]
+        if fcoe["factory_mac"] is not None:
+            e[("FCoE", "Factory MAC:")] = fcoe["factory_mac"]
+        e[("FCoE", "SCSI queue Depth:")] = str(fcoe["scsi_queue_depth"])
+        e[("FCoE", "Vlan:")] = str(fcoe["vlan"])
+    if port["eth"] is not None:
+        eth = port["eth"]
+        e.update({("Eth", "MAC:"): eth["mac"], ("Eth", "Factory MAC:"): eth["factory_mac"],
+                  ("Eth", "state:"): eth["state"], ("Eth", "OS Eth Device:"): eth["eth_device"] or ""})
+    return e
 
 
 def leaves(obj):

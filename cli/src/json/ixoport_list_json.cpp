@@ -34,7 +34,7 @@ void ixo_row_fields(ixo_json_t &obj, const row_t &row)
     obj["state"] = row.readable ? ixo_json_t(row.state) : ixo_json_t(nullptr);
     obj["state_code"] = row.readable ? ixo_json_t(row.state_code) : ixo_json_t(nullptr);
     if (row.readable && row.has_speed) {
-        ixo_json_speed(obj, row.speed);
+        ixo_json_speed(obj, "speed", row.speed);
     } else {
         obj["speed"] = nullptr;
         obj["speed_gbps"] = nullptr;
