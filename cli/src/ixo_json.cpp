@@ -109,8 +109,12 @@ ssize_t sink_write(void *cookie, const char *buf, size_t size)
 
 void sink_flush_partial(ixo_line_sink &sink)
 {
-    if (!sink.partial.empty())
-        sink.on_line(sink.partial);
+    try {
+        if (!sink.partial.empty())
+            sink.on_line(sink.partial);
+    } catch (...) {
+        // As in sink_write: the line is lost from the document only.
+    }
     sink.partial.clear();
 }
 
@@ -162,7 +166,7 @@ ixo_json_t build_document(int status)
     out["command"] = doc.words;
     for (auto &[key, value] : doc.data.items())
         out[key] = std::move(value);
-    if (!doc.typed && doc.data.empty())
+    if (!doc.typed)
         out["output"] = doc.output;
     out["messages"] = std::move(doc.messages);
     out["status"] = status;

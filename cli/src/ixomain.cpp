@@ -208,7 +208,13 @@ int ixo_run_json(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "shell") == 0)
         return ixo_run_words(argc, argv);
-    ixo_json_begin(std::vector<std::string>(argv + 1, argv + argc));
+    std::vector<std::string> words;
+    try {
+        words.assign(argv + 1, argv + argc);
+    } catch (const std::bad_alloc &) {
+        words.clear(); // the document goes without the command's words
+    }
+    ixo_json_begin(words);
     int status = 0;
     if (ixo_is_version(argc, argv))
         ixo_json_data()["version"] = ixo_get_version();
