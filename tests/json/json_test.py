@@ -62,7 +62,7 @@ def validator_factory(schemas):
 
 def load_validators(schema_dir):
     schemas = {}
-    for name in sorted(os.listdir(schema_dir)):
+    for name in sorted(n for n in os.listdir(schema_dir) if n.endswith(".schema.json")):
         with open(os.path.join(schema_dir, name), encoding="utf-8") as f:
             schema = json.load(f)
         Draft202012Validator.check_schema(schema)
