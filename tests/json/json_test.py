@@ -24,6 +24,7 @@ TYPED = {
     ("adapter", "--list"): "adapter-list",
     ("port", "--list"): "port-list",
     ("port", "--query"): "port-query",
+    ("adapter", "--query"): "adapter-query",
     ("port", "--stats"): "statistics",
     ("port", "--fwstats"): "statistics",
     ("fabric", "--stats"): "statistics",
@@ -208,6 +209,18 @@ class JsonTest(unittest.TestCase):
                     doc = self.document(host.run("-j", "port", "--query", target))
                     self.assertEqual(text, expected_query(doc["port"]))
 
+    def test_adapter_query_renders_back_to_its_text(self):
+        for topology in ("default", "mixed", NIC_HOST):
+            host = Host(topology)
+            host.run("adapter", "--name", "1", "lab-1")
+            for words in (["1"], ["1", "-v"], ["2", "-v"]):
+                with self.subTest(host=str(topology)[:20], words=words):
+                    text = host.run("adapter", "--query", *words)
+                    if text.returncode != 0:
+                        continue
+                    doc = self.document(host.run("-j", "adapter", "--query", *words))
+                    self.assertEqual(text.stdout, adapter_text(doc["adapter"]))
+
     def test_adapter_list_shows_what_the_table_shows(self):
         for topology in ("default", "mixed", NIC_HOST, "empty"):
             with self.subTest(host=str(topology)[:20]):
@@ -379,6 +392,52 @@ def expected_query(port):
         e.update({("Eth", "MAC:"): eth["mac"], ("Eth", "Factory MAC:"): eth["factory_mac"],
                   ("Eth", "state:"): eth["state"], ("Eth", "OS Eth Device:"): eth["eth_device"] or ""})
     return e
+
+
+def adapter_text(ad):
+    """adapter --query's text, written from the document alone."""
+    label = lambda name, value: "%-20s%s\n" % ("\t" + name, "" if value is None else value)
+    out = ["Adapter Information:\n", label("model info:", ad["model"] + ("(PROTOTYPE)" if ad["prototype"] else "")),
+           label("OEM info:", ad["oem_info"] or "N/A"), label("num ports:", ad["port_count"])]
+    if ad["chip_revision"] is not None:
+        out.append(label("chip revision:", ad["chip_revision"]))
+    out += [label("hw path:", ad["pci_address"]), label("Serial Num:", ad["serial_number"]),
+            label("name:", ad["name"])]
+    pci = ad["pci"]
+    out += ["PCI Information:\n", label("vendor id:", "0x%04x" % pci["vendor_id"]),
+            label("device id:", "0x%04x" % pci["device_id"]), label("ssvid:", "0x%04x" % pci["ssvid"]),
+            label("PCIe Gen:", "Gen%d" % pci["pcie_gen"]),
+            label("PCIe lanes:", "%d(Initial number of lanes = %d)" % (pci["pcie_lanes"], pci["pcie_lanes_initial"]))]
+    for fn in pci["functions"]:
+        out += ["\tPCI function%d:\n" % fn["pci_function"], label("        ssid:", "0x%04x" % fn["ssid"]),
+                label("        port:", fn["port"]), label("        type:", fn["type"])]
+    out.append("Port Information:\n")
+    for port in ad["ports"]:
+        out.append("\tPort %d:\n" % port["port"])
+        for fn in port["functions"]:
+            out.append(label("        name:", fn["name"]))
+            if fn["pwwn"] is not None:
+                out += [label("        pwwn:", fn["pwwn"]), label("        nwwn:", fn["nwwn"])]
+            else:
+                out.append(label("        mac:", fn["mac"]))
+            out.append(label("        hwpath:", fn["pci_address"]))
+    flash = ad["flash"]
+    if flash is None:
+        return "".join(out)
+    out.append("Flash Information:\n")
+    if flash["status"] is not None:
+        out += [label("status:", flash["status"]), "\toption ROM version:\n",
+                label("        current:", flash["option_rom_version"]),
+                label("        flashed:", flash["option_rom_flashed_version"] or "NA")]
+    else:
+        out.append(label("status:", "NA"))
+    out += [label("fw version:", flash["fw_version"]), "\n"]
+    if ad["vpd"] is not None:
+        out.append("\n" + ("Tessary VPD Details:\n" if ad["oem_details"] is None else "OEM VPD Details: \n"))
+        for item in ad["vpd"]:
+            out.append("\t%-19s%s\n" % (item["name"] + ":", item["value"]) if item["name"] else
+                       "\t%s\n" % item["value"])
+    return "".join(out)
 
 
 def leaves(obj):
