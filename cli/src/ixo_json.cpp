@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <new>
 #include <unistd.h>
 
@@ -38,6 +39,9 @@ struct ixo_document {
 };
 
 ixo_document doc;
+// The two streams have locks of their own; a worker thread's line on one
+// and the command's on the other both reach the messages.
+std::mutex doc_lines;
 
 bool starts_with(const std::string &line, const char *prefix)
 {
@@ -98,6 +102,7 @@ ssize_t sink_write(void *cookie, const char *buf, size_t size)
                 sink->partial.push_back(buf[i]);
                 continue;
             }
+            std::lock_guard<std::mutex> hold(doc_lines);
             sink->on_line(sink->partial);
             sink->partial.clear();
         }
@@ -237,6 +242,7 @@ void ixo_json_typed_row()
 
 void ixo_json_message(const char *severity, const std::string &text)
 {
+    std::lock_guard<std::mutex> hold(doc_lines);
     add_message(severity, text);
 }
 
