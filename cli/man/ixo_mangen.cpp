@@ -277,11 +277,16 @@ ixo \- manage Tessary Fibre Channel HBAs, converged adapters and NICs
 .RB [ \-\-help | \-\-ehelp ]
 .br
 .B ixo
+.RB [ \-j | \-\-json ]
+.RB [ \-\-pretty ]
 .I class command
 .RI [ target ]
 .RI [ argument ...]
 .br
-.B ixo shell
+.B ixo
+.RB [ \-j | \-\-json ]
+.RB [ \-\-pretty ]
+.B shell
 .SH DESCRIPTION
 .B ixo
 lists and queries the adapters, ports and PCI functions of the host,
@@ -308,6 +313,61 @@ reads such commands, without the program name, after the prompt
 .BR quit ,
 .B exit
 or the end of input, and exits with the status of the last one.
+.SH JSON OUTPUT
+.TP
+.BR \-j ", " \-\-json
+Print one JSON document per command on standard output instead of the text,
+and nothing else there.
+Taken only before the class word, in any order with
+.BR \-\-pretty ;
+anywhere else the word is an argument as any other.
+.TP
+.B \-\-pretty
+Indent the document; implies
+.BR \-j .
+.PP
+The document is an object with
+.B json_format_version
+(1),
+.B ixo_version
+(as \fB\-v\fR prints it),
+.B command
+(the command's words),
+the command's data under keys that say what they hold
+.RB ( adapters ,
+.BR ports ,
+.BR statistics ,
+\&...),
+.B messages
+(each line the text output prints on standard error, and its warnings and
+notices, with a severity: error, warning or notice),
+.B status
+and
+.B exit_status
+(its low eight bits, the exit status).
+Errors still go to standard error as they do without
+.BR \-j ,
+and the exit status is the same.
+Values are typed: counters are exact unsigned 64-bit numbers,
+WWNs and MACs in their colon forms, states as the name the text prints
+and, under the same key with \fB_code\fR appended, their code;
+a value the text shows as \(lq\-\-\(rq or \(lqNA\(rq is null.
+A command whose data is not typed yet carries its text, line by line, under
+.BR output ;
+so do help and usage texts.
+The schemas (JSON Schema draft 2020-12) are in
+.IR /usr/share/doc/ixo/json/ .
+With
+.BR \-j ,
+.B ixo shell
+prints no prompt and one document per line of input (JSON Lines).
+For example:
+.PP
+.nf
+.RS
+ixo \-j port \-\-list | jq \-r \(aq.ports[] | .port_id + " " + .state\(aq
+.RE
+.fi
 )";
 
 const char *footer = R"(.SH COMPLETION
@@ -337,6 +397,9 @@ The settings kept across reboots, read and written under an exclusive lock.
 .TP
 .I /usr/share/bash\-completion/completions/ixo
 The bash completion.
+.TP
+.I /usr/share/doc/ixo/json/
+The JSON schemas of the documents \fB\-j\fR prints.
 .SH SEE ALSO
 .BR ixo\-sim (1),
 .BR xelsim (1)

@@ -192,10 +192,17 @@ void ixo_print_pwwn(wwn_t wwn)
     std::fputs(ixo_wwn2str(buf, wwn), stdout);
 }
 
-void ixo_print_mac(mac_t mac)
+char *ixo_mac2str(char *buf, mac_t mac)
 {
     const uint8_t *m = mac.mac;
-    std::printf("%02x:%02x:%02x:%02x:%02x:%02x", m[0], m[1], m[2], m[3], m[4], m[5]);
+    std::snprintf(buf, 20, "%02x:%02x:%02x:%02x:%02x:%02x", m[0], m[1], m[2], m[3], m[4], m[5]);
+    return buf;
+}
+
+void ixo_print_mac(mac_t mac)
+{
+    char buf[20];
+    std::fputs(ixo_mac2str(buf, mac), stdout);
 }
 
 void ixo_convert_lun_to_string(lun_t lun, char *buf, size_t size)

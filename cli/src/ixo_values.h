@@ -32,6 +32,8 @@ bool ixo_test_file_exists(const char *path);
 bool ixo_parse_uint(const char *text, uint64_t max, uint64_t *value);
 
 char *ixo_wwn2str(char *buf, wwn_t wwn);
+// buf holds at least 20 characters.
+char *ixo_mac2str(char *buf, mac_t mac);
 void ixo_print_pwwn(wwn_t wwn);
 void ixo_print_mac(mac_t mac);
 void ixo_print_lun(lun_t lun);

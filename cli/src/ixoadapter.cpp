@@ -2,6 +2,8 @@
 // changes and auto start. The query lives in ixoadapter_query.cpp.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
+#include "ixoadapter_list.h"
 #include "ixo_values.h"
 #include "xel_vpd_records.h"
 #include "xell_adapter.h"
@@ -58,20 +60,13 @@ void ixo_adapter_usage(bool bhelp)
 
 namespace {
 
-int ixo_adapter_printlist()
+int ixo_gather_adapter_list(ixo_adapter_list_data &list)
 {
     int count = static_cast<int>(xell_adapter_get_count());
-    if (count == 0) {
-        std::printf("No XEL adapters found\n");
-        return 0;
-    }
-    ixo_print_header_line(72);
-    std::printf("AD#  NP  HW-path        Type   Model-Info    Serial-num   Name\n");
-    ixo_print_header_line(72);
     for (int idx = 1; idx <= count; idx++) {
         xell_adapter_t *adapter = xell_adapter_get_by_idx(idx);
         if (adapter == nullptr) {
-            std::printf("ERROR: Unable to open handle to Adapter id %d\n", idx);
+            list.failed_index = idx;
             return XEL_STATUS_FAILED;
         }
         char serial[64] = {}, model[256] = {}, hwpath[64] = {}, type[64] = {};
@@ -83,13 +78,30 @@ int ixo_adapter_printlist()
         if (static_cast<unsigned char>(serial[0]) & 0x80)
             serial[0] = '\0';
         const char *name = xell_adapter_get_name(idx);
-        if (name == nullptr || name[0] == '\0')
-            name = "--";
-        std::printf("%2d   %1d   %-13s  %-6s %-12s  %-11s  %-15s\n", idx, xell_adapter_get_port_count(idx), hwpath,
-                    type, model, serial, name);
+        list.rows.push_back({idx, xell_adapter_get_port_count(idx), hwpath, type, model, serial,
+                             name != nullptr ? name : ""});
+    }
+    return 0;
+}
+
+void ixo_print_adapter_list(const ixo_adapter_list_data &list)
+{
+    if (list.rows.empty() && list.failed_index == 0) {
+        std::printf("No XEL adapters found\n");
+        return;
     }
     ixo_print_header_line(72);
-    return 0;
+    std::printf("AD#  NP  HW-path        Type   Model-Info    Serial-num   Name\n");
+    ixo_print_header_line(72);
+    for (const ixo_adapter_list_row &row : list.rows)
+        std::printf("%2d   %1d   %-13s  %-6s %-12s  %-11s  %-15s\n", row.index, row.ports, row.hw_path.c_str(),
+                    row.type.c_str(), row.model.c_str(), row.serial.c_str(),
+                    row.name.empty() ? "--" : row.name.c_str());
+    if (list.failed_index != 0) {
+        std::printf("ERROR: Unable to open handle to Adapter id %d\n", list.failed_index);
+        return;
+    }
+    ixo_print_header_line(72);
 }
 
 int ixo_adapter_setname(xell_adapter_t *adapter, const char *name)
@@ -216,7 +228,14 @@ int ixo_adapter_set_autostart(xell_adapter_t *adapter, bool on)
 
 int ixo_adapter_list(char **, int, ixo_id_t *)
 {
-    return ixo_adapter_printlist();
+    ixo_json_typed_row();
+    ixo_adapter_list_data list;
+    int status = ixo_gather_adapter_list(list);
+    if (ixo_json_enabled())
+        ixo_adapter_list_json(list);
+    else
+        ixo_print_adapter_list(list);
+    return status;
 }
 
 int ixo_adapter_count(char **, int, ixo_id_t *)

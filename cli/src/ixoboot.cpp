@@ -2,6 +2,7 @@
 // them from a package, and the switch command of a boot LUN's zone.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "ixomain.h"
@@ -96,7 +97,8 @@ void ixo_boot_update_thread(ixo_boot_job *job, xell_t *ioc)
 xel_status_t ixo_boot_update_progress_indicator(ixo_boot_job *job, xell_t *ioc)
 {
     std::thread worker(ixo_boot_update_thread, job, ioc);
-    bool spin = isatty(STDOUT_FILENO) != 0;
+    // With -j standard output holds the document alone.
+    bool spin = isatty(STDOUT_FILENO) != 0 && !ixo_json_enabled();
     bool timed_out = false;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     {

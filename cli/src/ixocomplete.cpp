@@ -142,8 +142,16 @@ words_t target_words(const ixo_cmd_desc_t &cmd)
 
 int ixo_complete(int nwords, char **words)
 {
+    // The global options come before the class word and change no word after it.
+    while (nwords > 0 && ixo_is_global_option(words[0])) {
+        words++;
+        nwords--;
+    }
     if (nwords == 0) {
-        print_words(class_words());
+        words_t first = class_words();
+        for (const char *const *option = ixo_global_option_words; *option != nullptr; option++)
+            first.emplace_back(*option);
+        print_words(first);
         return 0;
     }
     int cls = 0;

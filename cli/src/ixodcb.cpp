@@ -5,6 +5,7 @@
 #include "ixo_values.h"
 #include "xell_cee.h"
 #include "xell_state.h"
+#include "json/ixo_stats_json.h"
 
 #include <cstdio>
 #include <cstring>
@@ -240,6 +241,7 @@ int ixo_dcb_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_dcb_get_stats(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -248,7 +250,7 @@ int ixo_dcb_get_stats(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     xel_status_t status = xell_cee_get_stats(ioc, &desc, &stats);
     if (status == XEL_STATUS_OK) {
         std::fputs("\nDCB Statistics:\n", stdout);
-        xell_print_stats(desc, &stats, 0, nullptr);
+        ixo_show_stats(nullptr, desc, &stats, 0, nullptr);
     }
     xell_ioc_close(ioc);
     return status;

@@ -2,6 +2,7 @@
 #include "ixo_commands.h"
 #include "ixo_usage.h"
 #include "xell_lport.h"
+#include "json/ixo_stats_json.h"
 
 #include <cstdio>
 
@@ -22,6 +23,7 @@ void ixo_vf_usage(bool bhelp)
 
 int ixo_vf_stats_hdlr(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     (void)argv;
     (void)argc;
     if (id->xell == nullptr)
@@ -32,7 +34,7 @@ int ixo_vf_stats_hdlr(char **argv, int argc, ixo_id_t *id)
     if (status != XEL_STATUS_OK)
         return status;
     std::fputs("\nFabric Stats:\n", stdout);
-    xell_print_stats(desc, &stats, 0, nullptr);
+    ixo_show_stats(nullptr, desc, &stats, 0, nullptr);
     return status;
 }
 

@@ -2,6 +2,7 @@
 #include "ixo_commands.h"
 #include "ixo_usage.h"
 #include "xell_port.h"
+#include "json/ixo_stats_json.h"
 
 #include <cstdio>
 
@@ -75,6 +76,7 @@ int ixo_fcoe_disable_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_fcoe_stats_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = nullptr;
     xel_status_t status = ixo_fcoe_target(id, &ioc);
     if (status != XEL_STATUS_OK)
@@ -84,7 +86,7 @@ int ixo_fcoe_stats_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     status = xell_fcoe_get_stats(ioc, &desc, &stats);
     if (status == XEL_STATUS_OK) {
         std::fputs("\nFCoE port statistics:\n", stdout);
-        xell_print_stats(desc, &stats, 0, "fcoe");
+        ixo_show_stats(nullptr, desc, &stats, 0, "fcoe");
     }
     return status;
 }

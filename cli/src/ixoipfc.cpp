@@ -2,6 +2,7 @@
 #include "ixo_commands.h"
 #include "ixo_usage.h"
 #include "xell_ipfc.h"
+#include "json/ixo_stats_json.h"
 
 #include <cstdio>
 #include <cstring>
@@ -76,6 +77,7 @@ int ixo_ipfc_query_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_ipfc_stats_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -84,7 +86,7 @@ int ixo_ipfc_stats_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     xel_status_t status = xell_ipfc_get_stats(ioc, &desc, &stats);
     if (status == XEL_STATUS_OK) {
         std::fputs("\nIPFC Stats:\n", stdout);
-        xell_print_stats(desc, &stats, 0, nullptr);
+        ixo_show_stats(nullptr, desc, &stats, 0, nullptr);
     }
     xell_ioc_close(ioc);
     return status;

@@ -1,6 +1,7 @@
 #include "ixomain.h"
 
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixotable.h"
 #include "xell.h"
 #include "xell_config.h"
@@ -9,6 +10,8 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <string>
+#include <vector>
 
 int ixo_cur_class = 0;
 bool bNoAd = false;
@@ -160,7 +163,9 @@ int ixo_cmdline_parser(int argc, char **argv)
     return status;
 }
 
-int ixo_run(int argc, char **argv)
+namespace {
+
+int ixo_run_words(int argc, char **argv)
 {
     if (argc == 1) {
         ixo_print_help(false);
@@ -176,4 +181,69 @@ int ixo_run(int argc, char **argv)
     int status = ixo_contained([&] { return ixo_cmdline_parser(argc, argv); });
     xell_libexit();
     return status;
+}
+
+// The global options before the class word, in any order. Returns how
+// many words they took.
+int ixo_global_options(int argc, char **argv)
+{
+    bool json = false;
+    bool pretty = false;
+    int i = 1;
+    for (; i < argc && ixo_is_global_option(argv[i]); i++) {
+        if (std::strcmp(argv[i], "--pretty") == 0)
+            pretty = true;
+        else
+            json = true;
+    }
+    ixo_json_set_mode(json, pretty);
+    return i - 1;
+}
+
+bool ixo_is_version(int argc, char **argv)
+{
+    return argc == 2 && (std::strcmp(argv[1], "-v") == 0 || std::strcmp(argv[1], "--version") == 0);
+}
+
+// One document around the whole command; the shell writes one per line
+// itself.
+int ixo_run_json(int argc, char **argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "shell") == 0)
+        return ixo_run_words(argc, argv);
+    std::vector<std::string> words;
+    try {
+        words.assign(argv + 1, argv + argc);
+    } catch (const std::bad_alloc &) {
+        words.clear(); // the document goes without the command's words
+    }
+    ixo_json_begin(words);
+    int status = 0;
+    if (ixo_is_version(argc, argv))
+        ixo_json_data()["version"] = ixo_get_version();
+    else
+        status = ixo_run_words(argc, argv);
+    ixo_json_end(status);
+    return status;
+}
+
+} // namespace
+
+const char *const ixo_global_option_words[] = {"-j", "--json", "--pretty", nullptr};
+
+bool ixo_is_global_option(const char *word)
+{
+    for (const char *const *option = ixo_global_option_words; *option != nullptr; option++)
+        if (std::strcmp(word, *option) == 0)
+            return true;
+    return false;
+}
+
+int ixo_run(int argc, char **argv)
+{
+    int skip = ixo_global_options(argc, argv);
+    argv[skip] = argv[0];
+    argc -= skip;
+    argv += skip;
+    return ixo_json_enabled() ? ixo_run_json(argc, argv) : ixo_run_words(argc, argv);
 }

@@ -28,6 +28,11 @@ const char *ixo_get_version();
 // "ixo --complete WORD...": the words that may follow, for shell completion.
 int ixo_complete(int nwords, char **words);
 
+// The global options, taken only before the class word: -j/--json (a JSON
+// document per command) and --pretty (indented; implies -j).
+extern const char *const ixo_global_option_words[];
+bool ixo_is_global_option(const char *word);
+
 // The whole program behind main(): shared by the executables, which differ
 // only in the system they talk to.
 int ixo_run(int argc, char **argv);

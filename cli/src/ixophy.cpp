@@ -6,6 +6,7 @@
 #include "xell_adapter.h"
 #include "xell_phy.h"
 #include "xell_port.h"
+#include "json/ixo_stats_json.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -159,6 +160,7 @@ int ixo_phy_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_phy_stats(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -167,7 +169,7 @@ int ixo_phy_stats(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     xel_status_t status = xell_phy_get_stats(ioc, &desc, &stats);
     if (status == XEL_STATUS_OK) {
         std::fputs("\nPhy Module statistics:\n", stdout);
-        xell_print_stats(desc, &stats, 0, nullptr);
+        ixo_show_stats(nullptr, desc, &stats, 0, nullptr);
     }
     xell_ioc_close(ioc);
     return status;

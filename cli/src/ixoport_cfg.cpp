@@ -7,7 +7,9 @@
 
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_values.h"
+#include "json/ixo_stats_json.h"
 #include "xell_config.h"
 
 #include <cctype>
@@ -461,6 +463,7 @@ int ixo_port_statistics(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
+    ixo_json_typed_row();
     const xell_stats_t *desc = nullptr;
     xel_port_stats_t stats{};
     xel_status_t status = xell_port_get_stats(ioc, &desc, &stats);
@@ -468,10 +471,10 @@ int ixo_port_statistics(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
         return status;
     if (xell_ioc_get_ioc_type(ioc) == XEL_IOC_TYPE_FC) {
         std::fputs("\nFC port statistics: \n", stdout);
-        xell_print_stats(desc, &stats, 0, "fc_stats");
+        ixo_show_stats(nullptr, desc, &stats, 0, "fc_stats");
     } else {
         std::fputs("\nPhysical port statistics: \n", stdout);
-        xell_print_stats(desc, &stats, 0, "eth_stats");
+        ixo_show_stats(nullptr, desc, &stats, 0, "eth_stats");
     }
     return XEL_STATUS_OK;
 }
@@ -483,12 +486,13 @@ int ixo_port_statsclr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 namespace {
 
-// One section of the firmware statistics, under its heading.
-void ixo_print_fw_section(const char *heading, const xell_stats_t &table, const xel_fw_stats_t &stats,
-                          std::size_t base, const char *member = nullptr)
+// One section of the firmware statistics, under its heading; with -j under
+// the section's key.
+void ixo_print_fw_section(const char *heading, const char *key, const xell_stats_t &table,
+                          const xel_fw_stats_t &stats, std::size_t base, const char *member = nullptr)
 {
     std::fputs(heading, stdout);
-    xell_print_stats(&table, &stats, base, member);
+    ixo_show_stats(key, &table, &stats, base, member);
 }
 
 // The roles all logical ports of the base fabric share.
@@ -518,6 +522,7 @@ int ixo_port_fw_statistics(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
+    ixo_json_typed_row();
     xel_ioc_attr_t ioc_attr{};
     xel_status_t status = xell_ioc_get_attr(ioc, &ioc_attr);
     const xell_stats_t *desc = nullptr;
@@ -527,11 +532,11 @@ int ixo_port_fw_statistics(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     if (status != XEL_STATUS_OK)
         return status;
 
-    ixo_print_fw_section("\nFirmware IOC statistics:\n", xell_xel_fw_ioc_stats, stats,
+    ixo_print_fw_section("\nFirmware IOC statistics:\n", "ioc", xell_xel_fw_ioc_stats, stats,
                          offsetof(xel_fw_stats_t, ioc_stats));
     xel_ioc_type_t type = xell_ioc_get_ioc_type(ioc);
     if (type != XEL_IOC_TYPE_LL) {
-        ixo_print_fw_section("\nFirmware IOCFC statistics:\n", xell_xel_fw_iocfc_stats, stats,
+        ixo_print_fw_section("\nFirmware IOCFC statistics:\n", "iocfc", xell_xel_fw_iocfc_stats, stats,
                              offsetof(xel_fw_stats_t, iocfc_stats));
         uint32_t roles = 0;
         status = ixo_lport_common_roles(ioc, &roles);
@@ -540,33 +545,33 @@ int ixo_port_fw_statistics(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
         std::size_t ioim = offsetof(xel_fw_stats_t, io_stats) + offsetof(xel_fw_io_stats_t, ioim_stats);
         std::size_t tio = offsetof(xel_fw_stats_t, io_stats) + offsetof(xel_fw_io_stats_t, tio_stats);
         if (roles == XEL_LPORT_ROLE_FCP_IM) {
-            ixo_print_fw_section("\nFirmware IO statistics (Initiator Mode):\n", xell_xel_fw_ioim_stats, stats, ioim);
+            ixo_print_fw_section("\nFirmware IO statistics (Initiator Mode):\n", "io", xell_xel_fw_ioim_stats, stats, ioim);
         } else if (roles == XEL_LPORT_ROLE_FCP_TM) {
-            ixo_print_fw_section("\nFirmware IO statistics (Target Mode):\n", xell_xel_fw_tio_stats, stats, tio);
+            ixo_print_fw_section("\nFirmware IO statistics (Target Mode):\n", "io", xell_xel_fw_tio_stats, stats, tio);
         } else {
-            ixo_print_fw_section("\nFirmware IO statistics:\n", xell_xel_fw_ioim_stats, stats, ioim);
-            xell_print_stats(&xell_xel_fw_tio_stats, &stats, tio, nullptr);
+            ixo_print_fw_section("\nFirmware IO statistics:\n", "io", xell_xel_fw_ioim_stats, stats, ioim);
+            ixo_show_stats("io", &xell_xel_fw_tio_stats, &stats, tio, nullptr);
         }
         std::size_t port = offsetof(xel_fw_stats_t, port_stats);
         if (type == XEL_IOC_TYPE_FC)
-            ixo_print_fw_section("\nFirmware port FC statistics:\n", xell_xel_fw_port_stats, stats, port, "fc_uport");
+            ixo_print_fw_section("\nFirmware port FC statistics:\n", "port", xell_xel_fw_port_stats, stats, port, "fc_uport");
         else
-            ixo_print_fw_section("\nFirmware port FCoE statistics:\n", xell_xel_fw_port_stats, stats, port,
-                                 "fcoe_port");
+            ixo_print_fw_section("\nFirmware port FCoE statistics:\n", "port", xell_xel_fw_port_stats, stats,
+                                 port, "fcoe_port");
         xel_port_attr_s attr{};
         if (xell_port_get_attr(ioc, &attr) == XEL_STATUS_OK && attr.pport_cfg.trunked == 1) {
-            ixo_print_fw_section("\nFirmware port ADVSM statistics:\n", xell_xel_fw_advsm_stats, stats,
+            ixo_print_fw_section("\nFirmware port ADVSM statistics:\n", "advsm", xell_xel_fw_advsm_stats, stats,
                                  offsetof(xel_fw_stats_t, advsm_stats));
-            ixo_print_fw_section("\nFirmware port trunk statistics:\n", xell_xel_fw_trunk_stats, stats,
+            ixo_print_fw_section("\nFirmware port trunk statistics:\n", "trunk", xell_xel_fw_trunk_stats, stats,
                                  offsetof(xel_fw_stats_t, trunk_stats));
         }
     }
     if (ioc_attr.pci_attr.device_id == 0x14) {
-        ixo_print_fw_section("\nFirmware QE MOD statistics:\n", xell_xel_fw_qe_mod_stats, stats,
+        ixo_print_fw_section("\nFirmware QE MOD statistics:\n", "qe_mod", xell_xel_fw_qe_mod_stats, stats,
                              offsetof(xel_fw_stats_t, ctmod_stats));
-        ixo_print_fw_section("\nFirmware QE MAC statistics:\n", xell_xel_fw_mac_mod_stats, stats,
+        ixo_print_fw_section("\nFirmware QE MAC statistics:\n", "qe_mac", xell_xel_fw_mac_mod_stats, stats,
                              offsetof(xel_fw_stats_t, macmod_stats));
-        ixo_print_fw_section("\nFirmware ETH sndrcv MOD statistics:\n", xell_xel_fw_eth_sndrcv_stats, stats,
+        ixo_print_fw_section("\nFirmware ETH sndrcv MOD statistics:\n", "eth_sndrcv_mod", xell_xel_fw_eth_sndrcv_stats, stats,
                              offsetof(xel_fw_stats_t, ethsndrcv_stats));
     }
     return status;

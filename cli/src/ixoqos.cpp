@@ -5,6 +5,7 @@
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "xell_port.h"
+#include "json/ixo_stats_json.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -147,13 +148,14 @@ int ixo_qos_setbw(char **argv, int argc, ixo_id_t *id)
 
 int ixo_qos_stats(char **, int, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     const xell_stats_t *desc = nullptr;
     xel_fcport_stats_t stats{};
     xel_status_t status = xell_qos_get_stats(id->xell, &desc, &stats);
     if (status != XEL_STATUS_OK)
         return status;
     std::printf("\nQoS Stats:\n");
-    xell_print_stats(desc, &stats, 0, "qos");
+    ixo_show_stats(nullptr, desc, &stats, 0, "qos");
     return XEL_STATUS_OK;
 }
 

@@ -1,5 +1,6 @@
 #include "ixoshell.h"
 
+#include "ixo_json.h"
 #include "ixomain.h"
 
 #include <array>
@@ -69,9 +70,13 @@ int ixo_shell()
 {
     int last_status = 0;
     std::vector<std::string> words;
+    // With -j a script drives the shell: no prompt, a document per line.
+    bool json = ixo_json_enabled();
     for (;;) {
-        std::fputs("\nixo> ", stdout);
-        std::fflush(stdout);
+        if (!json) {
+            std::fputs("\nixo> ", stdout);
+            std::fflush(stdout);
+        }
         switch (ixo_shell_read_line(stdin, &words)) {
         case ixo_shell_line::end:
         case ixo_shell_line::quit:
@@ -81,7 +86,9 @@ int ixo_shell()
         case ixo_shell_line::command:
             break;
         }
+        ixo_json_begin(words);
         int status = ixo_shell_run_line(words);
+        ixo_json_end(status);
         if (status == -1)
             return -1;
         last_status = status;

@@ -3,6 +3,7 @@
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "xell_lport.h"
+#include "json/ixo_stats_json.h"
 
 #include <cstdio>
 #include <cstring>
@@ -149,6 +150,7 @@ int ixo_vport_query_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_vport_stats_hdlr(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     (void)argc;
     wwn_t vpwwn = 0;
     int error = ixo_vport_wwn(argv, &vpwwn);
@@ -160,7 +162,7 @@ int ixo_vport_stats_hdlr(char **argv, int argc, ixo_id_t *id)
     if (status != XEL_STATUS_OK)
         return status;
     std::fputs("\nVport Statistics\n", stdout);
-    xell_print_stats(desc, &stats, 0, nullptr);
+    ixo_show_stats(nullptr, desc, &stats, 0, nullptr);
     return XEL_STATUS_OK;
 }
 

@@ -206,6 +206,8 @@ const char *ixo_sim_head = R"(.SH NAME
 ixo\-sim \- ixo on an emulated host
 .SH SYNOPSIS
 .B ixo\-sim
+.RB [ \-j | \-\-json ]
+.RB [ \-\-pretty ]
 .RI [ class
 .I command
 .RI [ target ]

@@ -33,9 +33,13 @@ check() {
     fi
 }
 
-# Every class of the table, each once.
-classes="shell --help --ehelp --version adapter auth bios boot bootdup dcb debug diag ethboot fabric fcoe fcdiag fcpim flash fruvpd ipfc lport log mfg pcifn phy port qos ratelim rport trunk vhba vnic vport"
+# Every class of the table, each once, and the global options.
+classes="shell --help --ehelp --version adapter auth bios boot bootdup dcb debug diag ethboot fabric fcoe fcdiag fcpim flash fruvpd ipfc lport log mfg pcifn phy port qos ratelim rport trunk vhba vnic vport -j --json --pretty"
 check "$classes" ixo-sim ""
+check "--json" ixo-sim --j
+# The global options change nothing that follows them.
+check "$classes" ixo-sim -j ""
+check "1/0 1/1 2/0 2/1" ixo-sim --pretty -j port --query ""
 check "port" ixo-sim po
 check "" ixo-sim nosuchclass ""
 # The real program lists its table without reaching the host.

@@ -42,6 +42,21 @@ struct xell_stats_t {
 // printed without a table or a record.
 void xell_print_stats(const xell_stats_t *stats, const void *record, std::size_t base, const char *member);
 
+// What a walk over a table meets, in table order: each counter with its
+// value, and each nested record between enter and leave. The printer is one
+// visitor; the front end's JSON writer is another.
+class xell_stats_visitor {
+public:
+    virtual ~xell_stats_visitor() = default;
+    virtual void counter(const xell_stats_desc_t &row, uint64_t value) = 0;
+    virtual void enter(const xell_stats_desc_t & /*row*/) {}
+    virtual void leave(const xell_stats_desc_t & /*row*/) {}
+};
+
+// Walks the rows xell_print_stats prints, with the same member choice.
+void xell_visit_stats(const xell_stats_t *stats, const void *record, std::size_t base, const char *member,
+                      xell_stats_visitor &visitor);
+
 extern const xell_stats_t xell_xel_fw_ioc_stats;
 extern const xell_stats_t xell_xel_ioc_drv_stats;
 extern const xell_stats_t xell_xel_ioc_stats;

@@ -1,0 +1,286 @@
+#include "ixo_json.h"
+
+#include "ixo_values.h"
+#include "ixomain.h"
+#include "xell_state.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <unistd.h>
+
+namespace {
+
+bool json_mode = false;
+bool json_pretty = false;
+
+// One line sink per captured stream: complete lines go to on_line, the
+// rest waits for its newline (or the end of the command).
+struct ixo_line_sink {
+    std::string partial;
+    void (*on_line)(const std::string &line) = nullptr;
+    bool tee_stderr = false;
+};
+
+// The document of the command being run.
+struct ixo_document {
+    bool active = false;
+    std::vector<std::string> words;
+    ixo_json_t data = ixo_json_t::object();
+    bool typed = false;
+    std::vector<std::string> output;
+    ixo_json_t messages = ixo_json_t::array();
+    FILE *saved_out = nullptr;
+    FILE *saved_err = nullptr;
+    ixo_line_sink out_sink;
+    ixo_line_sink err_sink;
+};
+
+ixo_document doc;
+// The two streams have locks of their own; a worker thread's line on one
+// and the command's on the other both reach the messages.
+std::mutex doc_lines;
+
+bool starts_with(const std::string &line, const char *prefix)
+{
+    return line.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+void add_message(const char *severity, const std::string &text)
+{
+    doc.messages.push_back({{"severity", severity}, {"text", text}});
+}
+
+// Standard error carries errors, warnings and notices; every non-blank line
+// is a message.
+void on_err_line(const std::string &line)
+{
+    if (line.find_first_not_of(" \t\r") == std::string::npos)
+        return;
+    if (starts_with(line, "ERROR"))
+        add_message("error", line);
+    else if (starts_with(line, "Warning") || starts_with(line, "WARNING"))
+        add_message("warning", line);
+    else
+        add_message("notice", line);
+}
+
+// On standard output only the warnings and notices are messages; every line
+// is kept in case the row is not typed.
+void on_out_line(const std::string &line)
+{
+    if (starts_with(line, "Warning") || starts_with(line, "WARNING"))
+        add_message("warning", line);
+    else if (starts_with(line, "Note") || starts_with(line, "NOTE") || starts_with(line, "Notice"))
+        add_message("notice", line);
+    doc.output.push_back(line);
+}
+
+void write_fd2(const char *buf, size_t size)
+{
+    while (size > 0) {
+        ssize_t n = ::write(2, buf, size);
+        if (n <= 0)
+            return;
+        buf += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
+// The stream's write function. Called from stdio, so nothing may leave it;
+// a line that cannot be stored is lost from the document, not from fd 2.
+ssize_t sink_write(void *cookie, const char *buf, size_t size)
+{
+    auto *sink = static_cast<ixo_line_sink *>(cookie);
+    if (sink->tee_stderr)
+        write_fd2(buf, size);
+    try {
+        for (size_t i = 0; i < size; i++) {
+            if (buf[i] != '\n') {
+                sink->partial.push_back(buf[i]);
+                continue;
+            }
+            std::lock_guard<std::mutex> hold(doc_lines);
+            sink->on_line(sink->partial);
+            sink->partial.clear();
+        }
+    } catch (...) {
+        sink->partial.clear();
+    }
+    return static_cast<ssize_t>(size);
+}
+
+void sink_flush_partial(ixo_line_sink &sink)
+{
+    try {
+        if (!sink.partial.empty())
+            sink.on_line(sink.partial);
+    } catch (...) {
+        // As in sink_write: the line is lost from the document only.
+    }
+    sink.partial.clear();
+}
+
+FILE *open_sink(ixo_line_sink *sink)
+{
+    cookie_io_functions_t io{};
+    io.write = sink_write;
+    FILE *stream = fopencookie(sink, "w", io);
+    if (stream != nullptr)
+        std::setvbuf(stream, nullptr, _IOLBF, BUFSIZ);
+    return stream;
+}
+
+void capture_streams()
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    doc.out_sink = ixo_line_sink{{}, on_out_line, false};
+    doc.err_sink = ixo_line_sink{{}, on_err_line, true};
+    FILE *out = open_sink(&doc.out_sink);
+    FILE *err = open_sink(&doc.err_sink);
+    doc.saved_out = stdout;
+    doc.saved_err = stderr;
+    if (out != nullptr)
+        stdout = out;
+    if (err != nullptr)
+        stderr = err;
+}
+
+void restore_streams()
+{
+    if (stdout != doc.saved_out) {
+        std::fclose(stdout);
+        stdout = doc.saved_out;
+    }
+    if (stderr != doc.saved_err) {
+        std::fclose(stderr);
+        stderr = doc.saved_err;
+    }
+    sink_flush_partial(doc.out_sink);
+    sink_flush_partial(doc.err_sink);
+}
+
+ixo_json_t build_document(int status)
+{
+    ixo_json_t out = ixo_json_t::object();
+    out["json_format_version"] = 1;
+    out["ixo_version"] = ixo_get_version();
+    out["command"] = doc.words;
+    for (auto &[key, value] : doc.data.items())
+        out[key] = std::move(value);
+    if (!doc.typed)
+        out["output"] = doc.output;
+    out["messages"] = std::move(doc.messages);
+    out["status"] = status;
+    out["exit_status"] = status & 255;
+    return out;
+}
+
+} // namespace
+
+void ixo_json_set_mode(bool enabled, bool pretty)
+{
+    json_mode = enabled || pretty;
+    json_pretty = pretty;
+}
+
+bool ixo_json_enabled()
+{
+    return json_mode;
+}
+
+void ixo_json_begin(const std::vector<std::string> &words)
+{
+    if (!json_mode || doc.active)
+        return;
+    doc = ixo_document{};
+    doc.active = true;
+    try {
+        doc.words = words;
+    } catch (const std::bad_alloc &) {
+        doc.words.clear();
+    }
+    capture_streams();
+}
+
+void ixo_json_end(int status)
+{
+    if (!doc.active)
+        return;
+    restore_streams();
+    std::string text;
+    try {
+        // Text captured from the streams may hold any bytes: replace what
+        // is not UTF-8 rather than fail the document.
+        text = build_document(status).dump(json_pretty ? 2 : -1, ' ', false, ixo_json_t::error_handler_t::replace);
+    } catch (const std::exception &) {
+        // Out of memory: still one document, with what a script needs most.
+        char minimal[128];
+        std::snprintf(minimal, sizeof minimal, "{\"json_format_version\":1,\"status\":%d,\"exit_status\":%d}", status,
+                      status & 255);
+        text = minimal;
+    }
+    doc = ixo_document{};
+    std::fputs(text.c_str(), stdout);
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+}
+
+ixo_json_t &ixo_json_data()
+{
+    doc.typed = true;
+    return doc.data;
+}
+
+void ixo_json_typed_row()
+{
+    doc.typed = true;
+}
+
+void ixo_json_message(const char *severity, const std::string &text)
+{
+    std::lock_guard<std::mutex> hold(doc_lines);
+    add_message(severity, text);
+}
+
+std::string ixo_json_wwn(wwn_t wwn)
+{
+    char buf[24];
+    return ixo_wwn2str(buf, wwn);
+}
+
+std::string ixo_json_mac(mac_t mac)
+{
+    char buf[20];
+    return ixo_mac2str(buf, mac);
+}
+
+ixo_json_t ixo_json_text(const char *text)
+{
+    if (text == nullptr)
+        return nullptr;
+    std::string value(text);
+    size_t end = value.find_last_not_of(' ');
+    value = end == std::string::npos ? std::string() : value.substr(0, end + 1);
+    if (value.empty() || value == "--" || value == "---" || value == "NA")
+        return nullptr;
+    return value;
+}
+
+void ixo_json_speed(ixo_json_t &obj, const std::string &key, int32_t code)
+{
+    obj[key] = ixo_json_text(xell_port_speed_to_string(code));
+    // The codes of the fixed speeds are their value in Gbit/s.
+    bool known = code != XEL_PORT_SPEED_UNKNOWN && code != XEL_PORT_SPEED_AUTO &&
+                 std::strcmp(xell_port_speed_to_string(code), "unknown") != 0;
+    obj[key + "_gbps"] = known ? ixo_json_t(code) : ixo_json_t(nullptr);
+}
+
+void ixo_json_state(ixo_json_t &obj, const std::string &key, const char *name, int code)
+{
+    obj[key] = ixo_json_text(name);
+    obj[key + "_code"] = code;
+}

@@ -1,0 +1,23 @@
+// The adapter list as a record: gathered once, then printed as the table
+// or written as JSON.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ixo_adapter_list_row {
+    int index = 0;
+    int ports = 0;
+    std::string hw_path; // the PCI address of the adapter's first function
+    std::string type;    // HBA, CNA or NIC
+    std::string model;
+    std::string serial;  // empty when the field was never programmed
+    std::string name;    // empty when the adapter has no name
+};
+
+struct ixo_adapter_list_data {
+    std::vector<ixo_adapter_list_row> rows;
+    int failed_index = 0; // the adapter whose handle could not be opened; the list stops there
+};
+
+void ixo_adapter_list_json(const ixo_adapter_list_data &list);

@@ -1,0 +1,43 @@
+// The port list as a record: the gathering fills it, then the text printer
+// or the JSON writer shows it, so that both send the same requests.
+#pragma once
+
+#include "xel_types.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One row of the list: a trunk, a port's summary or one of its PCI functions.
+struct ixo_port_list_row {
+    enum class kind { trunk, port, function };
+    enum class id_kind { wwn, mac, none };
+    enum class addr_kind { fc_id, text, eth_dev };
+
+    kind row = kind::port;
+    int adapter = 0;
+    int port = 0;                 // port rows and function rows
+    int pcifn = 0;                // function rows
+    bool readable = true;         // false: its data could not be read (a row of dashes)
+    const char *type = "";        // fc, fcoe, dcb, eth or fc-T
+    id_kind id = id_kind::none;
+    wwn_t pwwn = 0;
+    mac_t mac{};
+    addr_kind addr = addr_kind::text;
+    uint32_t fc_id = 0;
+    const char *addr_text = "--"; // dport, Loopback or --
+    std::string eth_dev;          // the OS name of a network function
+    const char *media = nullptr;  // null: the column is blank
+    const char *state = "";
+    int state_code = 0;           // the driver's code the row's state comes from
+    bool has_speed = false;
+    int32_t speed = 0;
+    bool speed_fixed = false;     // the speed was set rather than negotiated
+};
+
+struct ixo_port_list_data {
+    std::vector<ixo_port_list_row> rows;
+    bool preboot = false; // a state carries the pre-boot marker
+};
+
+void ixo_port_list_json(const ixo_port_list_data &list);

@@ -1,0 +1,122 @@
+// The ixo -j machinery: the document around a command's streams, and the
+// statistics tables as JSON.
+#include "ixo_json.h"
+#include "ixo_usage_text.h"
+#include "json/ixo_stats_json.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace {
+
+// Runs fn as one command of ixo -j; returns the document and what reached fd 2.
+ixo_json_t run_document(int status, const std::function<void()> &fn, std::string *err)
+{
+    ixo_json_set_mode(true, false);
+    std::string out = ixo_capture_output(1, [&] {
+        *err = ixo_capture_output(2, [&] {
+            ixo_json_begin({"port", "--list"});
+            fn();
+            ixo_json_end(status);
+        });
+    });
+    ixo_json_set_mode(false, false);
+    EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
+    return ixo_json_t::parse(out);
+}
+
+TEST(JsonDocument, UntypedRowKeepsItsTextAndEveryMessage)
+{
+    std::string err;
+    ixo_json_t doc = run_document(
+        -1,
+        [] {
+            std::printf("table line\nWarning: on stdout\nNote: a note\n");
+            std::fprintf(stderr, "ERROR: failed\nWARNING: on stderr\nsomething else\n\n");
+            std::printf("no newline \xff");
+        },
+        &err);
+    EXPECT_EQ(err, "ERROR: failed\nWARNING: on stderr\nsomething else\n\n");
+    EXPECT_EQ(doc["command"], ixo_json_t({"port", "--list"}));
+    EXPECT_EQ(doc["output"],
+              ixo_json_t({"table line", "Warning: on stdout", "Note: a note", "no newline \xef\xbf\xbd"}));
+    ixo_json_t expected = ixo_json_t::array();
+    for (auto [severity, text] : {std::pair{"warning", "Warning: on stdout"}, {"notice", "Note: a note"},
+                                  {"error", "ERROR: failed"}, {"warning", "WARNING: on stderr"},
+                                  {"notice", "something else"}})
+        expected.push_back({{"severity", severity}, {"text", text}});
+    EXPECT_EQ(doc["messages"], expected);
+    EXPECT_EQ(doc["status"], -1);
+    EXPECT_EQ(doc["exit_status"], 255);
+}
+
+TEST(JsonDocument, TypedRowDropsItsTextAndKeepsKeyOrder)
+{
+    std::string err;
+    ixo_json_t doc = run_document(
+        0,
+        [] {
+            ixo_json_data()["ports"] = ixo_json_t::array();
+            std::printf("dropped\nWarning: kept\n");
+        },
+        &err);
+    EXPECT_FALSE(doc.contains("output"));
+    std::string keys;
+    for (const auto &item : doc.items())
+        keys += item.key() + " ";
+    EXPECT_EQ(keys, "json_format_version ixo_version command ports messages status exit_status ");
+    EXPECT_EQ(doc["messages"].size(), 1U);
+}
+
+TEST(JsonStats, KeysFromLabels)
+{
+    const struct {
+        const char *label;
+        const char *key;
+    } cases[] = {
+        {"Tx LIP_F7F7", "tx_lip_f7f7"},
+        {"Frames 65-127 bytes", "frames_65_127_bytes"},
+        {"LLDP Rx unrecog. TLVs", "lldp_rx_unrecog_tlvs"},
+        {" (spaces) ", "spaces"},
+        {"--", "counter"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ixo_stats_key(c.label), c.key) << c.label;
+}
+
+struct inner_record {
+    uint16_t small;
+};
+struct test_record {
+    uint64_t big;
+    uint32_t same_a;
+    uint32_t same_b;
+    inner_record inner;
+};
+
+const xell_stats_desc_t inner_rows[] = {
+    {XELL_STRUCT, XELL_UINT16, "Small one", offsetof(inner_record, small), 3, nullptr},
+};
+const xell_stats_t inner_table = {1, "inner_record", inner_rows};
+const xell_stats_desc_t test_rows[] = {
+    {XELL_STRUCT, XELL_UINT64, "Big", offsetof(test_record, big), 1, nullptr},
+    {XELL_STRUCT, XELL_UINT32, "Tx frames", offsetof(test_record, same_a), 2, nullptr},
+    {XELL_STRUCT, XELL_UINT32, "Tx-frames", offsetof(test_record, same_b), 4, nullptr},
+    {XELL_STRUCT, XELL_STRUCT, "inner", offsetof(test_record, inner), 0, &inner_table},
+};
+const xell_stats_t test_table = {4, "test_record", test_rows};
+
+TEST(JsonStats, CountersExactCollisionsNumberedRecordsNested)
+{
+    test_record record{UINT64_MAX, 7, 8, {9}};
+    ixo_json_t table = ixo_stats_json(&test_table, &record, 0, nullptr);
+    EXPECT_EQ(table.dump(), R"({"big":18446744073709551615,"tx_frames":7,"tx_frames_2":8,"inner":{"small_one":9}})");
+}
+
+} // namespace
