@@ -85,8 +85,15 @@ std::span<uint8_t> kwo_transfer(uint32_t cmd, void *arg)
 
 } // namespace
 
+// A hung request lasts as long as this kernel's (scaled) sleeps.
 EmulatedSys::EmulatedSys(SimHost &host) : RootedSys(host.root()), host_(host), caller_(sim_read_caller(host.root()))
 {
+    host_.set_wait([this](unsigned ms) { RootedSys::sleep_ms(ms); });
+}
+
+EmulatedSys::~EmulatedSys()
+{
+    host_.set_wait(nullptr);
 }
 
 bool EmulatedSys::refused(const char *path, sim_access access) const
@@ -250,6 +257,12 @@ int EmulatedSys::open(const char *path, int flags, mode_t mode)
     }
     if (fd < 0)
         return -1;
+    bool debugfs = file.type == kind::trace || file.type == kind::reg_read || file.type == kind::reg_write;
+    if (int err = debugfs ? host_.debugfs_fault(file.pci, file.name) : 0) {
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
     if (file.type == kind::trace && !host_.debugfs_trace(file.driver, file.pci, file.name, &file.contents)) {
         ::close(fd);
         errno = ENOENT;

@@ -104,6 +104,8 @@ const char *fault_kind_name(sim_fault_kind kind)
         return "result";
     case sim_fault_kind::frame:
         return "frame";
+    case sim_fault_kind::hang:
+        return "hang";
     }
     return "";
 }
@@ -124,6 +126,8 @@ sim_fault_kind fault_kind_from(const std::string &name)
         return sim_fault_kind::result;
     if (name == "frame")
         return sim_fault_kind::frame;
+    if (name == "hang")
+        return sim_fault_kind::hang;
     throw std::runtime_error("unknown fault kind " + name);
 }
 

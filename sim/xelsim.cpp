@@ -61,6 +61,8 @@ const char usage_text[] =
     "  fault add --fn PCI --frame token|timeout|reject:RR:EE|route:N|cut:N [--times N | --once]\n"
     "                               the next pass-through frame's answer: its token changed, none (time-out),\n"
     "                               a reject (hex reason and explanation), a trace route rejection, cut short\n"
+    "  fault add --fn PCI --cmd CODE --hang SECONDS|never [--times N | --once]\n"
+    "                               the request answers only after SECONDS of the host's time, or never\n"
     "  fault add ... --after N      let the first N requests the fault meets pass untouched\n"
     "  fault list                   the faults still pending\n"
     "  fault clear                  remove every fault\n"
@@ -237,7 +239,7 @@ bool parse_code(const std::string &text, uint32_t *cmd)
 }
 
 struct fault_options {
-    std::string pci, cmd, status, err, result, frame;
+    std::string pci, cmd, status, err, result, frame, hang;
     bool never_state = false;
     bool flash_half = false;    // a flash write keeps half its data (and answers --status, else 1)
     bool flash_corrupt = false; // a flash read answers other bytes
@@ -274,6 +276,8 @@ std::string read_fault_options(const args_t &args, fault_options *o)
             o->result = args[++i];
         } else if (opt == "--frame") {
             o->frame = args[++i];
+        } else if (opt == "--hang") {
+            o->hang = args[++i];
         } else if (opt == "--times") {
             if (!parse_number(args[++i], 10, 1000000, &count) || count == 0)
                 return "--times wants a count from 1";
@@ -287,10 +291,10 @@ std::string read_fault_options(const args_t &args, fault_options *o)
         }
     }
     int effects = (!o->status.empty() && !o->flash_half) + !o->err.empty() + !o->result.empty() + o->never_state +
-                  o->flash_half + o->flash_corrupt + !o->frame.empty();
+                  o->flash_half + o->flash_corrupt + !o->frame.empty() + !o->hang.empty();
     if (o->pci.empty() || effects != 1)
         return "fault add wants --fn and one of --status, --errno, --result, --never-state, --flash-half, "
-               "--flash-corrupt, --frame";
+               "--flash-corrupt, --frame, --hang";
     if (!o->frame.empty()) {
         if (!o->cmd.empty())
             return "--frame takes no --cmd";
@@ -298,7 +302,7 @@ std::string read_fault_options(const args_t &args, fault_options *o)
         if (!o->cmd.empty())
             return "--flash-half and --flash-corrupt take no --cmd";
     } else if (!o->never_state && o->cmd.empty()) {
-        return "--status, --errno and --result want --cmd";
+        return "--status, --errno, --result and --hang want --cmd";
     }
     return "";
 }
@@ -325,6 +329,11 @@ std::string make_fault(const fault_options &o, sim_fault *fault)
             return "--status wants a status from 0 to 255";
         if (!o.status.empty())
             fault->value = static_cast<int>(status);
+    } else if (!o.hang.empty()) {
+        fault->kind = sim_fault_kind::hang;
+        if (o.hang != "never" && (!parse_number(o.hang, 10, 86400, &status) || status == 0))
+            return "--hang wants seconds from 1 to 86400, or never";
+        fault->value = o.hang == "never" ? 0 : static_cast<int>(status) * 1000;
     } else if (o.never_state) {
         fault->kind = sim_fault_kind::never_state;
         if (fault->cmd && !sim_never_state_code(fault->cmd))
@@ -353,8 +362,14 @@ int fault_add(const args_t &args)
     if (!problem.empty())
         return usage_error(problem);
     bool known = false;
+    bool debugfs = false;
     int status = with_host([&](sim_store::session &s) {
-        if ((known = s.state.functions.count(fault.pci) > 0)) {
+        for (const auto &ad : s.state.topology.adapters)
+            for (const auto &fn : ad.functions)
+                if (fn.pci == fault.pci)
+                    debugfs = sim_served_from_debugfs(fn.storage(), fault.cmd);
+        known = s.state.functions.count(fault.pci) > 0;
+        if (known && !(debugfs && fault.kind != sim_fault_kind::transport_errno && fault.kind != sim_fault_kind::hang)) {
             s.state.faults.push_back(fault);
             s.changed = true;
         }
@@ -363,6 +378,8 @@ int fault_add(const args_t &args)
         return status;
     if (!known)
         return failure("no PCI function " + fault.pci + " in the emulated host");
+    if (debugfs && fault.kind != sim_fault_kind::transport_errno && fault.kind != sim_fault_kind::hang)
+        return failure(options.cmd + " is read from debugfs on " + fault.pci + ": only --errno and --hang apply");
     std::printf("Fault added: %s\n", sim_fault_text(fault).c_str());
     return 0;
 }
