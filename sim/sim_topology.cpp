@@ -338,6 +338,35 @@ bool read_port_shape(reader &r, const json &obj, const std::string &place, sim_f
     return read_pbc_luns(r, obj, place, fn);
 }
 
+// The port's SFP module, byte by byte where it differs from the one the
+// media gives: {"identifier": 1, "diagnostics": "none", "alarm_flags": "0x8000"}.
+bool read_sfp_module(reader &r, const json &obj, const std::string &place, sim_function *fn)
+{
+    if (!obj.contains("sfp"))
+        return r.ok;
+    std::string where = place + ".sfp";
+    const json &m = obj.at("sfp");
+    if (!r.only_keys(m, where, {"identifier", "connector", "transceiver", "encoding", "wavelength", "diagnostics",
+                                "alarm_flags", "warning_flags"}))
+        return false;
+    auto byte = [&](const char *key, uint32_t max) {
+        return m.contains(key) ? static_cast<int>(r.number(m, key, where, 0, max)) : -1;
+    };
+    fn->sfp.identifier = byte("identifier", 255);
+    fn->sfp.connector = byte("connector", 255);
+    fn->sfp.encoding = byte("encoding", 255);
+    fn->sfp.wavelength = byte("wavelength", 0xffff);
+    fn->sfp.alarm_flags = byte("alarm_flags", 0xffff);
+    fn->sfp.warning_flags = byte("warning_flags", 0xffff);
+    fn->sfp.has_transceiver = m.contains("transceiver");
+    fn->sfp.transceiver = r.number64(m, "transceiver", where, 0, UINT64_MAX);
+    fn->sfp.diagnostics = r.text(m, "diagnostics", where, "", 8);
+    const std::string &d = fn->sfp.diagnostics;
+    if (r.ok && !d.empty() && d != "internal" && d != "external" && d != "none")
+        return r.fail(where + ".diagnostics", "\"" + d + "\" is not internal, external or none");
+    return r.ok;
+}
+
 // An interface name, as the driver reports it and sysfs lists it under the
 // function's net/ directory. Linux keeps names to 15 characters; longer
 // ones are let in to show how the port list cuts them.
@@ -366,7 +395,7 @@ bool read_jbod_disk_bytes(reader &r, const json &obj, const std::string &place, 
 bool read_function(reader &r, const json &obj, const std::string &place, int eth_index, sim_function *fn)
 {
     if (!r.only_keys(obj, place, {"pci", "type", "port", "host", "bound", "pwwn", "nwwn", "mac", "eth_name", "enabled", "link",
-                                   "dport", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "qos", "ratelimit",
+                                   "dport", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "sfp", "qos", "ratelimit",
                                    "roles", "phy", "cee_reason", "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns",
                                    "pbc_vports", "io_rate", "byte_rate", "jbod_disk_bytes"}))
         return false;
@@ -379,7 +408,7 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
         return r.fail(place, "missing \"port\"");
     fn->port = r.number(obj, "port", place, 0, 15);
     fn->enabled = r.flag(obj, "enabled", place, true);
-    if (!read_port_shape(r, obj, place, fn))
+    if (!read_port_shape(r, obj, place, fn) || !read_sfp_module(r, obj, place, fn))
         return false;
     if (obj.contains("roles") && !fn->storage())
         return r.fail(place, "only a storage function has logical ports");
@@ -665,6 +694,24 @@ std::string hex16(uint16_t value)
     return text;
 }
 
+json sfp_module_to_json(const sim_sfp_module &m)
+{
+    json obj = json::object();
+    for (const auto &[key, value] : {std::pair<const char *, int>{"identifier", m.identifier}, {"connector", m.connector},
+                                     {"encoding", m.encoding}, {"wavelength", m.wavelength},
+                                     {"alarm_flags", m.alarm_flags}, {"warning_flags", m.warning_flags}})
+        if (value >= 0)
+            obj[key] = value;
+    if (m.has_transceiver) {
+        char text[24];
+        std::snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(m.transceiver));
+        obj["transceiver"] = text;
+    }
+    if (!m.diagnostics.empty())
+        obj["diagnostics"] = m.diagnostics;
+    return obj;
+}
+
 json function_to_json(const sim_function &fn)
 {
     static const char *type_names[] = {"", "fc", "fcoe", "eth"};
@@ -689,6 +736,8 @@ json function_to_json(const sim_function &fn)
     obj["loopback"] = fn.loopback;
     obj["sfp_media"] = fn.sfp_media;
     obj["sfp_present"] = fn.sfp_present;
+    if (fn.sfp.set())
+        obj["sfp"] = sfp_module_to_json(fn.sfp);
     if (fn.ioc_type == XEL_IOC_TYPE_FC) {
         obj["dport"] = fn.dport;
         obj["preboot_disabled"] = fn.preboot_disabled;

@@ -14,6 +14,26 @@
 
 inline constexpr uint64_t sim_default_jbod_disk_bytes = 4000000000000ull; // 4 TB
 
+// What a port's SFP module holds beyond what its media gives (sim_sfp.cpp):
+// each field -1 (or empty) leaves the byte as the media's module has it.
+struct sim_sfp_module {
+    int identifier = -1;        // A0h byte 0: 1 GBIC, 3 SFP, others unknown
+    int connector = -1;         // A0h byte 2
+    bool has_transceiver = false;
+    uint64_t transceiver = 0;   // A0h bytes 3-10, byte 10 the most significant (as the display prints them)
+    int encoding = -1;          // A0h byte 11
+    int wavelength = -1;        // A0h bytes 60-61, nm
+    std::string diagnostics;    // "internal", "external" or "none" (no digital diagnostics)
+    int alarm_flags = -1;       // A2h bytes 112-113, big-endian
+    int warning_flags = -1;     // A2h bytes 116-117
+
+    bool set() const
+    {
+        return identifier >= 0 || connector >= 0 || has_transceiver || encoding >= 0 || wavelength >= 0 ||
+               !diagnostics.empty() || alarm_flags >= 0 || warning_flags >= 0;
+    }
+};
+
 struct sim_function {
     std::string pci;            // "0000:05:00.0", as the driver directory lists it
     uint32_t ioc_type = 0;      // XEL_IOC_TYPE_FC, _FCoE (driver xel) or _LL (driver kwo)
@@ -31,6 +51,7 @@ struct sim_function {
     bool authfail = false;      // the fabric refuses its authentication (storage functions)
     uint32_t sfp_media = 3;     // its port's SFP media (xel_defs_sfp_media_t)
     bool sfp_present = true;    // its port holds an SFP module
+    sim_sfp_module sfp;         // its port's module, as far as it differs from the media's
     uint32_t qos = 0;           // QoS and target rate limiting as its port reports them (storage functions)
     uint32_t ratelimit = 0;
     uint32_t roles = 1;         // its base logical port's roles: 1 initiator, 2 target, 4 IP over FC

@@ -8,6 +8,7 @@
 #include "sim_faults.h"
 #include "sim_netlink.h"
 #include "sim_paths.h"
+#include "sim_port.h"
 #include "sim_state.h"
 #include "sim_topology.h"
 #include "xel_aen_records.h"
@@ -45,6 +46,7 @@ const char usage_text[] =
     "                               each line ends with a digest of the request's bytes as sent\n"
     "  frames [--clear]             the ELS and CT frames and the CDBs the fabric saw, or forget them\n"
     "  sfp PCI                      the EEPROM of the SFP in the function's port, in hexadecimal\n"
+    "  sfp PCI --remove | --insert  pull the port's SFP module out (its link goes down), or put it back\n"
     "  vpd PCI                      the VPD the function's adapter reports, in hexadecimal\n"
     "  fault add --fn PCI --cmd CODE --status N [--times N | --once]\n"
     "                               answer the code with a status\n"
@@ -444,10 +446,14 @@ void print_sfp(const uint8_t *eeprom)
         }
 }
 
+// Prints the module's EEPROM; --remove pulls the module out of the port
+// (its link goes down), --insert puts it back.
 int cmd_sfp(const args_t &args)
 {
-    if (args.size() != 1)
-        return usage_error("sfp takes a PCI function");
+    bool pull = args.size() == 2 && args[1] == "--remove";
+    bool insert = args.size() == 2 && args[1] == "--insert";
+    if (args.size() != 1 && !pull && !insert)
+        return usage_error("sfp takes a PCI function, then --remove or --insert if any");
     std::string root = sim_root_from_environment();
     std::vector<uint8_t> record(xel_cmd_size(XEL_CMD_DIAG_SFP_QUERY));
     bool found = false;
@@ -458,6 +464,10 @@ int cmd_sfp(const args_t &args)
                 if (!found && ref.function->pci == args[0]) {
                     found = true;
                     sim_call call{s.state, ref, s.state.functions.at(ref.function->pci), record, root};
+                    if (pull || insert) {
+                        sim_port_of(call).sfp_present = insert;
+                        s.changed = true;
+                    }
                     answer = sim_sfp_query(call);
                 }
     });
@@ -465,6 +475,10 @@ int cmd_sfp(const args_t &args)
         return status;
     if (!found)
         return failure("no PCI function " + args[0] + " with a driver in the emulated host");
+    if (pull || insert) {
+        std::printf("SFP module %s the port of %s\n", pull ? "pulled out of" : "inserted into", args[0].c_str());
+        return 0;
+    }
     if (answer == XEL_STATUS_NO_SFP_DEV)
         return failure("no SFP module in the port of " + args[0]);
     print_sfp(record.data() + sizeof(xel_ioctl_hdr_t));

@@ -98,6 +98,7 @@ $ xelsim
 !                                each line ends with a digest of the request's bytes as sent
 !   frames [--clear]             the ELS and CT frames and the CDBs the fabric saw, or forget them
 !   sfp PCI                      the EEPROM of the SFP in the function's port, in hexadecimal
+!   sfp PCI --remove | --insert  pull the port's SFP module out (its link goes down), or put it back
 !   vpd PCI                      the VPD the function's adapter reports, in hexadecimal
 !   fault add --fn PCI --cmd CODE --status N [--times N | --once]
 !                                answer the code with a status
