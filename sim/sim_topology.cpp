@@ -2,6 +2,7 @@
 #include "sim_topology.h"
 
 #include "xel_bsg.h"
+#include "xel_debug_records.h"
 #include "xel_ioctl.h"
 #include "xell_state.h"
 
@@ -367,6 +368,58 @@ bool read_sfp_module(reader &r, const json &obj, const std::string &place, sim_f
     return r.ok;
 }
 
+// One record of a port log: {"mid": 9, "eid": 30, "ints": [1, 2]} or
+// {"mid": 1, "eid": 3, "text": "link up"}, with "type" for another kind.
+bool read_plog_record(reader &r, const json &obj, const std::string &place, sim_plog_record *rec)
+{
+    if (!r.only_keys(obj, place, {"mid", "eid", "type", "ints", "text"}))
+        return false;
+    rec->mid = r.number(obj, "mid", place, 0, 255);
+    rec->eid = r.number(obj, "eid", place, 0, 255);
+    rec->text = r.text(obj, "text", place, "", XEL_PLOG_ENTRY);
+    if (obj.contains("ints")) {
+        const json &ints = obj.at("ints");
+        bool ok = ints.is_array() && ints.size() <= 8 && !obj.contains("text");
+        for (size_t i = 0; ok && i < ints.size(); i++) {
+            ok = ints[i].is_number_unsigned() && ints[i].get<uint64_t>() <= UINT32_MAX;
+            rec->ints.push_back(ok ? ints[i].get<uint32_t>() : 0);
+        }
+        if (!ok)
+            return r.fail(place + ".ints", "a list of at most 8 numbers below 2^32, and no text beside it");
+    }
+    uint32_t by_contents = obj.contains("ints") ? XEL_PLOG_TYPE_INT : XEL_PLOG_TYPE_STRING;
+    rec->type = r.number(obj, "type", place, by_contents, 255);
+    return r.ok;
+}
+
+// The firmware's port log: {"signature": "12pl123", "head": 250, "wrapped": true, "records": [...]}.
+bool read_port_log(reader &r, const json &obj, const std::string &place, sim_function *fn)
+{
+    if (!obj.contains("port_log"))
+        return r.ok;
+    std::string where = place + ".port_log";
+    const json &log = obj.at("port_log");
+    if (!fn->storage())
+        return r.fail(where, "only a storage function's firmware keeps a port log");
+    if (!r.only_keys(log, where, {"signature", "head", "wrapped", "records"}))
+        return false;
+    fn->port_log.set = true;
+    fn->port_log.signature = r.text(log, "signature", where, "12pl123", 7);
+    fn->port_log.head = r.number(log, "head", where, 0, XEL_PLOG_RECS - 1);
+    fn->port_log.wrapped = r.flag(log, "wrapped", where, false);
+    const json empty = json::array();
+    const json &records = log.contains("records") ? log.at("records") : empty;
+    // A full ring would have its tail back at its head, which reads as empty.
+    if (!records.is_array() || records.size() >= XEL_PLOG_RECS)
+        return r.fail(where + ".records", "expected a list of at most 255 records");
+    for (size_t i = 0; i < records.size() && r.ok; i++) {
+        sim_plog_record rec;
+        if (read_plog_record(r, records[i], where + ".records[" + std::to_string(i) + "]", &rec))
+            fn->port_log.records.push_back(rec);
+    }
+    return r.ok;
+}
+
 // An interface name, as the driver reports it and sysfs lists it under the
 // function's net/ directory. Linux keeps names to 15 characters; longer
 // ones are let in to show how the port list cuts them.
@@ -397,7 +450,7 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
     if (!r.only_keys(obj, place, {"pci", "type", "port", "host", "bound", "pwwn", "nwwn", "mac", "eth_name", "enabled", "link",
                                    "dport", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "sfp", "qos", "ratelimit",
                                    "roles", "phy", "cee_reason", "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns",
-                                   "pbc_vports", "io_rate", "byte_rate", "jbod_disk_bytes"}))
+                                   "pbc_vports", "io_rate", "byte_rate", "jbod_disk_bytes", "port_log"}))
         return false;
     fn->pci = r.text(obj, "pci", place, "", 12);
     if (r.ok && !sim_valid_pci(fn->pci))
@@ -433,7 +486,8 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
     fn->byte_rate = r.number(obj, "byte_rate", place, 0, UINT32_MAX);
     if (!read_jbod_disk_bytes(r, obj, place, fn))
         return false;
-    return r.ok && read_identity(r, obj, place, fn) && read_pbc_vports(r, obj, place, fn);
+    return r.ok && read_identity(r, obj, place, fn) && read_pbc_vports(r, obj, place, fn) &&
+           read_port_log(r, obj, place, fn);
 }
 
 // What an adapter is when its file leaves the model out: an FC HBA, a
@@ -712,6 +766,20 @@ json sfp_module_to_json(const sim_sfp_module &m)
     return obj;
 }
 
+json port_log_to_json(const sim_port_log &log)
+{
+    json records = json::array();
+    for (const auto &rec : log.records) {
+        json item = {{"mid", rec.mid}, {"eid", rec.eid}, {"type", rec.type}};
+        if (!rec.ints.empty())
+            item["ints"] = rec.ints;
+        else
+            item["text"] = rec.text;
+        records.push_back(item);
+    }
+    return {{"signature", log.signature}, {"head", log.head}, {"wrapped", log.wrapped}, {"records", records}};
+}
+
 json function_to_json(const sim_function &fn)
 {
     static const char *type_names[] = {"", "fc", "fcoe", "eth"};
@@ -764,6 +832,8 @@ json function_to_json(const sim_function &fn)
             obj["io_rate"] = fn.io_rate;
             obj["byte_rate"] = fn.byte_rate;
         }
+        if (fn.port_log.set)
+            obj["port_log"] = port_log_to_json(fn.port_log);
         if (fn.jbod_disk_bytes != sim_default_jbod_disk_bytes)
             obj["jbod_disk_bytes"] = fn.jbod_disk_bytes;
         if (!fn.pbc_vports.empty()) {

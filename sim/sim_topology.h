@@ -34,6 +34,25 @@ struct sim_sfp_module {
     }
 };
 
+// A port log the firmware answers in place of its own (sim_debug.cpp):
+// the signature, where the ring starts, and its records from there on,
+// wrapping at 256.
+struct sim_plog_record {
+    uint32_t mid = 0;           // module id (the display knows 0 to 7)
+    uint32_t eid = 0;           // event id (0 to 24)
+    uint32_t type = 0;          // 1 integers, 2 string, anything else as sent; 0: by its contents
+    std::vector<uint32_t> ints; // at most 8
+    std::string text;           // at most 32 characters
+};
+
+struct sim_port_log {
+    bool set = false;           // the topology gives the log
+    std::string signature = "12pl123";
+    uint32_t head = 0;          // 0 to 255
+    bool wrapped = false;       // the ring has gone round: the other slots hold older records
+    std::vector<sim_plog_record> records; // at most 255
+};
+
 struct sim_function {
     std::string pci;            // "0000:05:00.0", as the driver directory lists it
     uint32_t ioc_type = 0;      // XEL_IOC_TYPE_FC, _FCoE (driver xel) or _LL (driver kwo)
@@ -52,6 +71,7 @@ struct sim_function {
     uint32_t sfp_media = 3;     // its port's SFP media (xel_defs_sfp_media_t)
     bool sfp_present = true;    // its port holds an SFP module
     sim_sfp_module sfp;         // its port's module, as far as it differs from the media's
+    sim_port_log port_log;      // its firmware's port log, when the topology gives one
     uint32_t qos = 0;           // QoS and target rate limiting as its port reports them (storage functions)
     uint32_t ratelimit = 0;
     uint32_t roles = 1;         // its base logical port's roles: 1 initiator, 2 target, 4 IP over FC
