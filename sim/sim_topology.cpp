@@ -554,6 +554,52 @@ void read_product_data(reader &r, const json &obj, const std::string &place, sim
     }
 }
 
+// A flash status by its number (0 to 5) or its name.
+bool flash_status_word(const json &v, uint32_t *status)
+{
+    static const char *names[] = {"good", "absent", "uninit", "bad", "empty", "ckfail"};
+    for (uint32_t i = 0; i < std::size(names); i++)
+        if ((v.is_string() && v.get<std::string>() == names[i]) || (v.is_number_unsigned() && v.get<uint32_t>() == i)) {
+            *status = i;
+            return true;
+        }
+    return false;
+}
+
+// The flash's and its partitions' states, the firmware partitions and the
+// VPD's version and fault: {"flash_part_status": {"9": "bad", "2.1": "ckfail"}}.
+void read_flash_shape(reader &r, const json &obj, const std::string &place, sim_adapter *ad)
+{
+    static const char *statuses = "0 to 5, or good, absent, uninit, bad, empty, ckfail";
+    if (obj.contains("flash_status") && !flash_status_word(obj.at("flash_status"), &ad->flash_status))
+        r.fail(place + ".flash_status", statuses);
+    ad->fw_partitions = r.number(obj, "fw_partitions", place, 1, 4);
+    if (r.ok && ad->fw_partitions == 0)
+        r.fail(place + ".fw_partitions", "at least one firmware partition");
+    ad->vpd_version = r.number(obj, "vpd_version", place, 1, 255);
+    ad->vpd_fault = r.text(obj, "vpd_fault", place, "", 8);
+    if (r.ok && !ad->vpd_fault.empty() && ad->vpd_fault != "checksum" && ad->vpd_fault != "no_rv" &&
+        ad->vpd_fault != "no_v0")
+        r.fail(place + ".vpd_fault", "\"" + ad->vpd_fault + "\" is not checksum, no_rv or no_v0");
+    if (!r.ok || !obj.contains("flash_part_status"))
+        return;
+    const json &parts = obj.at("flash_part_status");
+    if (!parts.is_object()) {
+        r.fail(place + ".flash_part_status", "expected an object of \"TYPE\" or \"TYPE.INSTANCE\" keys");
+        return;
+    }
+    for (const auto &[key, value] : parts.items()) {
+        uint32_t status = 0;
+        bool key_ok = !key.empty() && key.size() <= 5 && key.find_first_not_of("0123456789.") == std::string::npos &&
+                      key.front() != '.' && key.back() != '.' && std::count(key.begin(), key.end(), '.') <= 1;
+        if (!key_ok || !flash_status_word(value, &status)) {
+            r.fail(place + ".flash_part_status." + key, std::string("a key TYPE or TYPE.INSTANCE, a status ") + statuses);
+            return;
+        }
+        ad->flash_part_status.emplace_back(key.find('.') == std::string::npos ? key + ".0" : key, status);
+    }
+}
+
 void read_adapter_fields(reader &r, const json &obj, const std::string &place, size_t index, sim_adapter *ad)
 {
     const adapter_defaults &d = defaults_for(ad->functions);
@@ -589,6 +635,7 @@ void read_adapter_fields(reader &r, const json &obj, const std::string &place, s
     ad->vpd_vendor = r.number(obj, "vpd_vendor", place, 0x08, 255);
     ad->name = r.text(obj, "name", place, "", 63);
     read_product_data(r, obj, place, ad);
+    read_flash_shape(r, obj, place, ad);
     ad->temp_junction = static_cast<uint16_t>(r.number(obj, "temp_junction", place, ad->temp_junction, 0x3ff));
     ad->temp_board = static_cast<uint16_t>(r.number(obj, "temp_board", place, ad->temp_board, 0xffff));
     if (r.ok && highest_port >= ad->nports)
@@ -602,7 +649,8 @@ bool read_adapter(reader &r, const json &obj, const std::string &place, size_t i
                       "fw_ver", "optrom_ver", "driver_ver", "nports", "max_speed", "cna_capable", "is_mezz",
                       "trunk_capable", "trunked", "cap_bm", "port_mode", "vpd_vendor", "name", "temp_junction", "temp_board", "functions",
                       "vpd_part_number", "vpd_fru", "vpd_keywords", "fru_size", "prototype", "serial_unprogrammed",
-                      "pcie_gen", "pcie_lanes", "pcie_lanes_orig"}))
+                      "pcie_gen", "pcie_lanes", "pcie_lanes_orig", "flash_status", "flash_part_status",
+                      "fw_partitions", "vpd_version", "vpd_fault"}))
         return false;
     if (!obj.contains("functions") || !obj["functions"].is_array() || obj["functions"].empty())
         return r.fail(place + ".functions", "expected a non-empty list of PCI functions");
@@ -868,6 +916,13 @@ json adapter_to_json(const sim_adapter &ad)
     obj["vpd_keywords"] = json::object();
     for (const auto &[key, value] : ad.vpd_keywords)
         obj["vpd_keywords"][key] = value;
+    obj["flash_status"] = ad.flash_status;
+    obj["flash_part_status"] = json::object();
+    for (const auto &[part, status] : ad.flash_part_status)
+        obj["flash_part_status"][part] = status;
+    obj["fw_partitions"] = ad.fw_partitions;
+    obj["vpd_version"] = ad.vpd_version;
+    obj["vpd_fault"] = ad.vpd_fault;
     obj["functions"] = json::array();
     for (const auto &fn : ad.functions)
         obj["functions"].push_back(function_to_json(fn));

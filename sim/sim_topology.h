@@ -133,6 +133,16 @@ struct sim_adapter {
     uint16_t temp_junction = 420; // raw junction sensor reading (10 bits)
     uint16_t temp_board = 9088;   // raw board sensor reading (signed, 1/256 degree)
     std::string name;           // the adapter name the host starts with
+    // The flash as its attributes report it (sim_records.cpp): the flash's
+    // status, each listed partition's ("type.instance" -> xel_flash_status_t),
+    // and how many firmware image partitions it holds.
+    uint32_t flash_status = 0;
+    std::vector<std::pair<std::string, uint32_t>> flash_part_status;
+    uint32_t fw_partitions = 1;
+    // The VPD record's version, and a fault in its PCI VPD image:
+    // "checksum" (RV does not sum to 0), "no_rv" or "no_v0".
+    uint32_t vpd_version = 1;
+    std::string vpd_fault;
     std::vector<sim_function> functions;
 
     // The PCI address that stands for the adapter: its lowest function.

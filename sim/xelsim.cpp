@@ -6,6 +6,7 @@
 #include "sim_events.h"
 #include "sim_fabric_diag.h"
 #include "sim_faults.h"
+#include "sim_flash.h"
 #include "sim_netlink.h"
 #include "sim_paths.h"
 #include "sim_port.h"
@@ -526,6 +527,8 @@ int cmd_reboot(const args_t &args)
     std::string error;
     int status = with_host([&](sim_store::session &s) {
         sim_reboot_changes changes = sim_reboot_host(s.state);
+        for (const auto &ad : s.state.topology.adapters)
+            sim_flash_boot_vpd(sim_root_from_environment(), ad);
         for (const std::string &pci : changes.removed)
             sim_remove_network_function_files(sim_root_from_environment(), pci);
         for (const std::string &pci : changes.added)
