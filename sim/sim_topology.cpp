@@ -420,6 +420,23 @@ bool read_port_log(reader &r, const json &obj, const std::string &place, sim_fun
     return r.ok;
 }
 
+// A fabric-assigned port WWN: {"faa_pwwn": "...", "faa_source": "blade"}.
+bool read_faa(reader &r, const json &obj, const std::string &place, sim_function *fn)
+{
+    if (!obj.contains("faa_pwwn") && !obj.contains("faa_source"))
+        return r.ok;
+    if (!fn->storage())
+        return r.fail(place, "only a storage function has a fabric-assigned WWN");
+    std::string wwn = r.text(obj, "faa_pwwn", place, "", 23);
+    if (r.ok && (!sim_parse_wwn(wwn, &fn->faa_pwwn) || fn->faa_pwwn == 0))
+        return r.fail(place + ".faa_pwwn", "\"" + wwn + "\" is not a WWN like 20:01:00:7a:3c:05:00:00");
+    std::string source = r.text(obj, "faa_source", place, "fabric", 8);
+    if (r.ok && source != "fabric" && source != "blade")
+        return r.fail(place + ".faa_source", "\"" + source + "\" is not fabric or blade");
+    fn->faa_source = source == "blade" ? XEL_FAA_BLADE_SYSTEM : XEL_FAA_FABRIC;
+    return r.ok;
+}
+
 // An interface name, as the driver reports it and sysfs lists it under the
 // function's net/ directory. Linux keeps names to 15 characters; longer
 // ones are let in to show how the port list cuts them.
@@ -450,7 +467,8 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
     if (!r.only_keys(obj, place, {"pci", "type", "port", "host", "bound", "pwwn", "nwwn", "mac", "eth_name", "enabled", "link",
                                    "dport", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "sfp", "qos", "ratelimit",
                                    "roles", "phy", "cee_reason", "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns",
-                                   "pbc_vports", "io_rate", "byte_rate", "jbod_disk_bytes", "port_log"}))
+                                   "pbc_vports", "io_rate", "byte_rate", "jbod_disk_bytes", "port_log", "faa_pwwn",
+                                   "faa_source"}))
         return false;
     fn->pci = r.text(obj, "pci", place, "", 12);
     if (r.ok && !sim_valid_pci(fn->pci))
@@ -487,7 +505,7 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
     if (!read_jbod_disk_bytes(r, obj, place, fn))
         return false;
     return r.ok && read_identity(r, obj, place, fn) && read_pbc_vports(r, obj, place, fn) &&
-           read_port_log(r, obj, place, fn);
+           read_port_log(r, obj, place, fn) && read_faa(r, obj, place, fn);
 }
 
 // What an adapter is when its file leaves the model out: an FC HBA, a
@@ -638,6 +656,10 @@ void read_adapter_fields(reader &r, const json &obj, const std::string &place, s
     read_flash_shape(r, obj, place, ad);
     ad->temp_junction = static_cast<uint16_t>(r.number(obj, "temp_junction", place, ad->temp_junction, 0x3ff));
     ad->temp_board = static_cast<uint16_t>(r.number(obj, "temp_board", place, ad->temp_board, 0xffff));
+    ad->temp_sensors = r.text(obj, "temp_sensors", place, "both", 8);
+    if (r.ok && ad->temp_sensors != "both" && ad->temp_sensors != "junction" && ad->temp_sensors != "board" &&
+        ad->temp_sensors != "none")
+        r.fail(place + ".temp_sensors", "\"" + ad->temp_sensors + "\" is not both, junction, board or none");
     if (r.ok && highest_port >= ad->nports)
         r.fail(place + ".nports", std::to_string(ad->nports) + " is not more than port " + std::to_string(highest_port));
 }
@@ -647,7 +669,7 @@ bool read_adapter(reader &r, const json &obj, const std::string &place, size_t i
     if (!r.only_keys(obj, place,
                      {"serial", "model", "model_descr", "card_type", "device_id", "ssid", "ssvid", "chip_rev", "hw_ver",
                       "fw_ver", "optrom_ver", "driver_ver", "nports", "max_speed", "cna_capable", "is_mezz",
-                      "trunk_capable", "trunked", "cap_bm", "port_mode", "vpd_vendor", "name", "temp_junction", "temp_board", "functions",
+                      "trunk_capable", "trunked", "cap_bm", "port_mode", "vpd_vendor", "name", "temp_junction", "temp_board", "temp_sensors", "functions",
                       "vpd_part_number", "vpd_fru", "vpd_keywords", "fru_size", "prototype", "serial_unprogrammed",
                       "pcie_gen", "pcie_lanes", "pcie_lanes_orig", "flash_status", "flash_part_status",
                       "fw_partitions", "vpd_version", "vpd_fault"}))
@@ -882,6 +904,10 @@ json function_to_json(const sim_function &fn)
         }
         if (fn.port_log.set)
             obj["port_log"] = port_log_to_json(fn.port_log);
+        if (fn.faa_pwwn != 0) {
+            obj["faa_pwwn"] = sim_wwn_text(fn.faa_pwwn);
+            obj["faa_source"] = fn.faa_source == XEL_FAA_BLADE_SYSTEM ? "blade" : "fabric";
+        }
         if (fn.jbod_disk_bytes != sim_default_jbod_disk_bytes)
             obj["jbod_disk_bytes"] = fn.jbod_disk_bytes;
         if (!fn.pbc_vports.empty()) {
@@ -909,6 +935,7 @@ json adapter_to_json(const sim_adapter &ad)
                 {"port_mode", ad.port_mode},    {"vpd_vendor", ad.vpd_vendor},
                 {"name", ad.name},
                 {"temp_junction", ad.temp_junction}, {"temp_board", ad.temp_board},
+                {"temp_sensors", ad.temp_sensors},
                 {"vpd_part_number", ad.vpd_part_number}, {"vpd_fru", ad.vpd_fru},
                 {"fru_size", ad.fru_size},      {"prototype", ad.prototype},
                 {"serial_unprogrammed", ad.serial_unprogrammed}, {"pcie_gen", ad.pcie_gen},

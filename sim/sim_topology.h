@@ -72,6 +72,8 @@ struct sim_function {
     bool sfp_present = true;    // its port holds an SFP module
     sim_sfp_module sfp;         // its port's module, as far as it differs from the media's
     sim_port_log port_log;      // its firmware's port log, when the topology gives one
+    wwn_t faa_pwwn = 0;         // the port WWN the fabric assigns it (0: none; storage functions)
+    uint32_t faa_source = 3;    // who assigns it: 3 the fabric, 2 a blade system
     uint32_t qos = 0;           // QoS and target rate limiting as its port reports them (storage functions)
     uint32_t ratelimit = 0;
     uint32_t roles = 1;         // its base logical port's roles: 1 initiator, 2 target, 4 IP over FC
@@ -132,6 +134,7 @@ struct sim_adapter {
     uint32_t pcie_lanes_orig = 8; // lanes at power-on
     uint16_t temp_junction = 420; // raw junction sensor reading (10 bits)
     uint16_t temp_board = 9088;   // raw board sensor reading (signed, 1/256 degree)
+    std::string temp_sensors = "both"; // the sensors fitted: both, junction, board or none
     std::string name;           // the adapter name the host starts with
     // The flash as its attributes report it (sim_records.cpp): the flash's
     // status, each listed partition's ("type.instance" -> xel_flash_status_t),

@@ -1,0 +1,38 @@
+# Temperature sensors that are not fitted, and a fabric-assigned port
+# WWN in use, from the topology.
+$ cat > dev.json
+< {"adapters": [
+<   {"temp_sensors": "none", "functions": [
+<     {"pci": "0000:05:00.0", "type": "fc", "port": 0, "faa_pwwn": "20:01:00:7a:3c:aa:00:01"},
+<     {"pci": "0000:05:00.1", "type": "fc", "port": 1, "faa_pwwn": "20:01:00:7a:3c:aa:00:02", "faa_source": "blade"}]},
+<   {"temp_sensors": "junction", "functions": [{"pci": "0000:06:00.0", "type": "fc", "port": 0}]},
+<   {"temp_sensors": "board", "functions": [{"pci": "0000:07:00.0", "type": "fc", "port": 0}]}
+< ]}
+$ xelsim create dev.json
+| Created the emulated host from file dev.json: 4 PCI functions
+$ ixo-sim diag --tempshow 1
+$ ixo-sim diag --tempshow 2
+| Junction temperature :	45.102191 C
+$ ixo-sim diag --tempshow 3
+| Board tempsensor     :	35.500000 C
+$ ixo-sim port --faa 1/0 --query
+|     FAA state: 		Enabled 
+|     PWWN: 		20:01:00:7a:3c:aa:00:01
+|     PWWN source: 	Fabric 
+$ ixo-sim port --faa 1/1 --query
+|     FAA state: 		Enabled 
+|     PWWN: 		20:01:00:7a:3c:aa:00:02
+|     PWWN source: 	Blade System 
+$ ixo-sim port --faa 2/0 --query
+|     FAA state: 		Disabled 
+|     PWWN: 		10:00:00:7a:3c:06:00:00
+|     PWWN source: 	Factory 
+$ printf '{"adapters": [{"temp_sensors": "one", "functions": [{"pci": "0000:05:00.0", "type": "fc", "port": 0}]}]}' > bad.json && xelsim create bad.json
+! xelsim: bad.json: adapters[0].temp_sensors: "one" is not both, junction, board or none
+[1]
+$ printf '{"adapters": [{"functions": [{"pci": "0000:05:00.0", "type": "eth", "port": 0, "faa_pwwn": "20:01:00:7a:3c:aa:00:01"}]}]}' > bad.json && xelsim create bad.json
+! xelsim: bad.json: adapters[0].functions[0]: only a storage function has a fabric-assigned WWN
+[1]
+$ printf '{"adapters": [{"functions": [{"pci": "0000:05:00.0", "type": "fc", "port": 0, "faa_pwwn": "20:01"}]}]}' > bad.json && xelsim create bad.json
+! xelsim: bad.json: adapters[0].functions[0].faa_pwwn: "20:01" is not a WWN like 20:01:00:7a:3c:05:00:00
+[1]
