@@ -329,12 +329,15 @@ bool read_port_shape(reader &r, const json &obj, const std::string &place, sim_f
     if (!fn->storage() && (obj.contains("authfail") || obj.contains("qos") || obj.contains("ratelimit")))
         return r.fail(place, "only a storage function has fabric authentication, QoS and rate limiting");
     fn->phy = r.flag(obj, "phy", place, true);
+    fn->phy_status = r.number(obj, "phy_status", place, 0, 255);
+    if (r.ok && fn->phy_status == 1)
+        return r.fail(place + ".phy_status", "1 is a module that is not there: say \"phy\": false");
     fn->cee_reason = r.number(obj, "cee_reason", place, 0, 255);
     fn->cee_pfc_primap = r.number(obj, "cee_pfc_primap", place, 0x08, 255);
     fn->lldp_chassis_id = r.text(obj, "lldp_chassis_id", place, "", 127);
     fn->lldp_port_id = r.text(obj, "lldp_port_id", place, "", 127);
     if (fn->ioc_type == XEL_IOC_TYPE_FC &&
-        (obj.contains("phy") || obj.contains("cee_reason") || obj.contains("cee_pfc_primap") || obj.contains("lldp_chassis_id") || obj.contains("lldp_port_id")))
+        (obj.contains("phy") || obj.contains("phy_status") || obj.contains("cee_reason") || obj.contains("cee_pfc_primap") || obj.contains("lldp_chassis_id") || obj.contains("lldp_port_id")))
         return r.fail(place, "only a converged or Ethernet function's port has a PHY and DCB");
     return read_pbc_luns(r, obj, place, fn);
 }
@@ -466,7 +469,7 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
 {
     if (!r.only_keys(obj, place, {"pci", "type", "port", "host", "bound", "pwwn", "nwwn", "mac", "eth_name", "enabled", "link",
                                    "dport", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "sfp", "qos", "ratelimit",
-                                   "roles", "phy", "cee_reason", "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns",
+                                   "roles", "phy", "phy_status", "cee_reason", "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns",
                                    "pbc_vports", "io_rate", "byte_rate", "jbod_disk_bytes", "port_log", "faa_pwwn",
                                    "faa_source"}))
         return false;
@@ -882,6 +885,7 @@ json function_to_json(const sim_function &fn)
     }
     if (fn.ioc_type != XEL_IOC_TYPE_FC) {
         obj["phy"] = fn.phy;
+        obj["phy_status"] = fn.phy_status;
         obj["cee_reason"] = fn.cee_reason;
         obj["cee_pfc_primap"] = fn.cee_pfc_primap;
         obj["lldp_chassis_id"] = fn.lldp_chassis_id;

@@ -1,15 +1,18 @@
-# Temperature sensors that are not fitted, and a fabric-assigned port
-# WWN in use, from the topology.
+# Temperature sensors that are not fitted, a fabric-assigned port WWN in
+# use, and PHY modules reporting bad (2) and an unknown status (7), from
+# the topology.
 $ cat > dev.json
 < {"adapters": [
 <   {"temp_sensors": "none", "functions": [
 <     {"pci": "0000:05:00.0", "type": "fc", "port": 0, "faa_pwwn": "20:01:00:7a:3c:aa:00:01"},
 <     {"pci": "0000:05:00.1", "type": "fc", "port": 1, "faa_pwwn": "20:01:00:7a:3c:aa:00:02", "faa_source": "blade"}]},
 <   {"temp_sensors": "junction", "functions": [{"pci": "0000:06:00.0", "type": "fc", "port": 0}]},
-<   {"temp_sensors": "board", "functions": [{"pci": "0000:07:00.0", "type": "fc", "port": 0}]}
+<   {"temp_sensors": "board", "functions": [{"pci": "0000:07:00.0", "type": "fc", "port": 0}]},
+<   {"functions": [{"pci": "0000:08:00.0", "type": "fcoe", "port": 0, "phy_status": 2},
+<                  {"pci": "0000:08:00.1", "type": "eth", "port": 1, "phy_status": 7}]}
 < ]}
 $ xelsim create dev.json
-| Created the emulated host from file dev.json: 4 PCI functions
+| Created the emulated host from file dev.json: 6 PCI functions
 $ ixo-sim diag --tempshow 1
 $ ixo-sim diag --tempshow 2
 | Junction temperature :	45.102191 C
@@ -27,6 +30,16 @@ $ ixo-sim port --faa 2/0 --query
 |     FAA state: 		Disabled 
 |     PWWN: 		10:00:00:7a:3c:06:00:00
 |     PWWN source: 	Factory 
+$ ixo-sim phy --query 4/0 | head -3
+| Phy Module attributes:
+| Phy status                       : Bad
+| Firmware version                 : 0x103
+$ ixo-sim phy --query 4/1 | head -3
+| Phy Module attributes:
+| Phy status                       : Unknown
+| Firmware version                 : 0x103
+$ ixo-sim phy --stats 4/0 | grep -i status
+| 	phy stats status : 2
 $ printf '{"adapters": [{"temp_sensors": "one", "functions": [{"pci": "0000:05:00.0", "type": "fc", "port": 0}]}]}' > bad.json && xelsim create bad.json
 ! xelsim: bad.json: adapters[0].temp_sensors: "one" is not both, junction, board or none
 [1]
