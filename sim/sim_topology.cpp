@@ -469,7 +469,7 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
 {
     if (!r.only_keys(obj, place, {"pci", "type", "port", "host", "bound", "pwwn", "nwwn", "mac", "eth_name", "enabled", "link",
                                    "dport", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "sfp", "qos", "ratelimit",
-                                   "roles", "phy", "phy_status", "cee_reason", "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns",
+                                   "roles", "log_level", "phy", "phy_status", "cee_reason", "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns",
                                    "pbc_vports", "io_rate", "byte_rate", "jbod_disk_bytes", "port_log", "faa_pwwn",
                                    "faa_source"}))
         return false;
@@ -487,6 +487,7 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
     if (obj.contains("roles") && !fn->storage())
         return r.fail(place, "only a storage function has logical ports");
     fn->roles = r.number(obj, "roles", place, 1, 7);
+    fn->log_level = r.number(obj, "log_level", place, XEL_LOG_WARNING, 255);
     if (r.ok && fn->roles == 0)
         return r.fail(place + ".roles", "a logical port has at least one role (1, 2 or 4)");
     if (fn->storage()) {
@@ -873,6 +874,7 @@ json function_to_json(const sim_function &fn)
     if (!fn.eth_name.empty())
         obj["eth_name"] = fn.eth_name;
     obj["enabled"] = fn.enabled;
+    obj["log_level"] = fn.log_level;
     obj["link"] = fn.link;
     obj["loopback"] = fn.loopback;
     obj["sfp_media"] = fn.sfp_media;

@@ -1,15 +1,15 @@
 # Temperature sensors that are not fitted, a fabric-assigned port WWN in
-# use, and PHY modules reporting bad (2) and an unknown status (7), from
-# the topology.
+# use, PHY modules reporting bad (2) and an unknown status (7), and
+# driver log levels outside 1 to 4 (0 and 5), from the topology.
 $ cat > dev.json
 < {"adapters": [
 <   {"temp_sensors": "none", "functions": [
 <     {"pci": "0000:05:00.0", "type": "fc", "port": 0, "faa_pwwn": "20:01:00:7a:3c:aa:00:01"},
 <     {"pci": "0000:05:00.1", "type": "fc", "port": 1, "faa_pwwn": "20:01:00:7a:3c:aa:00:02", "faa_source": "blade"}]},
-<   {"temp_sensors": "junction", "functions": [{"pci": "0000:06:00.0", "type": "fc", "port": 0}]},
+<   {"temp_sensors": "junction", "functions": [{"pci": "0000:06:00.0", "type": "fc", "port": 0, "log_level": 0}]},
 <   {"temp_sensors": "board", "functions": [{"pci": "0000:07:00.0", "type": "fc", "port": 0}]},
 <   {"functions": [{"pci": "0000:08:00.0", "type": "fcoe", "port": 0, "phy_status": 2},
-<                  {"pci": "0000:08:00.1", "type": "eth", "port": 1, "phy_status": 7}]}
+<                  {"pci": "0000:08:00.1", "type": "eth", "port": 1, "phy_status": 7, "log_level": 5}]}
 < ]}
 $ xelsim create dev.json
 | Created the emulated host from file dev.json: 6 PCI functions
@@ -40,6 +40,16 @@ $ ixo-sim phy --query 4/1 | head -3
 | Firmware version                 : 0x103
 $ ixo-sim phy --stats 4/0 | grep -i status
 | 	phy stats status : 2
+$ ixo-sim log --level 2/0
+| FW log level is invalid
+| HAL log level is invalid
+| FCS log level is invalid
+| DRV log level is invalid
+| AEN log level is invalid
+$ ixo-sim log --level 2/0 -m FW
+| Log level is invalid
+$ ixo-sim log --level 4/1/1
+| Log level is unknown
 $ printf '{"adapters": [{"temp_sensors": "one", "functions": [{"pci": "0000:05:00.0", "type": "fc", "port": 0}]}]}' > bad.json && xelsim create bad.json
 ! xelsim: bad.json: adapters[0].temp_sensors: "one" is not both, junction, board or none
 [1]
