@@ -469,7 +469,7 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
 {
     if (!r.only_keys(obj, place, {"pci", "type", "port", "host", "bound", "pwwn", "nwwn", "mac", "eth_name", "enabled", "link",
                                    "dport", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "sfp", "qos", "ratelimit",
-                                   "roles", "log_level", "phy", "phy_status", "cee_reason", "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns",
+                                   "roles", "log_level", "lunmask_status", "phy", "phy_status", "cee_reason", "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns",
                                    "pbc_vports", "io_rate", "byte_rate", "jbod_disk_bytes", "port_log", "faa_pwwn",
                                    "faa_source"}))
         return false;
@@ -488,6 +488,9 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
         return r.fail(place, "only a storage function has logical ports");
     fn->roles = r.number(obj, "roles", place, 1, 7);
     fn->log_level = r.number(obj, "log_level", place, XEL_LOG_WARNING, 255);
+    if (obj.contains("lunmask_status") && !fn->storage())
+        return r.fail(place, "only a storage function masks LUNs");
+    fn->lunmask_status = r.number(obj, "lunmask_status", place, 0, 255);
     if (r.ok && fn->roles == 0)
         return r.fail(place + ".roles", "a logical port has at least one role (1, 2 or 4)");
     if (fn->storage()) {
@@ -898,6 +901,7 @@ json function_to_json(const sim_function &fn)
         obj["qos"] = fn.qos;
         obj["ratelimit"] = fn.ratelimit;
         obj["roles"] = fn.roles;
+        obj["lunmask_status"] = fn.lunmask_status;
         if (!fn.pbc_luns.empty()) {
             json luns = json::array();
             for (const auto &[wwn, lun] : fn.pbc_luns)

@@ -77,6 +77,7 @@ struct sim_function {
     uint32_t qos = 0;           // QoS and target rate limiting as its port reports them (storage functions)
     uint32_t ratelimit = 0;
     uint32_t roles = 1;         // its base logical port's roles: 1 initiator, 2 target, 4 IP over FC
+    uint32_t lunmask_status = 0; // the LUN masking status its initiator module starts with: 0 disabled, 1 enabled, 255 uninitialised, others unknown
     uint32_t log_level = 3;     // the level its driver's modules read until one is set (3: Warning)
     bool phy = true;            // its port holds a 10G PHY module (converged and Ethernet ports)
     uint32_t phy_status = 0;    // the status the PHY module reports when present: 0 good, 2 bad, others unknown

@@ -1,11 +1,13 @@
 # Temperature sensors that are not fitted, a fabric-assigned port WWN in
 # use, PHY modules reporting bad (2) and an unknown status (7), and
-# driver log levels outside 1 to 4 (0 and 5), from the topology.
+# driver log levels outside 1 to 4 (0 and 5), and LUN masking
+# uninitialised (255) and in an unknown state (7), from the topology.
 $ cat > dev.json
 < {"adapters": [
 <   {"temp_sensors": "none", "functions": [
-<     {"pci": "0000:05:00.0", "type": "fc", "port": 0, "faa_pwwn": "20:01:00:7a:3c:aa:00:01"},
-<     {"pci": "0000:05:00.1", "type": "fc", "port": 1, "faa_pwwn": "20:01:00:7a:3c:aa:00:02", "faa_source": "blade"}]},
+<     {"pci": "0000:05:00.0", "type": "fc", "port": 0, "faa_pwwn": "20:01:00:7a:3c:aa:00:01", "lunmask_status": 255},
+<     {"pci": "0000:05:00.1", "type": "fc", "port": 1, "faa_pwwn": "20:01:00:7a:3c:aa:00:02", "faa_source": "blade",
+<      "lunmask_status": 7}]},
 <   {"temp_sensors": "junction", "functions": [{"pci": "0000:06:00.0", "type": "fc", "port": 0, "log_level": 0}]},
 <   {"temp_sensors": "board", "functions": [{"pci": "0000:07:00.0", "type": "fc", "port": 0}]},
 <   {"functions": [{"pci": "0000:08:00.0", "type": "fcoe", "port": 0, "phy_status": 2},
@@ -50,6 +52,10 @@ $ ixo-sim log --level 2/0 -m FW
 | Log level is invalid
 $ ixo-sim log --level 4/1/1
 | Log level is unknown
+$ ixo-sim fcpim --lunmaskquery 1/0 | head -1
+| LUN Mask status is : Uninitialized
+$ ixo-sim fcpim --lunmaskquery 1/1 | head -1
+| LUN Mask status is : Unknown
 $ printf '{"adapters": [{"temp_sensors": "one", "functions": [{"pci": "0000:05:00.0", "type": "fc", "port": 0}]}]}' > bad.json && xelsim create bad.json
 ! xelsim: bad.json: adapters[0].temp_sensors: "one" is not both, junction, board or none
 [1]
