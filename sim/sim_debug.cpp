@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,7 +117,7 @@ namespace {
 
 constexpr uint64_t plog_boot_time = 1767225600; // when the firmware came up
 
-void plog_ints(xel_plog_rec_t *rec, std::initializer_list<uint32_t> values)
+void plog_ints(xel_plog_rec_t *rec, const std::vector<uint32_t> &values)
 {
     rec->log_type = XEL_PLOG_TYPE_INT;
     rec->log_num_ints = static_cast<uint8_t>(values.size());
@@ -139,10 +140,42 @@ void plog_text(xel_plog_rec_t *rec, const std::string &text)
     rec->misc = static_cast<uint16_t>(n);
 }
 
+void plog_record(const sim_plog_record &from, uint64_t when, xel_plog_rec_t *rec)
+{
+    *rec = {when, 0, static_cast<uint8_t>(from.mid), static_cast<uint8_t>(from.eid), 0, 0, 0, 0, {}};
+    if (!from.ints.empty())
+        plog_ints(rec, from.ints);
+    else
+        plog_text(rec, from.text);
+    rec->log_type = static_cast<uint8_t>(from.type);
+}
+
+// The log the topology gives: its signature, and its records from head
+// on, wrapping round the ring; the tail is the slot after the last. A
+// ring that has gone round is full: older records (module 1, event 1,
+// their sequence number) come first from the head, the given ones last,
+// and the tail is the slot before the head.
+void plog_from_topology(const sim_port_log &log, bool cleared, xel_plog_t *plog)
+{
+    std::memset(plog->plog_sig, 0, sizeof plog->plog_sig);
+    std::memcpy(plog->plog_sig, log.signature.data(), std::min(log.signature.size(), sizeof plog->plog_sig - 1));
+    plog->head = plog->tail = static_cast<uint16_t>(log.head);
+    if (cleared)
+        return;
+    size_t older = log.wrapped ? XEL_PLOG_RECS - log.records.size() : 0;
+    for (size_t k = 0; k < older + log.records.size(); k++) {
+        sim_plog_record filler{1, 1, XEL_PLOG_TYPE_INT, {static_cast<uint32_t>(k)}, ""};
+        const sim_plog_record &from = k < older ? filler : log.records[k - older];
+        plog_record(from, plog_boot_time + k - older, &plog->plog_recs[(log.head + k) % XEL_PLOG_RECS]);
+    }
+    size_t last = log.head + older + log.records.size();
+    plog->tail = static_cast<uint16_t>((log.wrapped ? last - 1 : last) % XEL_PLOG_RECS);
+}
+
 } // namespace
 
 // The port's events since the firmware came up: its start, the link and
-// the fabric login, until the log is cleared.
+// the fabric login (or what the topology gives), until the log is cleared.
 int32_t sim_debug_portlog(sim_call &call)
 {
     auto record = load<xel_ioctl_debug_t>(call);
@@ -150,7 +183,9 @@ int32_t sim_debug_portlog(sim_call &call)
     std::memcpy(plog.plog_sig, "12pl123", 8);
     plog.plog_enabled = call.st.portlog ? 1 : 0;
     plog.ticks = 1000;
-    if (!call.st.models.debug.plog_cleared) {
+    if (call.fn().port_log.set) {
+        plog_from_topology(call.fn().port_log, call.st.models.debug.plog_cleared, &plog);
+    } else if (!call.st.models.debug.plog_cleared) {
         auto port = static_cast<uint8_t>(call.fn().port);
         xel_plog_rec_t *r = plog.plog_recs;
         r[0] = {plog_boot_time, port, 1, 1, 0, 0, 0, 0, {}};

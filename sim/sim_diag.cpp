@@ -177,8 +177,9 @@ int32_t sim_diag_tsensor_query(sim_call &call)
     auto record = answer_record<xel_ioctl_diag_temp_t>(call);
     record.result.temp = call.adapter().temp_junction;
     record.result.brd_temp = call.adapter().temp_board;
-    record.result.ts_junc = 1;
-    record.result.ts_brd = 1;
+    const std::string &fitted = call.adapter().temp_sensors;
+    record.result.ts_junc = fitted == "both" || fitted == "junction";
+    record.result.ts_brd = fitted == "both" || fitted == "board";
     record.result.status = static_cast<uint32_t>(call.result_fault);
     store(call, record);
     return XEL_STATUS_OK;

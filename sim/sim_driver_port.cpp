@@ -406,9 +406,11 @@ int32_t sim_faa_query(sim_call &call)
     if (!call.fn().storage())
         return XEL_STATUS_CMD_NOTSUPP;
     auto record = answer_record<xel_ioctl_faa_attr_t>(call);
-    record.faa_attr.faa = call.fn().pwwn;
-    record.faa_attr.faa_state = XEL_FAA_DISABLED;
-    record.faa_attr.pwwn_source = XEL_FAA_FACTORY;
+    // Operational with the WWN the topology has the fabric assign.
+    bool assigned = call.fn().faa_pwwn != 0;
+    record.faa_attr.faa = assigned ? call.fn().faa_pwwn : call.fn().pwwn;
+    record.faa_attr.faa_state = assigned ? XEL_FAA_ENABLED : XEL_FAA_DISABLED;
+    record.faa_attr.pwwn_source = assigned ? call.fn().faa_source : XEL_FAA_FACTORY;
     store(call, record);
     return XEL_STATUS_OK;
 }

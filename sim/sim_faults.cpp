@@ -16,7 +16,7 @@ const std::pair<int, const char *> errno_names[] = {
     {EPERM, "EPERM"},   {EINTR, "EINTR"},   {EIO, "EIO"},       {ENXIO, "ENXIO"},   {EBADF, "EBADF"},
     {EAGAIN, "EAGAIN"}, {ENOMEM, "ENOMEM"}, {EFAULT, "EFAULT"}, {EBUSY, "EBUSY"},   {ENODEV, "ENODEV"},
     {EINVAL, "EINVAL"}, {ENOTTY, "ENOTTY"}, {ENOSPC, "ENOSPC"}, {ETIMEDOUT, "ETIMEDOUT"},
-    {EOPNOTSUPP, "EOPNOTSUPP"},
+    {EOPNOTSUPP, "EOPNOTSUPP"}, {EACCES, "EACCES"},
 };
 
 // A never-state fault without a code holds the IOC's enable and disable.
@@ -43,6 +43,25 @@ int sim_find_fault(sim_host_state &state, const std::string &pci, uint32_t cmd, 
         *counted = true;
     }
     return -1;
+}
+
+uint32_t sim_debugfs_code(const std::string &file)
+{
+    static const std::pair<const char *, uint32_t> files[] = {
+        {"drvtrc", XEL_CMD_DEBUG_DRV_TRACE}, {"fwtrc", XEL_CMD_DEBUG_FW_TRACE}, {"fwsave", XEL_CMD_DEBUG_FW_STATE},
+        {"regrd", XEL_CMD_DIAG_REGREAD},     {"regwr", XEL_CMD_DIAG_REGWRITE}};
+    for (const auto &[name, cmd] : files)
+        if (file == name)
+            return cmd;
+    return 0;
+}
+
+bool sim_served_from_debugfs(bool storage, uint32_t cmd)
+{
+    if (cmd == XEL_CMD_DEBUG_DRV_TRACE)
+        return storage; // the network driver answers its trace itself
+    return cmd == XEL_CMD_DEBUG_FW_TRACE || cmd == XEL_CMD_DEBUG_FW_STATE || cmd == XEL_CMD_DIAG_REGREAD ||
+           cmd == XEL_CMD_DIAG_REGWRITE;
 }
 
 bool sim_never_state_code(uint32_t cmd)
@@ -108,6 +127,9 @@ std::string sim_fault_text(const sim_fault &fault)
         break;
     case sim_fault_kind::frame:
         effect = sim_frame_effect_text(fault.value);
+        break;
+    case sim_fault_kind::hang:
+        effect = fault.value == 0 ? "hangs" : "hangs " + std::to_string(fault.value / 1000) + " s";
         break;
     }
     std::string times = fault.remaining < 0    ? "always"

@@ -15,6 +15,12 @@
 int sim_find_fault(sim_host_state &state, const std::string &pci, uint32_t cmd, bool *counted);
 // The codes a never-state fault may hold: IOC and port enable and disable.
 bool sim_never_state_code(uint32_t cmd);
+// The code the library serves from a debugfs file ("drvtrc", "regrd"
+// ...), 0 for another name; and whether it serves that code from debugfs
+// for a storage or a network function. Such a request meets only errno
+// faults (the file's open fails) and hangs.
+uint32_t sim_debugfs_code(const std::string &file);
+bool sim_served_from_debugfs(bool storage, uint32_t cmd);
 // Uses up one request of a fault; a fault with none left goes away.
 void sim_use_fault(sim_host_state &state, int index);
 

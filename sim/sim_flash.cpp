@@ -123,6 +123,42 @@ bool sim_flash::erase_part(uint32_t type, uint32_t instance)
     return write_part(type, instance, {});
 }
 
+namespace {
+
+std::string booted_vpd_path(const std::string &root, const sim_adapter &adapter)
+{
+    return sim_state_dir(root) + "/vpd/" + adapter.hwpath();
+}
+
+} // namespace
+
+void sim_flash_boot_vpd(const std::string &root, const sim_adapter &adapter)
+{
+    sim_flash flash(root, adapter);
+    const xel_flash_part_attr_t *vpd = flash.part(XEL_FLASH_PART_VPD, 0);
+    std::string path = booted_vpd_path(root, adapter);
+    std::error_code ec;
+    if (vpd == nullptr || vpd->part_len == 0) {
+        fs::remove(path, ec);
+        return;
+    }
+    std::vector<uint8_t> image(sizeof(xel_mfg_vpd_s::data));
+    flash.read_part(XEL_FLASH_PART_VPD, 0, 0, image);
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(image.data()), static_cast<std::streamsize>(image.size()));
+}
+
+bool sim_flash_booted_vpd(const std::string &root, const sim_adapter &adapter, std::span<uint8_t> image)
+{
+    std::ifstream in(booted_vpd_path(root, adapter), std::ios::binary);
+    if (!in)
+        return false;
+    std::fill(image.begin(), image.end(), erased);
+    in.read(reinterpret_cast<char *>(image.data()), static_cast<std::streamsize>(image.size()));
+    return true;
+}
+
 // ---- the drivers' flash requests ----------------------------------------------
 
 namespace {

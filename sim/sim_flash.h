@@ -46,3 +46,12 @@ private:
     const sim_adapter &adapter_;
     xel_flash_attr_t attr_{};
 };
+
+// At a reboot the adapter reads its VPD from the VPD partition (9) once
+// that has been written: the image its attributes report from then on
+// (kept in <root>/.xelsim/vpd/<adapter>); an erased partition gives the
+// factory VPD back.
+void sim_flash_boot_vpd(const std::string &root, const sim_adapter &adapter);
+// The VPD image the adapter read at its last reboot; false when it
+// reports its factory VPD.
+bool sim_flash_booted_vpd(const std::string &root, const sim_adapter &adapter, std::span<uint8_t> image);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <cerrno>
 #include <cstdio>
@@ -25,6 +26,19 @@
 struct SimHost::impl {
     explicit impl(const std::string &root) : store(root) {}
     sim_store store;
+    std::function<void(unsigned)> wait; // unset: real time
+
+    // A hung request: value milliseconds of the host's time, or for good.
+    void hang(int value)
+    {
+        do {
+            unsigned ms = value > 0 ? static_cast<unsigned>(value) : 3600000u;
+            if (wait)
+                wait(ms);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        } while (value == 0);
+    }
 };
 
 namespace {
@@ -105,7 +119,7 @@ uint64_t sim_request_digest(std::span<const uint8_t> data, uintptr_t address)
 
 namespace {
 
-int answer_request(sim_store::session &s, const std::string &root, const sim_driver_request &request)
+int answer_request(sim_store::session &s, const std::string &root, const sim_driver_request &request, int *hang)
 {
     log_entry entry{request.driver, "-", request.cmd};
     entry.digest = sim_request_digest(request.data, request.address);
@@ -139,6 +153,18 @@ int answer_request(sim_store::session &s, const std::string &root, const sim_dri
 
     sim_call call{s.state, *ref, s.state.functions.at(entry.pci), request.data, root};
     int fault = sim_find_fault(s.state, entry.pci, cmd, &s.changed);
+    if (fault >= 0 && s.state.faults[static_cast<size_t>(fault)].kind == sim_fault_kind::hang) {
+        // Answered as usual once its time has passed; one that never
+        // answers is not answered at all.
+        *hang = s.state.faults[static_cast<size_t>(fault)].value;
+        sim_use_fault(s.state, fault);
+        s.changed = true;
+        if (*hang == 0) {
+            s.log.push_back(entry.line("hangs"));
+            return 0;
+        }
+        fault = -1;
+    }
     if (fault >= 0) {
         sim_fault f = s.state.faults[static_cast<size_t>(fault)];
         if (f.kind == sim_fault_kind::flash_half || f.kind == sim_fault_kind::flash_corrupt) {
@@ -268,15 +294,46 @@ int SimHost::driver_request(const sim_driver_request &request)
 {
     int result = ENODEV;
     unsigned busy_ms = 0;
+    int hang = -1;
     int status = impl_->store.transact([&](sim_store::session &s) {
-        result = answer_request(s, root_, request);
+        result = answer_request(s, root_, request, &hang);
         busy_ms = flash_write_time(s.state.topology, request);
     });
     if (status)
         return status == ENOENT ? ENODEV : EIO;
     if (busy_ms > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(busy_ms));
+    if (hang >= 0)
+        impl_->hang(hang);
     return result;
+}
+
+void SimHost::set_wait(std::function<void(unsigned)> wait)
+{
+    impl_->wait = std::move(wait);
+}
+
+// The library reads these files in place of a driver request with the
+// file's code, so they meet that code's errno faults and hangs.
+int SimHost::debugfs_fault(const std::string &pci, const std::string &file)
+{
+    uint32_t cmd = sim_debugfs_code(file);
+    int err = 0;
+    int hang = -1;
+    impl_->store.transact([&](sim_store::session &s) {
+        int index = cmd != 0 ? sim_find_fault(s.state, pci, cmd, &s.changed) : -1;
+        if (index < 0)
+            return;
+        const sim_fault &fault = s.state.faults[static_cast<size_t>(index)];
+        if (fault.kind != sim_fault_kind::transport_errno && fault.kind != sim_fault_kind::hang)
+            return;
+        (fault.kind == sim_fault_kind::hang ? hang : err) = fault.value;
+        sim_use_fault(s.state, index);
+        s.changed = true;
+    });
+    if (hang >= 0)
+        impl_->hang(hang);
+    return err;
 }
 
 // Host ELS (without login) and CT go to the fabric; the other host

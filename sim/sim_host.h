@@ -9,6 +9,7 @@
 #include <scsi/sg.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -73,6 +74,13 @@ public:
     // A write to a SCSI host's scan file, or to the delete file of SCSI
     // device name ("H:C:T:L"): 0, or the errno the kernel answers.
     int scsi_host_scan(int host, const std::string &text);
+    // How the host waits out a hung request (milliseconds of its time);
+    // the emulated kernel gives its own scaled sleep.
+    void set_wait(std::function<void(unsigned)> wait);
+    // The fault an open of a debugfs file ("drvtrc", "regrd" ...) of the
+    // function meets: 0, or the errno the open fails with; a hang waits
+    // first.
+    int debugfs_fault(const std::string &pci, const std::string &file);
     // Moves the host's clock on (sim_host_state::clock_ms).
     void advance_clock(unsigned milliseconds);
     int scsi_device_delete(const std::string &name);

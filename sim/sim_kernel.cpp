@@ -1,8 +1,10 @@
 #include "sim_kernel.h"
 
 #include "sim_bsg.h"
+#include "sim_driver.h"
 #include "sim_netlink.h"
 #include "xel_bsg.h"
+#include "xel_debug_records.h"
 #include "xel_ioctl.h"
 
 #include <fcntl.h>
@@ -38,26 +40,60 @@ int trailing_number(const std::string &text, size_t from)
     return *end == '\0' && value >= 0 ? static_cast<int>(value) : -1;
 }
 
+// Where a record keeps the address of its buffer and how it sizes it: most
+// keep bufsz at 8 and buf_ptr at 16; the flash records keep their type at
+// 8 and bufsz at 12; the memory read counts words at 8 and points at 32.
+struct buffer_layout {
+    size_t ptr_at;
+    size_t size_at;
+    size_t unit;
+};
+
+buffer_layout kwo_buffer_layout(uint32_t cmd)
+{
+    switch (sim_storage_form("kwo", cmd)) {
+    case XEL_CMD_DIAG_MEMREAD:
+        return {offsetof(xel_ioctl_memread_t, buf_ptr), offsetof(xel_ioctl_memread_t, uLength), 4};
+    case XEL_CMD_FLASH_READ_PART:
+    case XEL_CMD_FLASH_UPDATE_PART:
+    case XEL_CMD_FLASH_ERASE_PART:
+    case XEL_CMD_BOOT_GET_CFG_VERSION:
+        return {offsetof(xel_ioctl_flash_t, buf_ptr), offsetof(xel_ioctl_flash_t, bufsz), 1};
+    default:
+        return {offsetof(xel_ioctl_buf_t, buf_ptr), offsetof(xel_ioctl_buf_t, bufsz), 1};
+    }
+}
+
 // What a network request carries: the record the code names and, for a
-// record whose buffer (bufsz at 8, buf_ptr at 16) lies right behind it, that
-// buffer too, which the driver fills as it would through buf_ptr.
+// record whose buffer lies right behind it, that buffer too, which the
+// driver fills as it would through the record's pointer.
 std::span<uint8_t> kwo_transfer(uint32_t cmd, void *arg)
 {
     auto *record = static_cast<uint8_t *>(arg);
     size_t size = xel_cmd_size(cmd);
-    if (size >= sizeof(xel_ioctl_buf_t)) {
-        xel_ioctl_buf_t header;
-        std::memcpy(&header, record, sizeof header);
-        if (header.buf_ptr == reinterpret_cast<uintptr_t>(record + size))
-            size += header.bufsz;
+    buffer_layout layout = kwo_buffer_layout(cmd);
+    if (size >= layout.ptr_at + sizeof(uint64_t)) {
+        uint64_t pointer;
+        uint32_t count;
+        std::memcpy(&pointer, record + layout.ptr_at, sizeof pointer);
+        std::memcpy(&count, record + layout.size_at, sizeof count);
+        if (pointer == reinterpret_cast<uintptr_t>(record + size))
+            size += count * layout.unit;
     }
     return {record, size};
 }
 
 } // namespace
 
+// A hung request lasts as long as this kernel's (scaled) sleeps.
 EmulatedSys::EmulatedSys(SimHost &host) : RootedSys(host.root()), host_(host), caller_(sim_read_caller(host.root()))
 {
+    host_.set_wait([this](unsigned ms) { RootedSys::sleep_ms(ms); });
+}
+
+EmulatedSys::~EmulatedSys()
+{
+    host_.set_wait(nullptr);
 }
 
 bool EmulatedSys::refused(const char *path, sim_access access) const
@@ -221,6 +257,12 @@ int EmulatedSys::open(const char *path, int flags, mode_t mode)
     }
     if (fd < 0)
         return -1;
+    bool debugfs = file.type == kind::trace || file.type == kind::reg_read || file.type == kind::reg_write;
+    if (int err = debugfs ? host_.debugfs_fault(file.pci, file.name) : 0) {
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
     if (file.type == kind::trace && !host_.debugfs_trace(file.driver, file.pci, file.name, &file.contents)) {
         ::close(fd);
         errno = ENOENT;

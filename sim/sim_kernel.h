@@ -16,6 +16,7 @@ class EmulatedSys : public RootedSys {
 public:
     // The caller is the one xelsim set for the host (sim_caller.h).
     explicit EmulatedSys(SimHost &host);
+    ~EmulatedSys() override;
 
     sim_caller caller() const { return caller_; }
     void set_caller(sim_caller caller) { caller_ = caller; }

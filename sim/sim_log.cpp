@@ -1,6 +1,7 @@
 // The driver's log levels: per module on a storage function (module 19
 // sets them all and reads the firmware's), one for the whole function on a
-// network function (module 0). A level never set is Warning. The record
+// network function (module 0). A level never set is the topology's
+// (Warning unless it says otherwise, any byte as a driver may keep). The record
 // carries its instance behind the level.
 #include "sim_port.h"
 #include "xel_auth_records.h"
@@ -49,7 +50,7 @@ int32_t sim_log_get_level(sim_call &call)
         module = XEL_LOG_FW_ID;
     const auto &levels = call.st.models.log_levels;
     auto it = levels.find(module);
-    record.log_level = it != levels.end() ? it->second : static_cast<uint32_t>(XEL_LOG_WARNING);
+    record.log_level = it != levels.end() ? it->second : call.fn().log_level;
     store(call, record);
     return XEL_STATUS_OK;
 }

@@ -90,6 +90,16 @@ bool phy_data(const sim_call &call, const xel_ioctl_phy_t &record, std::span<uin
     return true;
 }
 
+// What a present module reports: good unless the topology says otherwise
+// for a function of the port.
+uint32_t present_status(const sim_call &call, uint32_t port)
+{
+    for (const auto &fn : call.adapter().functions)
+        if (fn.port == port && fn.phy_status != XEL_PHY_STATUS_GOOD)
+            return fn.phy_status;
+    return XEL_PHY_STATUS_GOOD;
+}
+
 } // namespace
 
 int32_t sim_phy_get_attr(sim_call &call)
@@ -102,7 +112,7 @@ int32_t sim_phy_get_attr(sim_call &call)
     if (!has_phy(call, record.instance, *port)) {
         a.status = XEL_PHY_STATUS_NOT_PRESENT;
     } else {
-        a.status = XEL_PHY_STATUS_GOOD;
+        a.status = present_status(call, record.instance);
         a.fw_ver = port->phy.fw_ver != 0 ? port->phy.fw_ver : factory_version;
         a.length = static_cast<uint32_t>(read_image(call, record.instance).size());
         a.an_status = XEL_PHY_AN_ABLE;
@@ -125,7 +135,8 @@ int32_t sim_phy_get_stats(sim_call &call)
         return XEL_STATUS_EINVAL;
     sim_put_counters(port->phy.stats, reinterpret_cast<uint8_t *>(&record.stats), sizeof record.stats,
                      sizeof(uint32_t));
-    record.stats.status = has_phy(call, record.instance, *port) ? XEL_PHY_STATUS_GOOD : XEL_PHY_STATUS_NOT_PRESENT;
+    record.stats.status =
+        has_phy(call, record.instance, *port) ? present_status(call, record.instance) : XEL_PHY_STATUS_NOT_PRESENT;
     store(call, record);
     return XEL_STATUS_OK;
 }

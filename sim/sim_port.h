@@ -10,6 +10,8 @@
 
 sim_port_state &sim_port_of(const sim_call &call);
 bool sim_is_fc(const sim_call &call);
+// The SFP module of the function's port as the topology describes it (sim_sfp.cpp).
+const sim_sfp_module &sim_sfp_module_of(const sim_call &call);
 bool sim_is_fcoe(const sim_call &call);
 
 // The port runs a physical link: enabled (and done with it), a cable and a

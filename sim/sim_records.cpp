@@ -1,6 +1,7 @@
 // The identity records of a PCI function: IOC information, IOC attributes
 // with the adapter's VPD, and the adapter's flash partition table.
 #include "sim_driver.h"
+#include "sim_flash.h"
 
 #include "xel_bsg.h"
 
@@ -62,6 +63,14 @@ size_t build_pci_vpd(const sim_adapter &ad, uint8_t *data)
         sum = static_cast<uint8_t>(sum + data[i]);
     data[rv] = static_cast<uint8_t>(-sum);
     data[at] = 0x78;
+    // A damaged image: its checksum off by one, or the RV or V0 keyword
+    // under another name (the sum still made good).
+    if (ad.vpd_fault == "checksum")
+        data[rv]++;
+    else if (ad.vpd_fault == "no_rv")
+        data[rv - 2] = 'W', data[rv] = static_cast<uint8_t>(data[rv] - ('W' - 'V'));
+    else if (ad.vpd_fault == "no_v0")
+        data[135] = '9', data[rv] = static_cast<uint8_t>(data[rv] - ('9' - '0'));
     return at + 1;
 }
 
@@ -95,7 +104,7 @@ void fill_vpd(const sim_adapter &ad, xel_mfg_vpd_s *vpd)
     std::memset(vpd, 0, sizeof *vpd);
     if (ad.vpd_vendor == 0)
         return;
-    vpd->version = 1;
+    vpd->version = static_cast<uint8_t>(ad.vpd_version);
     std::memcpy(vpd->vpd_sig, "VPD", 3);
     vpd->vendor = static_cast<uint8_t>(ad.vpd_vendor);
     size_t used = 1;
@@ -104,6 +113,22 @@ void fill_vpd(const sim_adapter &ad, xel_mfg_vpd_s *vpd)
     else if (ad.vpd_vendor <= 3)
         build_oem_vpd(ad, vpd->data), used = 152;
     vpd->len = static_cast<uint8_t>(std::min<size_t>(used, 255));
+    uint8_t sum = 0;
+    for (uint8_t byte : vpd->data)
+        sum = static_cast<uint8_t>(sum + byte);
+    vpd->chksum = static_cast<uint8_t>(-sum);
+}
+
+// A VPD written to the flash and read by the adapter at its last reboot
+// stands in for the factory one, as a PCI VPD image.
+void fill_booted_vpd(const sim_call &call, xel_mfg_vpd_s *vpd)
+{
+    if (!sim_flash_booted_vpd(call.root, call.adapter(), vpd->data))
+        return;
+    vpd->version = static_cast<uint8_t>(call.adapter().vpd_version);
+    std::memcpy(vpd->vpd_sig, "VPD", 3);
+    vpd->vendor = static_cast<uint8_t>(std::max<uint32_t>(call.adapter().vpd_vendor, 8));
+    vpd->len = 255;
     uint8_t sum = 0;
     for (uint8_t byte : vpd->data)
         sum = static_cast<uint8_t>(sum + byte);
@@ -134,6 +159,7 @@ void fill_adapter_attr(const sim_call &call, xel_adapter_attr_s *a)
     put_text(a->optrom_ver, ad.optrom_ver);
     put_text(a->os_type, "Linux");
     fill_vpd(ad, &a->vpd);
+    fill_booted_vpd(call, &a->vpd);
     a->mac = call.fn().mac;
     a->nports = static_cast<uint8_t>(ad.nports);
     a->max_speed = static_cast<uint8_t>(ad.max_speed);
@@ -219,10 +245,15 @@ void sim_fill_flash_attr(const sim_adapter &ad, xel_flash_attr_t *attr)
     uint32_t offset = 0x10000;
     for (const auto &p : layout) {
         bool per_port = p.type == 3 || p.type == 4 || p.type == 5 || p.type == 10 || p.type == 13 || p.type == 15;
-        uint32_t instances = per_port ? ad.nports : 1;
+        uint32_t instances = per_port ? ad.nports : p.type == 2 ? ad.fw_partitions : 1;
         for (uint32_t i = 0; p.present && i < instances && attr->npart < 32; i++) {
             attr->part[attr->npart++] = {p.type, i, offset, p.size, p.len, 0, {}};
             offset += p.size;
         }
     }
+    attr->status = ad.flash_status;
+    for (const auto &[key, status] : ad.flash_part_status)
+        for (uint32_t i = 0; i < attr->npart; i++)
+            if (key == std::to_string(attr->part[i].part_type) + "." + std::to_string(attr->part[i].part_instance))
+                attr->part[i].part_status = status;
 }

@@ -282,7 +282,7 @@ int RootedSys::mount(const char *source, const char *target, const char *fstype,
 // state) sees it act; tests shorten every wait with the time scale.
 void RootedSys::sleep_ms(unsigned milliseconds)
 {
-    auto scaled = static_cast<long long>(static_cast<double>(milliseconds) * time_scale_ * 1000000.0);
+    auto scaled = static_cast<long long>(wait_length_ms(milliseconds) * 1000000.0);
     struct timespec left = {static_cast<time_t>(scaled / 1000000000LL), static_cast<long>(scaled % 1000000000LL)};
     while (::nanosleep(&left, &left) == -1 && errno == EINTR) {
     }

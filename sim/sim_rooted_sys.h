@@ -54,6 +54,7 @@ public:
     int mount(const char *source, const char *target, const char *fstype, unsigned long flags,
               const void *data) override;
     void sleep_ms(unsigned milliseconds) override;
+    double wait_length_ms(unsigned milliseconds) override { return milliseconds * time_scale_; }
     pid_t getpid() override;
 
 private:

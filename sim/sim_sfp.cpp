@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <numeric>
+#include <string>
 
 bool sim_sfp_supports(const sim_call &call, uint32_t speed)
 {
@@ -78,46 +79,111 @@ struct module_kind {
     uint8_t xcvr[8];
     uint8_t encoding;
     uint8_t br_norm; // 100 megabaud
-    const char *part;
+    std::string part; // the speed's prefix, then the media's suffix
+    uint8_t connector = 7; // LC
+    uint16_t wavelength = 850;
+    uint8_t len_km = 0, len_100m = 0, len_om2 = 10, len_om1 = 3, len_om3 = 15, len_cu = 0;
+    bool diagnostics = true;
 };
 
-// The module fitting the port: FC speeds by the adapter's, 10GBASE-SR on
-// converged and network ports. Short wave, 850 nm, multimode fibre.
-module_kind kind_for(const sim_call &call)
+// The FC speeds a module of the adapter's speed runs (A0h byte 10),
+// its encoding and nominal rate.
+module_kind fc_speeds(const sim_call &call)
 {
-    if (!sim_is_fc(call))
-        return {{0x10, 0, 0, 0, 0, 0, 0, 0}, 6, 103, "XS-10SR-01"};
     switch (call.adapter().max_speed) {
     case 16:
-        return {{0, 0, 0, 0, 0x40, 0x40, 0x0c, 0x70}, 6, 140, "XS-16SW-01"};
+        return {{0, 0, 0, 0, 0, 0, 0, 0x70}, 6, 140, "XS-16"};
     case 8:
-        return {{0, 0, 0, 0, 0x40, 0x40, 0x0c, 0x54}, 1, 85, "XS-8SW-01"};
+        return {{0, 0, 0, 0, 0, 0, 0, 0x54}, 1, 85, "XS-8"};
     default:
-        return {{0, 0, 0, 0, 0x40, 0x40, 0x0c, 0x15}, 1, 43, "XS-4SW-01"};
+        return {{0, 0, 0, 0, 0, 0, 0, 0x15}, 1, 43, "XS-4"};
     }
 }
 
-void fill_serial_id(const sim_call &call, bool maker, sfp_mem_t *m)
+// The module fitting the port and its media: FC speeds by the adapter's,
+// 10G Ethernet on converged and network ports. Short wave at 850 nm on
+// multimode fibre; long wave at 1310 nm on single-mode fibre; or a passive
+// copper cable (a pigtail, no optics and no diagnostics).
+module_kind kind_for(const sim_call &call, uint8_t media)
+{
+    bool fc = sim_is_fc(call);
+    module_kind k = fc ? fc_speeds(call) : module_kind{{}, 6, 103, "XS-10"};
+    if (media == XEL_SFP_MEDIA_CU) {
+        k.xcvr[5] = 0x04;              // passive cable
+        k.xcvr[6] = fc ? 0x80 : 0x00;  // twin axial pair
+        k.part += fc ? "CU-01" : "DA-01";
+        k.connector = 0x21;            // copper pigtail
+        k.wavelength = 0x0100;         // passive cable compliance, SFF-8431 appendix E
+        k.len_om2 = k.len_om1 = k.len_om3 = 0;
+        k.len_cu = 3;
+        k.diagnostics = false;
+    } else if (media == XEL_SFP_MEDIA_LW) {
+        if (fc) {
+            k.xcvr[4] = 0x12; // long distance, longwave laser (LC)
+            k.xcvr[5] = 0x10; // longwave laser (LL)
+            k.xcvr[6] = 0x01; // single mode
+        } else {
+            k.xcvr[0] = 0x20; // 10GBASE-LR
+        }
+        k.part += fc ? "LW-01" : "LR-01";
+        k.wavelength = 1310;
+        k.len_km = 10;
+        k.len_100m = 100;
+        k.len_om2 = k.len_om1 = k.len_om3 = 0;
+    } else if (fc) {
+        k.xcvr[4] = 0x40; // short distance
+        k.xcvr[5] = 0x40; // shortwave laser without OFC
+        k.xcvr[6] = 0x0c; // multimode 50 and 62.5 um
+        k.part += "SW-01";
+    } else {
+        k.xcvr[0] = 0x10; // 10GBASE-SR
+        k.part += "SR-01";
+    }
+    return k;
+}
+
+// The module's own bytes where the topology gives them.
+void apply_module(const sim_sfp_module &m, module_kind *k, uint8_t *id)
+{
+    if (m.identifier >= 0)
+        *id = static_cast<uint8_t>(m.identifier);
+    if (m.connector >= 0)
+        k->connector = static_cast<uint8_t>(m.connector);
+    if (m.has_transceiver)
+        for (int i = 0; i < 8; i++)
+            k->xcvr[i] = static_cast<uint8_t>(m.transceiver >> (8 * i));
+    if (m.encoding >= 0)
+        k->encoding = static_cast<uint8_t>(m.encoding);
+    if (m.wavelength >= 0)
+        k->wavelength = static_cast<uint16_t>(m.wavelength);
+}
+
+void fill_serial_id(const sim_call &call, bool maker, uint8_t ddm, sfp_mem_t *m)
 {
     sfp_srlid_base_t &b = m->srlid_base;
-    module_kind kind = kind_for(call);
+    const sim_port_state &port = sim_port_of(call);
+    module_kind kind = kind_for(call, port.sfp_media);
     b.id = 3; // SFP
+    apply_module(sim_sfp_module_of(call), &kind, &b.id);
     b.extid = 4;
-    b.connector = 7; // LC
+    b.connector = kind.connector;
     std::memcpy(b.xcvr, kind.xcvr, sizeof b.xcvr);
     b.encoding = kind.encoding;
     b.br_norm = kind.br_norm;
-    b.len_om2 = 10;
-    b.len_om1 = 3;
-    b.len_om3 = 15;
+    b.len_km = kind.len_km;
+    b.len_100m = kind.len_100m;
+    b.len_om2 = kind.len_om2;
+    b.len_om1 = kind.len_om1;
+    b.len_om3 = kind.len_om3;
+    b.len_cu = kind.len_cu;
     put_text(b.vendor_name, maker ? "TESSARY" : "OEM");
     if (maker) {
         b.vendor_oui[1] = 0x7a;
         b.vendor_oui[2] = 0x3c;
     }
-    put_text(b.vendor_pn, maker ? kind.part : "SFP-SR-GEN");
+    put_text(b.vendor_pn, maker ? kind.part.c_str() : "SFP-SR-GEN");
     put_text(b.vendor_rev, "A");
-    put16(b.wavelen, 850);
+    put16(b.wavelen, kind.wavelength);
     b.cc_base = checksum(&b, offsetof(sfp_srlid_base_t, cc_base));
 
     sfp_srlid_ext_t &e = m->srlid_ext;
@@ -126,11 +192,23 @@ void fill_serial_id(const sim_call &call, bool maker, sfp_mem_t *m)
     std::snprintf(serial, sizeof serial, "XSN%04zu%02u", call.ref.adapter_index + 1, call.fn().port);
     put_text(e.vendor_sn, serial);
     put_text(e.date_code, "260115");
-    // Digital diagnostics, average power, calibrated inside or outside.
-    e.diag_mon_type = maker ? 0x68 : 0x58;
-    e.en_options = 0xf0;
+    e.diag_mon_type = ddm;
+    e.en_options = ddm ? 0xf0 : 0;
     e.sff_8472 = 5;
     e.cc_ext = checksum(&e, offsetof(sfp_srlid_ext_t, cc_ext));
+}
+
+// Digital diagnostics, average power, calibrated inside (the maker's
+// modules) or outside (another vendor's), or none (a copper cable), unless
+// the topology says otherwise.
+uint8_t diagnostics_type(const sim_call &call, bool maker)
+{
+    const std::string &d = sim_sfp_module_of(call).diagnostics;
+    bool none = d.empty() ? !kind_for(call, sim_port_of(call).sfp_media).diagnostics : d == "none";
+    if (none)
+        return 0;
+    bool internal = d.empty() ? maker : d == "internal";
+    return internal ? 0x68 : 0x58;
 }
 
 // Alarm and warning thresholds, high then low, of temperature (36.5
@@ -139,14 +217,14 @@ void fill_serial_id(const sim_call &call, bool maker, sfp_mem_t *m)
 const uint16_t thresholds[20] = {0x4b00, 0xfb00, 0x4600, 0x0000, 36000, 30000, 35000, 31000, 6000, 1000,
                                  5500,   1500,   12600,  794,    10000, 1000,  12600, 158,   10000, 316};
 
-void fill_diagnostics(const sim_port_state &port, bool maker, sfp_mem_t *m)
+void fill_diagnostics(const sim_port_state &port, const sim_sfp_module &module, bool internal, sfp_mem_t *m)
 {
     sfp_diag_base_t &d = m->diag_base;
     for (size_t i = 0; i < 20; i++)
         put16(d.thresholds + 2 * i, thresholds[i]);
     bool light = port.link; // no light comes in without a cable
     uint16_t diag[5];
-    if (maker) {
+    if (internal) {
         // Calibrated: 36.5 degrees, 3.3 V, 6.5 mA, 0.5512 mW out, 0.4876 mW in.
         put_float(d.rx_pwr + 12, 1.0f);
         for (uint8_t *slope : {d.tx_i, d.tx_pwr, d.temp, d.volt})
@@ -174,10 +252,24 @@ void fill_diagnostics(const sim_port_state &port, bool maker, sfp_mem_t *m)
         x.alarm_flags[1] = 0x40;     // Rx power low
         x.warning_flags[1] = 0x40;
     }
+    if (module.alarm_flags >= 0)
+        put16(x.alarm_flags, static_cast<uint16_t>(module.alarm_flags));
+    if (module.warning_flags >= 0)
+        put16(x.warning_flags, static_cast<uint16_t>(module.warning_flags));
     put16(m->usr_eeprom.poh + 1, 8760); // a year of service
 }
 
 } // namespace
+
+// The first function of the port that describes its module; the asking
+// function's (the media's own module) when none does.
+const sim_sfp_module &sim_sfp_module_of(const sim_call &call)
+{
+    for (const auto &fn : call.adapter().functions)
+        if (fn.port == call.fn().port && fn.sfp.set())
+            return fn.sfp;
+    return call.fn().sfp;
+}
 
 int32_t sim_sfp_query(sim_call &call)
 {
@@ -186,8 +278,10 @@ int32_t sim_sfp_query(sim_call &call)
         return XEL_STATUS_NO_SFP_DEV;
     bool maker = port.sfp_media != XEL_SFP_MEDIA_UNSUPPORT;
     auto record = answer_record<xel_ioctl_sfp_query_t>(call);
-    fill_serial_id(call, maker, &record.sfpmem);
-    fill_diagnostics(port, maker, &record.sfpmem);
+    uint8_t ddm = diagnostics_type(call, maker);
+    fill_serial_id(call, maker, ddm, &record.sfpmem);
+    if (ddm) // a module without diagnostics has no A2h page to read
+        fill_diagnostics(port, sim_sfp_module_of(call), ddm & 0x20, &record.sfpmem);
     store(call, record);
     return maker ? XEL_STATUS_OK : XEL_STATUS_SFP_UNSUPP;
 }

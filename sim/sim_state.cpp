@@ -32,6 +32,7 @@ sim_function_state sim_initial_function_state(const sim_function &fn)
     st.fw_stats = {{SIM_FW_ENABLE_REQS, 1}, {SIM_FW_GETATTR_REQS, 1}, {SIM_FW_IOCFC_CFG_REQS, 1}};
     // IP over FC runs where the base logical port has that role.
     st.models.ipfc.enabled = fn.storage() && (fn.roles & 4) != 0;
+    st.models.fcpim.lunmask = static_cast<uint8_t>(fn.lunmask_status);
     if (fn.storage())
         st.im_stats = sim_initial_im_stats();
     for (const auto &[pwwn, nwwn] : fn.pbc_vports) {
@@ -104,6 +105,8 @@ const char *fault_kind_name(sim_fault_kind kind)
         return "result";
     case sim_fault_kind::frame:
         return "frame";
+    case sim_fault_kind::hang:
+        return "hang";
     }
     return "";
 }
@@ -124,6 +127,8 @@ sim_fault_kind fault_kind_from(const std::string &name)
         return sim_fault_kind::result;
     if (name == "frame")
         return sim_fault_kind::frame;
+    if (name == "hang")
+        return sim_fault_kind::hang;
     throw std::runtime_error("unknown fault kind " + name);
 }
 

@@ -3,6 +3,7 @@
 #include "sim_topology_reader.h"
 
 #include "xel_bsg.h"
+#include "xel_debug_records.h"
 #include "xel_ioctl.h"
 #include "xell_state.h"
 
@@ -248,14 +249,115 @@ bool read_port_shape(reader &r, const json &obj, const std::string &place, sim_f
     if (!fn->storage() && (obj.contains("authfail") || obj.contains("qos") || obj.contains("ratelimit")))
         return r.fail(place, "only a storage function has fabric authentication, QoS and rate limiting");
     fn->phy = r.flag(obj, "phy", place, true);
+    fn->phy_status = r.number(obj, "phy_status", place, 0, 255);
+    if (r.ok && fn->phy_status == 1)
+        return r.fail(place + ".phy_status", "1 is a module that is not there: say \"phy\": false");
     fn->cee_reason = r.number(obj, "cee_reason", place, 0, 255);
     fn->cee_pfc_primap = r.number(obj, "cee_pfc_primap", place, 0x08, 255);
     fn->lldp_chassis_id = r.text(obj, "lldp_chassis_id", place, "", 127);
     fn->lldp_port_id = r.text(obj, "lldp_port_id", place, "", 127);
     if (fn->ioc_type == XEL_IOC_TYPE_FC &&
-        (obj.contains("phy") || obj.contains("cee_reason") || obj.contains("cee_pfc_primap") || obj.contains("lldp_chassis_id") || obj.contains("lldp_port_id")))
+        (obj.contains("phy") || obj.contains("phy_status") || obj.contains("cee_reason") || obj.contains("cee_pfc_primap") || obj.contains("lldp_chassis_id") || obj.contains("lldp_port_id")))
         return r.fail(place, "only a converged or Ethernet function's port has a PHY and DCB");
     return read_pbc_luns(r, obj, place, fn);
+}
+
+// The port's SFP module, byte by byte where it differs from the one the
+// media gives: {"identifier": 1, "diagnostics": "none", "alarm_flags": "0x8000"}.
+bool read_sfp_module(reader &r, const json &obj, const std::string &place, sim_function *fn)
+{
+    if (!obj.contains("sfp"))
+        return r.ok;
+    std::string where = place + ".sfp";
+    const json &m = obj.at("sfp");
+    if (!r.only_keys(m, where, {"identifier", "connector", "transceiver", "encoding", "wavelength", "diagnostics",
+                                "alarm_flags", "warning_flags"}))
+        return false;
+    auto byte = [&](const char *key, uint32_t max) {
+        return m.contains(key) ? static_cast<int>(r.number(m, key, where, 0, max)) : -1;
+    };
+    fn->sfp.identifier = byte("identifier", 255);
+    fn->sfp.connector = byte("connector", 255);
+    fn->sfp.encoding = byte("encoding", 255);
+    fn->sfp.wavelength = byte("wavelength", 0xffff);
+    fn->sfp.alarm_flags = byte("alarm_flags", 0xffff);
+    fn->sfp.warning_flags = byte("warning_flags", 0xffff);
+    fn->sfp.has_transceiver = m.contains("transceiver");
+    fn->sfp.transceiver = r.number64(m, "transceiver", where, 0, UINT64_MAX);
+    fn->sfp.diagnostics = r.text(m, "diagnostics", where, "", 8);
+    const std::string &d = fn->sfp.diagnostics;
+    if (r.ok && !d.empty() && d != "internal" && d != "external" && d != "none")
+        return r.fail(where + ".diagnostics", "\"" + d + "\" is not internal, external or none");
+    return r.ok;
+}
+
+// One record of a port log: {"mid": 9, "eid": 30, "ints": [1, 2]} or
+// {"mid": 1, "eid": 3, "text": "link up"}, with "type" for another kind.
+bool read_plog_record(reader &r, const json &obj, const std::string &place, sim_plog_record *rec)
+{
+    if (!r.only_keys(obj, place, {"mid", "eid", "type", "ints", "text"}))
+        return false;
+    rec->mid = r.number(obj, "mid", place, 0, 255);
+    rec->eid = r.number(obj, "eid", place, 0, 255);
+    rec->text = r.text(obj, "text", place, "", XEL_PLOG_ENTRY);
+    if (obj.contains("ints")) {
+        const json &ints = obj.at("ints");
+        bool ok = ints.is_array() && ints.size() <= 8 && !obj.contains("text");
+        for (size_t i = 0; ok && i < ints.size(); i++) {
+            ok = ints[i].is_number_unsigned() && ints[i].get<uint64_t>() <= UINT32_MAX;
+            rec->ints.push_back(ok ? ints[i].get<uint32_t>() : 0);
+        }
+        if (!ok)
+            return r.fail(place + ".ints", "a list of at most 8 numbers below 2^32, and no text beside it");
+    }
+    uint32_t by_contents = obj.contains("ints") ? XEL_PLOG_TYPE_INT : XEL_PLOG_TYPE_STRING;
+    rec->type = r.number(obj, "type", place, by_contents, 255);
+    return r.ok;
+}
+
+// The firmware's port log: {"signature": "12pl123", "head": 250, "wrapped": true, "records": [...]}.
+bool read_port_log(reader &r, const json &obj, const std::string &place, sim_function *fn)
+{
+    if (!obj.contains("port_log"))
+        return r.ok;
+    std::string where = place + ".port_log";
+    const json &log = obj.at("port_log");
+    if (!fn->storage())
+        return r.fail(where, "only a storage function's firmware keeps a port log");
+    if (!r.only_keys(log, where, {"signature", "head", "wrapped", "records"}))
+        return false;
+    fn->port_log.set = true;
+    fn->port_log.signature = r.text(log, "signature", where, "12pl123", 7);
+    fn->port_log.head = r.number(log, "head", where, 0, XEL_PLOG_RECS - 1);
+    fn->port_log.wrapped = r.flag(log, "wrapped", where, false);
+    const json empty = json::array();
+    const json &records = log.contains("records") ? log.at("records") : empty;
+    // A full ring would have its tail back at its head, which reads as empty.
+    if (!records.is_array() || records.size() >= XEL_PLOG_RECS)
+        return r.fail(where + ".records", "expected a list of at most 255 records");
+    for (size_t i = 0; i < records.size() && r.ok; i++) {
+        sim_plog_record rec;
+        if (read_plog_record(r, records[i], where + ".records[" + std::to_string(i) + "]", &rec))
+            fn->port_log.records.push_back(rec);
+    }
+    return r.ok;
+}
+
+// A fabric-assigned port WWN: {"faa_pwwn": "...", "faa_source": "blade"}.
+bool read_faa(reader &r, const json &obj, const std::string &place, sim_function *fn)
+{
+    if (!obj.contains("faa_pwwn") && !obj.contains("faa_source"))
+        return r.ok;
+    if (!fn->storage())
+        return r.fail(place, "only a storage function has a fabric-assigned WWN");
+    std::string wwn = r.text(obj, "faa_pwwn", place, "", 23);
+    if (r.ok && (!sim_parse_wwn(wwn, &fn->faa_pwwn) || fn->faa_pwwn == 0))
+        return r.fail(place + ".faa_pwwn", "\"" + wwn + "\" is not a WWN like 20:01:00:7a:3c:05:00:00");
+    std::string source = r.text(obj, "faa_source", place, "fabric", 8);
+    if (r.ok && source != "fabric" && source != "blade")
+        return r.fail(place + ".faa_source", "\"" + source + "\" is not fabric or blade");
+    fn->faa_source = source == "blade" ? XEL_FAA_BLADE_SYSTEM : XEL_FAA_FABRIC;
+    return r.ok;
 }
 
 // An interface name, as the driver reports it and sysfs lists it under the
@@ -286,9 +388,11 @@ bool read_jbod_disk_bytes(reader &r, const json &obj, const std::string &place, 
 bool read_function(reader &r, const json &obj, const std::string &place, int eth_index, sim_function *fn)
 {
     if (!r.only_keys(obj, place, {"pci", "type", "port", "host", "bound", "pwwn", "nwwn", "mac", "eth_name", "enabled", "link",
-                                   "dport", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "qos", "ratelimit",
-                                   "roles", "phy", "cee_reason", "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns",
-                                   "pbc_vports", "io_rate", "byte_rate", "jbod_disk_bytes", "fabric", "switch", "switch_port"}))
+                                   "dport", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "sfp", "qos",
+                                   "ratelimit", "roles", "log_level", "lunmask_status", "phy", "phy_status", "cee_reason",
+                                   "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns", "pbc_vports", "io_rate",
+                                   "byte_rate", "jbod_disk_bytes", "port_log", "faa_pwwn", "faa_source", "fabric", "switch",
+                                   "switch_port"}))
         return false;
     fn->pci = r.text(obj, "pci", place, "", 12);
     if (r.ok && !sim_valid_pci(fn->pci))
@@ -299,11 +403,15 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
         return r.fail(place, "missing \"port\"");
     fn->port = r.number(obj, "port", place, 0, 15);
     fn->enabled = r.flag(obj, "enabled", place, true);
-    if (!read_port_shape(r, obj, place, fn))
+    if (!read_port_shape(r, obj, place, fn) || !read_sfp_module(r, obj, place, fn))
         return false;
     if (obj.contains("roles") && !fn->storage())
         return r.fail(place, "only a storage function has logical ports");
     fn->roles = r.number(obj, "roles", place, 1, 7);
+    fn->log_level = r.number(obj, "log_level", place, XEL_LOG_WARNING, 255);
+    if (obj.contains("lunmask_status") && !fn->storage())
+        return r.fail(place, "only a storage function masks LUNs");
+    fn->lunmask_status = r.number(obj, "lunmask_status", place, 0, 255);
     if (r.ok && fn->roles == 0)
         return r.fail(place + ".roles", "a logical port has at least one role (1, 2 or 4)");
     if (fn->storage()) {
@@ -325,6 +433,7 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
     if (!read_jbod_disk_bytes(r, obj, place, fn))
         return false;
     return r.ok && read_identity(r, obj, place, fn) && read_pbc_vports(r, obj, place, fn) &&
+           read_port_log(r, obj, place, fn) && read_faa(r, obj, place, fn) &&
            sim_topology_detail::read_function_cabling(r, obj, place, fn);
 }
 
@@ -392,6 +501,52 @@ void read_product_data(reader &r, const json &obj, const std::string &place, sim
     }
 }
 
+// A flash status by its number (0 to 5) or its name.
+bool flash_status_word(const json &v, uint32_t *status)
+{
+    static const char *names[] = {"good", "absent", "uninit", "bad", "empty", "ckfail"};
+    for (uint32_t i = 0; i < std::size(names); i++)
+        if ((v.is_string() && v.get<std::string>() == names[i]) || (v.is_number_unsigned() && v.get<uint32_t>() == i)) {
+            *status = i;
+            return true;
+        }
+    return false;
+}
+
+// The flash's and its partitions' states, the firmware partitions and the
+// VPD's version and fault: {"flash_part_status": {"9": "bad", "2.1": "ckfail"}}.
+void read_flash_shape(reader &r, const json &obj, const std::string &place, sim_adapter *ad)
+{
+    static const char *statuses = "0 to 5, or good, absent, uninit, bad, empty, ckfail";
+    if (obj.contains("flash_status") && !flash_status_word(obj.at("flash_status"), &ad->flash_status))
+        r.fail(place + ".flash_status", statuses);
+    ad->fw_partitions = r.number(obj, "fw_partitions", place, 1, 4);
+    if (r.ok && ad->fw_partitions == 0)
+        r.fail(place + ".fw_partitions", "at least one firmware partition");
+    ad->vpd_version = r.number(obj, "vpd_version", place, 1, 255);
+    ad->vpd_fault = r.text(obj, "vpd_fault", place, "", 8);
+    if (r.ok && !ad->vpd_fault.empty() && ad->vpd_fault != "checksum" && ad->vpd_fault != "no_rv" &&
+        ad->vpd_fault != "no_v0")
+        r.fail(place + ".vpd_fault", "\"" + ad->vpd_fault + "\" is not checksum, no_rv or no_v0");
+    if (!r.ok || !obj.contains("flash_part_status"))
+        return;
+    const json &parts = obj.at("flash_part_status");
+    if (!parts.is_object()) {
+        r.fail(place + ".flash_part_status", "expected an object of \"TYPE\" or \"TYPE.INSTANCE\" keys");
+        return;
+    }
+    for (const auto &[key, value] : parts.items()) {
+        uint32_t status = 0;
+        bool key_ok = !key.empty() && key.size() <= 5 && key.find_first_not_of("0123456789.") == std::string::npos &&
+                      key.front() != '.' && key.back() != '.' && std::count(key.begin(), key.end(), '.') <= 1;
+        if (!key_ok || !flash_status_word(value, &status)) {
+            r.fail(place + ".flash_part_status." + key, std::string("a key TYPE or TYPE.INSTANCE, a status ") + statuses);
+            return;
+        }
+        ad->flash_part_status.emplace_back(key.find('.') == std::string::npos ? key + ".0" : key, status);
+    }
+}
+
 void read_adapter_fields(reader &r, const json &obj, const std::string &place, size_t index, sim_adapter *ad)
 {
     const adapter_defaults &d = defaults_for(ad->functions);
@@ -427,8 +582,13 @@ void read_adapter_fields(reader &r, const json &obj, const std::string &place, s
     ad->vpd_vendor = r.number(obj, "vpd_vendor", place, 0x08, 255);
     ad->name = r.text(obj, "name", place, "", 63);
     read_product_data(r, obj, place, ad);
+    read_flash_shape(r, obj, place, ad);
     ad->temp_junction = static_cast<uint16_t>(r.number(obj, "temp_junction", place, ad->temp_junction, 0x3ff));
     ad->temp_board = static_cast<uint16_t>(r.number(obj, "temp_board", place, ad->temp_board, 0xffff));
+    ad->temp_sensors = r.text(obj, "temp_sensors", place, "both", 8);
+    if (r.ok && ad->temp_sensors != "both" && ad->temp_sensors != "junction" && ad->temp_sensors != "board" &&
+        ad->temp_sensors != "none")
+        r.fail(place + ".temp_sensors", "\"" + ad->temp_sensors + "\" is not both, junction, board or none");
     if (r.ok && highest_port >= ad->nports)
         r.fail(place + ".nports", std::to_string(ad->nports) + " is not more than port " + std::to_string(highest_port));
 }
@@ -438,9 +598,10 @@ bool read_adapter(reader &r, const json &obj, const std::string &place, size_t i
     if (!r.only_keys(obj, place,
                      {"serial", "model", "model_descr", "card_type", "device_id", "ssid", "ssvid", "chip_rev", "hw_ver",
                       "fw_ver", "optrom_ver", "driver_ver", "nports", "max_speed", "cna_capable", "is_mezz",
-                      "trunk_capable", "trunked", "cap_bm", "port_mode", "vpd_vendor", "name", "temp_junction", "temp_board", "functions",
+                      "trunk_capable", "trunked", "cap_bm", "port_mode", "vpd_vendor", "name", "temp_junction", "temp_board", "temp_sensors", "functions",
                       "vpd_part_number", "vpd_fru", "vpd_keywords", "fru_size", "prototype", "serial_unprogrammed",
-                      "pcie_gen", "pcie_lanes", "pcie_lanes_orig"}))
+                      "pcie_gen", "pcie_lanes", "pcie_lanes_orig", "flash_status", "flash_part_status",
+                      "fw_partitions", "vpd_version", "vpd_fault"}))
         return false;
     if (!obj.contains("functions") || !obj["functions"].is_array() || obj["functions"].empty())
         return r.fail(place + ".functions", "expected a non-empty list of PCI functions");
@@ -587,6 +748,38 @@ std::string hex16(uint16_t value)
     return text;
 }
 
+json sfp_module_to_json(const sim_sfp_module &m)
+{
+    json obj = json::object();
+    for (const auto &[key, value] : {std::pair<const char *, int>{"identifier", m.identifier}, {"connector", m.connector},
+                                     {"encoding", m.encoding}, {"wavelength", m.wavelength},
+                                     {"alarm_flags", m.alarm_flags}, {"warning_flags", m.warning_flags}})
+        if (value >= 0)
+            obj[key] = value;
+    if (m.has_transceiver) {
+        char text[24];
+        std::snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(m.transceiver));
+        obj["transceiver"] = text;
+    }
+    if (!m.diagnostics.empty())
+        obj["diagnostics"] = m.diagnostics;
+    return obj;
+}
+
+json port_log_to_json(const sim_port_log &log)
+{
+    json records = json::array();
+    for (const auto &rec : log.records) {
+        json item = {{"mid", rec.mid}, {"eid", rec.eid}, {"type", rec.type}};
+        if (!rec.ints.empty())
+            item["ints"] = rec.ints;
+        else
+            item["text"] = rec.text;
+        records.push_back(item);
+    }
+    return {{"signature", log.signature}, {"head", log.head}, {"wrapped", log.wrapped}, {"records", records}};
+}
+
 json function_to_json(const sim_function &fn)
 {
     static const char *type_names[] = {"", "fc", "fcoe", "eth"};
@@ -607,16 +800,20 @@ json function_to_json(const sim_function &fn)
     if (!fn.eth_name.empty())
         obj["eth_name"] = fn.eth_name;
     obj["enabled"] = fn.enabled;
+    obj["log_level"] = fn.log_level;
     obj["link"] = fn.link;
     obj["loopback"] = fn.loopback;
     obj["sfp_media"] = fn.sfp_media;
     obj["sfp_present"] = fn.sfp_present;
+    if (fn.sfp.set())
+        obj["sfp"] = sfp_module_to_json(fn.sfp);
     if (fn.ioc_type == XEL_IOC_TYPE_FC) {
         obj["dport"] = fn.dport;
         obj["preboot_disabled"] = fn.preboot_disabled;
     }
     if (fn.ioc_type != XEL_IOC_TYPE_FC) {
         obj["phy"] = fn.phy;
+        obj["phy_status"] = fn.phy_status;
         obj["cee_reason"] = fn.cee_reason;
         obj["cee_pfc_primap"] = fn.cee_pfc_primap;
         obj["lldp_chassis_id"] = fn.lldp_chassis_id;
@@ -627,6 +824,7 @@ json function_to_json(const sim_function &fn)
         obj["qos"] = fn.qos;
         obj["ratelimit"] = fn.ratelimit;
         obj["roles"] = fn.roles;
+        obj["lunmask_status"] = fn.lunmask_status;
         if (!fn.pbc_luns.empty()) {
             json luns = json::array();
             for (const auto &[wwn, lun] : fn.pbc_luns)
@@ -636,6 +834,12 @@ json function_to_json(const sim_function &fn)
         if (fn.io_rate != 0 || fn.byte_rate != 0) {
             obj["io_rate"] = fn.io_rate;
             obj["byte_rate"] = fn.byte_rate;
+        }
+        if (fn.port_log.set)
+            obj["port_log"] = port_log_to_json(fn.port_log);
+        if (fn.faa_pwwn != 0) {
+            obj["faa_pwwn"] = sim_wwn_text(fn.faa_pwwn);
+            obj["faa_source"] = fn.faa_source == XEL_FAA_BLADE_SYSTEM ? "blade" : "fabric";
         }
         if (fn.jbod_disk_bytes != sim_default_jbod_disk_bytes)
             obj["jbod_disk_bytes"] = fn.jbod_disk_bytes;
@@ -665,6 +869,7 @@ json adapter_to_json(const sim_adapter &ad)
                 {"port_mode", ad.port_mode},    {"vpd_vendor", ad.vpd_vendor},
                 {"name", ad.name},
                 {"temp_junction", ad.temp_junction}, {"temp_board", ad.temp_board},
+                {"temp_sensors", ad.temp_sensors},
                 {"vpd_part_number", ad.vpd_part_number}, {"vpd_fru", ad.vpd_fru},
                 {"fru_size", ad.fru_size},      {"prototype", ad.prototype},
                 {"serial_unprogrammed", ad.serial_unprogrammed}, {"pcie_gen", ad.pcie_gen},
@@ -672,6 +877,13 @@ json adapter_to_json(const sim_adapter &ad)
     obj["vpd_keywords"] = json::object();
     for (const auto &[key, value] : ad.vpd_keywords)
         obj["vpd_keywords"][key] = value;
+    obj["flash_status"] = ad.flash_status;
+    obj["flash_part_status"] = json::object();
+    for (const auto &[part, status] : ad.flash_part_status)
+        obj["flash_part_status"][part] = status;
+    obj["fw_partitions"] = ad.fw_partitions;
+    obj["vpd_version"] = ad.vpd_version;
+    obj["vpd_fault"] = ad.vpd_fault;
     obj["functions"] = json::array();
     for (const auto &fn : ad.functions)
         obj["functions"].push_back(function_to_json(fn));

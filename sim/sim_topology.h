@@ -14,6 +14,45 @@
 
 inline constexpr uint64_t sim_default_jbod_disk_bytes = 4000000000000ull; // 4 TB
 
+// What a port's SFP module holds beyond what its media gives (sim_sfp.cpp):
+// each field -1 (or empty) leaves the byte as the media's module has it.
+struct sim_sfp_module {
+    int identifier = -1;        // A0h byte 0: 1 GBIC, 3 SFP, others unknown
+    int connector = -1;         // A0h byte 2
+    bool has_transceiver = false;
+    uint64_t transceiver = 0;   // A0h bytes 3-10, byte 10 the most significant (as the display prints them)
+    int encoding = -1;          // A0h byte 11
+    int wavelength = -1;        // A0h bytes 60-61, nm
+    std::string diagnostics;    // "internal", "external" or "none" (no digital diagnostics)
+    int alarm_flags = -1;       // A2h bytes 112-113, big-endian
+    int warning_flags = -1;     // A2h bytes 116-117
+
+    bool set() const
+    {
+        return identifier >= 0 || connector >= 0 || has_transceiver || encoding >= 0 || wavelength >= 0 ||
+               !diagnostics.empty() || alarm_flags >= 0 || warning_flags >= 0;
+    }
+};
+
+// A port log the firmware answers in place of its own (sim_debug.cpp):
+// the signature, where the ring starts, and its records from there on,
+// wrapping at 256.
+struct sim_plog_record {
+    uint32_t mid = 0;           // module id (the display knows 0 to 7)
+    uint32_t eid = 0;           // event id (0 to 24)
+    uint32_t type = 0;          // 1 integers, 2 string, anything else as sent; 0: by its contents
+    std::vector<uint32_t> ints; // at most 8
+    std::string text;           // at most 32 characters
+};
+
+struct sim_port_log {
+    bool set = false;           // the topology gives the log
+    std::string signature = "12pl123";
+    uint32_t head = 0;          // 0 to 255
+    bool wrapped = false;       // the ring has gone round: the other slots hold older records
+    std::vector<sim_plog_record> records; // at most 255
+};
+
 struct sim_function {
     std::string pci;            // "0000:05:00.0", as the driver directory lists it
     uint32_t ioc_type = 0;      // XEL_IOC_TYPE_FC, _FCoE (driver xel) or _LL (driver kwo)
@@ -31,10 +70,17 @@ struct sim_function {
     bool authfail = false;      // the fabric refuses its authentication (storage functions)
     uint32_t sfp_media = 3;     // its port's SFP media (xel_defs_sfp_media_t)
     bool sfp_present = true;    // its port holds an SFP module
+    sim_sfp_module sfp;         // its port's module, as far as it differs from the media's
+    sim_port_log port_log;      // its firmware's port log, when the topology gives one
+    wwn_t faa_pwwn = 0;         // the port WWN the fabric assigns it (0: none; storage functions)
+    uint32_t faa_source = 3;    // who assigns it: 3 the fabric, 2 a blade system
     uint32_t qos = 0;           // QoS and target rate limiting as its port reports them (storage functions)
     uint32_t ratelimit = 0;
     uint32_t roles = 1;         // its base logical port's roles: 1 initiator, 2 target, 4 IP over FC
+    uint32_t lunmask_status = 0; // the LUN masking status its initiator module starts with: 0 disabled, 1 enabled, 255 uninitialised, others unknown
+    uint32_t log_level = 3;     // the level its driver's modules read until one is set (3: Warning)
     bool phy = true;            // its port holds a 10G PHY module (converged and Ethernet ports)
+    uint32_t phy_status = 0;    // the status the PHY module reports when present: 0 good, 2 bad, others unknown
     uint32_t cee_reason = 0;    // why DCB on its port is not active (0: active); what its peer sends:
     uint32_t cee_pfc_primap = 0x08; // the priorities with flow control
     std::string lldp_chassis_id; // a MAC address, an IPv4 or IPv6 address, or a name
@@ -98,7 +144,18 @@ struct sim_adapter {
     uint32_t pcie_lanes_orig = 8; // lanes at power-on
     uint16_t temp_junction = 420; // raw junction sensor reading (10 bits)
     uint16_t temp_board = 9088;   // raw board sensor reading (signed, 1/256 degree)
+    std::string temp_sensors = "both"; // the sensors fitted: both, junction, board or none
     std::string name;           // the adapter name the host starts with
+    // The flash as its attributes report it (sim_records.cpp): the flash's
+    // status, each listed partition's ("type.instance" -> xel_flash_status_t),
+    // and how many firmware image partitions it holds.
+    uint32_t flash_status = 0;
+    std::vector<std::pair<std::string, uint32_t>> flash_part_status;
+    uint32_t fw_partitions = 1;
+    // The VPD record's version, and a fault in its PCI VPD image:
+    // "checksum" (RV does not sum to 0), "no_rv" or "no_v0".
+    uint32_t vpd_version = 1;
+    std::string vpd_fault;
     std::vector<sim_function> functions;
 
     // The PCI address that stands for the adapter: its lowest function.

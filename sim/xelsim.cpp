@@ -7,8 +7,10 @@
 #include "sim_fabric_diag.h"
 #include "sim_fabric_events.h"
 #include "sim_faults.h"
+#include "sim_flash.h"
 #include "sim_netlink.h"
 #include "sim_paths.h"
+#include "sim_port.h"
 #include "sim_state.h"
 #include "sim_topology.h"
 #include "xel_aen_records.h"
@@ -46,6 +48,7 @@ const char usage_text[] =
     "                               each line ends with a digest of the request's bytes as sent\n"
     "  frames [--clear]             the ELS and CT frames and the CDBs the fabric saw, or forget them\n"
     "  sfp PCI                      the EEPROM of the SFP in the function's port, in hexadecimal\n"
+    "  sfp PCI --remove | --insert  pull the port's SFP module out (its link goes down), or put it back\n"
     "  vpd PCI                      the VPD the function's adapter reports, in hexadecimal\n"
     "  fault add --fn PCI --cmd CODE --status N [--times N | --once]\n"
     "                               answer the code with a status\n"
@@ -62,6 +65,8 @@ const char usage_text[] =
     "  fault add --fn PCI --frame token|timeout|reject:RR:EE|route:N|cut:N [--times N | --once]\n"
     "                               the next pass-through frame's answer: its token changed, none (time-out),\n"
     "                               a reject (hex reason and explanation), a trace route rejection, cut short\n"
+    "  fault add --fn PCI --cmd CODE --hang SECONDS|never [--times N | --once]\n"
+    "                               the request answers only after SECONDS of the host's time, or never\n"
     "  fault add ... --after N      let the first N requests the fault meets pass untouched\n"
     "  fault list                   the faults still pending\n"
     "  fault clear                  remove every fault\n"
@@ -242,7 +247,7 @@ bool parse_code(const std::string &text, uint32_t *cmd)
 }
 
 struct fault_options {
-    std::string pci, cmd, status, err, result, frame;
+    std::string pci, cmd, status, err, result, frame, hang;
     bool never_state = false;
     bool flash_half = false;    // a flash write keeps half its data (and answers --status, else 1)
     bool flash_corrupt = false; // a flash read answers other bytes
@@ -279,6 +284,8 @@ std::string read_fault_options(const args_t &args, fault_options *o)
             o->result = args[++i];
         } else if (opt == "--frame") {
             o->frame = args[++i];
+        } else if (opt == "--hang") {
+            o->hang = args[++i];
         } else if (opt == "--times") {
             if (!parse_number(args[++i], 10, 1000000, &count) || count == 0)
                 return "--times wants a count from 1";
@@ -292,10 +299,10 @@ std::string read_fault_options(const args_t &args, fault_options *o)
         }
     }
     int effects = (!o->status.empty() && !o->flash_half) + !o->err.empty() + !o->result.empty() + o->never_state +
-                  o->flash_half + o->flash_corrupt + !o->frame.empty();
+                  o->flash_half + o->flash_corrupt + !o->frame.empty() + !o->hang.empty();
     if (o->pci.empty() || effects != 1)
         return "fault add wants --fn and one of --status, --errno, --result, --never-state, --flash-half, "
-               "--flash-corrupt, --frame";
+               "--flash-corrupt, --frame, --hang";
     if (!o->frame.empty()) {
         if (!o->cmd.empty())
             return "--frame takes no --cmd";
@@ -303,7 +310,7 @@ std::string read_fault_options(const args_t &args, fault_options *o)
         if (!o->cmd.empty())
             return "--flash-half and --flash-corrupt take no --cmd";
     } else if (!o->never_state && o->cmd.empty()) {
-        return "--status, --errno and --result want --cmd";
+        return "--status, --errno, --result and --hang want --cmd";
     }
     return "";
 }
@@ -330,6 +337,11 @@ std::string make_fault(const fault_options &o, sim_fault *fault)
             return "--status wants a status from 0 to 255";
         if (!o.status.empty())
             fault->value = static_cast<int>(status);
+    } else if (!o.hang.empty()) {
+        fault->kind = sim_fault_kind::hang;
+        if (o.hang != "never" && (!parse_number(o.hang, 10, 86400, &status) || status == 0))
+            return "--hang wants seconds from 1 to 86400, or never";
+        fault->value = o.hang == "never" ? 0 : static_cast<int>(status) * 1000;
     } else if (o.never_state) {
         fault->kind = sim_fault_kind::never_state;
         if (fault->cmd && !sim_never_state_code(fault->cmd))
@@ -358,8 +370,14 @@ int fault_add(const args_t &args)
     if (!problem.empty())
         return usage_error(problem);
     bool known = false;
+    bool debugfs = false;
     int status = with_host([&](sim_store::session &s) {
-        if ((known = s.state.functions.count(fault.pci) > 0)) {
+        for (const auto &ad : s.state.topology.adapters)
+            for (const auto &fn : ad.functions)
+                if (fn.pci == fault.pci)
+                    debugfs = sim_served_from_debugfs(fn.storage(), fault.cmd);
+        known = s.state.functions.count(fault.pci) > 0;
+        if (known && !(debugfs && fault.kind != sim_fault_kind::transport_errno && fault.kind != sim_fault_kind::hang)) {
             s.state.faults.push_back(fault);
             s.changed = true;
         }
@@ -368,6 +386,8 @@ int fault_add(const args_t &args)
         return status;
     if (!known)
         return failure("no PCI function " + fault.pci + " in the emulated host");
+    if (debugfs && fault.kind != sim_fault_kind::transport_errno && fault.kind != sim_fault_kind::hang)
+        return failure(options.cmd + " is read from debugfs on " + fault.pci + ": only --errno and --hang apply");
     std::printf("Fault added: %s\n", sim_fault_text(fault).c_str());
     return 0;
 }
@@ -432,10 +452,14 @@ void print_sfp(const uint8_t *eeprom)
         }
 }
 
+// Prints the module's EEPROM; --remove pulls the module out of the port
+// (its link goes down), --insert puts it back.
 int cmd_sfp(const args_t &args)
 {
-    if (args.size() != 1)
-        return usage_error("sfp takes a PCI function");
+    bool pull = args.size() == 2 && args[1] == "--remove";
+    bool insert = args.size() == 2 && args[1] == "--insert";
+    if (args.size() != 1 && !pull && !insert)
+        return usage_error("sfp takes a PCI function, then --remove or --insert if any");
     std::string root = sim_root_from_environment();
     std::vector<uint8_t> record(xel_cmd_size(XEL_CMD_DIAG_SFP_QUERY));
     bool found = false;
@@ -446,6 +470,10 @@ int cmd_sfp(const args_t &args)
                 if (!found && ref.function->pci == args[0]) {
                     found = true;
                     sim_call call{s.state, ref, s.state.functions.at(ref.function->pci), record, root};
+                    if (pull || insert) {
+                        sim_port_of(call).sfp_present = insert;
+                        s.changed = true;
+                    }
                     answer = sim_sfp_query(call);
                 }
     });
@@ -453,6 +481,10 @@ int cmd_sfp(const args_t &args)
         return status;
     if (!found)
         return failure("no PCI function " + args[0] + " with a driver in the emulated host");
+    if (pull || insert) {
+        std::printf("SFP module %s the port of %s\n", pull ? "pulled out of" : "inserted into", args[0].c_str());
+        return 0;
+    }
     if (answer == XEL_STATUS_NO_SFP_DEV)
         return failure("no SFP module in the port of " + args[0]);
     print_sfp(record.data() + sizeof(xel_ioctl_hdr_t));
@@ -500,6 +532,8 @@ int cmd_reboot(const args_t &args)
     std::string error;
     int status = with_host([&](sim_store::session &s) {
         sim_reboot_changes changes = sim_reboot_host(s.state);
+        for (const auto &ad : s.state.topology.adapters)
+            sim_flash_boot_vpd(sim_root_from_environment(), ad);
         for (const std::string &pci : changes.removed)
             sim_remove_network_function_files(sim_root_from_environment(), pci);
         for (const std::string &pci : changes.added)

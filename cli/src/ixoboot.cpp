@@ -8,6 +8,7 @@
 #include "ixomain.h"
 #include "xell_adapter.h"
 #include "xell_boot.h"
+#include "xell_sys.h"
 
 #include <unistd.h>
 
@@ -100,7 +101,10 @@ xel_status_t ixo_boot_update_progress_indicator(ixo_boot_job *job, xell_t *ioc)
     // With -j standard output holds the document alone.
     bool spin = isatty(STDOUT_FILENO) != 0 && !ixo_json_enabled();
     bool timed_out = false;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    // A tick is a second, as long as the system's waits last (tests scale them).
+    auto tick_length = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double, std::milli>(xell_os().wait_length_ms(1000)));
+    auto deadline = std::chrono::steady_clock::now() + tick_length;
     {
         std::unique_lock<std::mutex> lock(job->wc.mutex);
         for (int tick = 0; job->wc.value == 0;) {
@@ -114,7 +118,7 @@ xel_status_t ixo_boot_update_progress_indicator(ixo_boot_job *job, xell_t *ioc)
                 std::fputs("boot code update timed out \n", stdout);
                 timed_out = true;
             }
-            deadline += std::chrono::seconds(1);
+            deadline += tick_length;
         }
     }
     worker.join();

@@ -114,7 +114,24 @@ def number(display, label):
     return float(field(display, label).split()[0])
 
 
-def check_display(display, f, meas):
+def check_status(display, f, a2):
+    """Status/control (A2h 110) and the alarm (112-113) and warning (116-117)
+    flags, shown only for a module with digital diagnostics (A0h 92 bit 6)."""
+    names = {1: "GBIC", 3: "SFP"}
+    if field(display, "Identifier:").split("\t")[-1] != names.get(f["identifier"], "Unknown"):
+        fail(f"identifier {f['identifier']} named {field(display, 'Identifier:')!r}")
+    if not f["ddm_type"] & 0x40:
+        if re.search(r"^(Status/Ctrl|Alarm/Warning):", display, re.M):
+            fail("diagnostics shown for a module without them")
+        return
+    if field(display, "Status/Ctrl:") != f"{a2[110]:02x}":
+        fail(f"status/control {field(display, 'Status/Ctrl:')}, the EEPROM holds {a2[110]:02x}")
+    flags = bytes([a2[112], a2[113], a2[116], a2[117]]).hex()
+    if field(display, "Alarm/Warning:") != flags:
+        fail(f"alarm and warning flags {field(display, 'Alarm/Warning:')}, the EEPROM holds {flags}")
+
+
+def check_display(display, f, a2, meas):
     exact = [("Identifier:", str(f["identifier"])), ("Connector:", str(f["connector"])),
              ("Encoding:", str(f["encoding"])), ("Baud Rate:", str(f["br_nominal"])),
              ("Length 50u:", str(f["length_om2"])), ("Length 62.5u:", str(f["length_om1"])),
@@ -133,6 +150,7 @@ def check_display(display, f, meas):
     speeds = sorted(s for bit, s in FC_SPEEDS.items() if f["transceiver"][7] & (1 << bit))
     if f["transceiver"][0] >> 4 == 0 and not xcvr[1].startswith(",".join(map(str, speeds)) + "_MB/s"):
         fail(f"FC speeds {xcvr[1]!r}, the EEPROM gives {speeds}")
+    check_status(display, f, a2)
     if meas is None:
         return
     kind, *values = meas
@@ -161,7 +179,7 @@ def main():
         print(f"{kind}ly calibrated: {t:.3f} C, {v:.4f} V, {i:.3f} mA, Tx {tx:.4f} mW, Rx {rx:.4f} mW")
     if len(sys.argv) == 3:
         with open(sys.argv[2]) as d:
-            check_display(d.read(), f, meas)
+            check_display(d.read(), f, a2, meas)
         print("the display agrees")
 
 

@@ -346,7 +346,7 @@ $ ixo-sim adapter --query 4 | head -3
 | 	model info:        Tessary XN1002 10Gbps NIC
 | 	OEM info:          N/A
 $ ixo-sim adapter --query 4 | tail -3
-| 	        flashed:   NA
+| 	        flashed:   4.2.0.7
 | 	fw version:        4.2.0.7
 |
 # The adapter whose network function is disabled is not enabled yet.

@@ -124,6 +124,10 @@ $ ixo-sim debug --membase 1/0/0
 $ ixo-sim debug --memread 1/0/0 1000 10
 | 1000: 00001000 00001004 00001008 0000100c 00001010 00001014 00001018 0000101c 
 | 1020: 00001020 00001024 
+# The network driver finds the memory read's buffer by the record's own
+# pointer (at 32, the count in words at 8), as the real driver does.
+$ ixo-sim debug --memread 2/0/2 1000 4
+| 1000: 00001000 00001004 00001008 0000100c 
 $ ixo-sim debug --memread 1/0/0
 | 0: 00000000 
 $ ixo-sim debug --memread 1/0/0 1000 1025

@@ -51,11 +51,11 @@ $ xelsim log
 
 # Command lines it refuses.
 $ xelsim fault add --fn 0000:05:00.0 --status 5
-! xelsim: --status, --errno and --result want --cmd
+! xelsim: --status, --errno, --result and --hang want --cmd
 ! (see 'xelsim help')
 [2]
 $ xelsim fault add --fn 0000:05:00.0 --cmd 0xC0084303 --status 5 --errno EIO
-! xelsim: fault add wants --fn and one of --status, --errno, --result, --never-state, --flash-half, --flash-corrupt, --frame
+! xelsim: fault add wants --fn and one of --status, --errno, --result, --never-state, --flash-half, --flash-corrupt, --frame, --hang
 ! (see 'xelsim help')
 [2]
 $ xelsim fault add --fn 0000:05:00.0 --never-state --cmd 0xC2104307
@@ -98,6 +98,7 @@ $ xelsim
 !                                each line ends with a digest of the request's bytes as sent
 !   frames [--clear]             the ELS and CT frames and the CDBs the fabric saw, or forget them
 !   sfp PCI                      the EEPROM of the SFP in the function's port, in hexadecimal
+!   sfp PCI --remove | --insert  pull the port's SFP module out (its link goes down), or put it back
 !   vpd PCI                      the VPD the function's adapter reports, in hexadecimal
 !   fault add --fn PCI --cmd CODE --status N [--times N | --once]
 !                                answer the code with a status
@@ -114,6 +115,8 @@ $ xelsim
 !   fault add --fn PCI --frame token|timeout|reject:RR:EE|route:N|cut:N [--times N | --once]
 !                                the next pass-through frame's answer: its token changed, none (time-out),
 !                                a reject (hex reason and explanation), a trace route rejection, cut short
+!   fault add --fn PCI --cmd CODE --hang SECONDS|never [--times N | --once]
+!                                the request answers only after SECONDS of the host's time, or never
 !   fault add ... --after N      let the first N requests the fault meets pass untouched
 !   fault list                   the faults still pending
 !   fault clear                  remove every fault

@@ -50,6 +50,10 @@ public:
     virtual int mount(const char *source, const char *target, const char *fstype, unsigned long flags,
                       const void *data) = 0;
     virtual void sleep_ms(unsigned milliseconds) = 0;
+    // How long a wait of the given length lasts here, in milliseconds: the
+    // length itself, shorter or longer where tests scale time. For waits
+    // that cannot go through sleep_ms (a timed wait on a condition).
+    virtual double wait_length_ms(unsigned milliseconds) { return milliseconds; }
     virtual pid_t getpid() = 0;
 };
 
