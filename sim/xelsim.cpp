@@ -323,7 +323,7 @@ std::string make_fault(const fault_options &o, sim_fault *fault)
     fault->after = o.after;
     if (!o.cmd.empty() && !parse_code(o.cmd, &fault->cmd))
         return "not a command code: " + o.cmd;
-    unsigned long status;
+    unsigned long status = 0;
     if (!o.frame.empty()) {
         fault->kind = sim_fault_kind::frame;
         fault->cmd = XEL_CMD_FCPT;
