@@ -34,6 +34,7 @@ TYPED = {
     ("ipfc", "--stats"): "statistics",
     ("phy", "--stats"): "statistics",
     ("dcb", "--stats"): "statistics",
+    ("rport", "--list"): "rport-list",
 }
 
 # A host whose adapter is a NIC only.
@@ -236,6 +237,35 @@ class JsonTest(unittest.TestCase):
                     self.assertEqual(line, expected)
                 if topology == "empty":
                     self.assertEqual(doc["messages"], [{"severity": "notice", "text": "No XEL adapters found"}])
+
+    def test_rport_list_shows_what_the_table_shows(self):
+        for topology in ("default", "mixed"):
+            host = Host(topology)
+            for target in host.complete("rport", "--list"):
+                if not re.fullmatch(r"\d+/\d+(/\d+)?", target):
+                    continue
+                with self.subTest(host=topology, target=target):
+                    text = host.run("rport", "--list", target)
+                    doc = self.document(host.run("-j", "rport", "--list", target))
+                    self.assertEqual(doc["status"] != 0, text.returncode != 0)
+                    if text.returncode != 0:
+                        continue
+                    self.assertEqual(doc["local_port_pwwn"] is not None, True)
+                    table = text.stdout.splitlines()
+                    if doc["remote_port_count"] == 0:
+                        self.assertEqual(table, ["No Remote Ports found..."])
+                        continue
+                    self.assertEqual(table[0], "Num RPORTs = %d" % doc["remote_port_count"])
+                    self.assertEqual(len(table[5:-1]), len(doc["remote_ports"]))
+                    for line, rp in zip(table[5:-1], doc["remote_ports"]):
+                        function = {"initiator": "I", "target": "T", None: "-"}[rp["scsi_function"]]
+                        expected = "%s   %s     %s/%d     %-3s%s%-9s  %s  %-4d" % (
+                            rp["fc_address"], rp["pwwn"], rp["qos_priority"], rp["qos_flow_id"],
+                            rp["speed"] or "---", "*    " if rp["trl_enforced"] else "     ", rp["state"],
+                            function, rp["data_field_size"])
+                        self.assertEqual(line, expected)
+                        if rp["speed_gbps"] is not None:
+                            self.assertEqual(rp["speed"], "%dG" % rp["speed_gbps"])
 
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
