@@ -35,6 +35,7 @@ TYPED = {
     ("phy", "--stats"): "statistics",
     ("dcb", "--stats"): "statistics",
     ("rport", "--list"): "rport-list",
+    ("fcpim", "--lunlist"): "fcpim-lunlist",
 }
 
 # A host whose adapter is a NIC only.
@@ -267,6 +268,25 @@ class JsonTest(unittest.TestCase):
                         if rp["speed_gbps"] is not None:
                             self.assertEqual(rp["speed"], "%dG" % rp["speed_gbps"])
 
+    def test_fcpim_lunlist_shows_what_the_table_shows(self):
+        host = Host("default")
+        # Masking enabled leaves the masked target fewer LUNs.
+        for words in ([], ["--lunmaskadd", "1/0", "50:00:7a:3c:a0:05:10:00", "0003-0000-0000-0000"],
+                      ["--lunmaskenable", "1/0"]):
+            if words:
+                host.run("fcpim", *words)
+            for form in ([], ["-v"]):
+                with self.subTest(words=words, form=form):
+                    text = host.run("fcpim", "--lunlist", "1/0", *form).stdout.splitlines()[3:-1]
+                    doc = self.document(host.run("-j", "fcpim", "--lunlist", "1/0", *form))
+                    self.assertEqual(doc["status"], 0)
+                    luns = [line for line in text if line.startswith(" ")]
+                    self.assertEqual(len(luns), len(doc["luns"]))
+                    for line, lun in zip(luns, doc["luns"]):
+                        self.assertEqual(line, lunlist_line(lun, bool(form)))
+                    failed = [f for f in doc["failed_remote_ports"] if f["failure"] == "report_luns"]
+                    self.assertEqual(text.count("Report Luns failed"), len(failed))
+
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
         r = host.run("-j", "port", "--list")
@@ -468,6 +488,27 @@ def adapter_text(ad):
             out.append("\t%-19s%s\n" % (item["name"] + ":", item["value"]) if item["name"] else
                        "\t%s\n" % item["value"])
     return "".join(out)
+
+
+def lunlist_line(lun, verbose):
+    """A line of fcpim --lunlist, written from the document alone."""
+    if not verbose:
+        line = " %d:%s  %s" % (lun["target"], lun["lun"], lun["remote_port_pwwn"])
+    else:
+        line = " %d:%d:%d:%s  %s " % (lun["host"], lun["bus"], lun["target"], lun["lun"], lun["remote_port_pwwn"])
+        if lun["vendor"] is None:
+            line += "        -----"
+        else:
+            # The product column runs to its first space, that space included.
+            product = lun["product"] + (" " if len(lun["product"]) < 16 else "")
+            line += "%-8s %s %s" % (lun["vendor"], product, lun["revision"])
+        line += "  " + (lun["size"] or "------")
+        if lun["size_bytes"] is not None:
+            # Terabytes show whole, the smaller units to two decimals.
+            unit = {"MB": 2**20, "GB": 2**30, "TB": 2**40}[lun["size"][-2:]]
+            shown = lun["size_bytes"] // unit if unit == 2**40 else lun["size_bytes"] / unit
+            assert abs(shown - float(lun["size"][:-2])) < 0.01, lun
+    return line + " " + (lun["device"] + " " if lun["device"] else "------")
 
 
 def leaves(obj):
