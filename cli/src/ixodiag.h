@@ -20,3 +20,6 @@ bool ixo_diag_get_pattern(const char *word, uint32_t *pattern);
 constexpr uint32_t IXO_SFP_MAKER_OUI = 0x007a3c;
 // The SFP EEPROM decoded, as diag --sfpshow prints it.
 void ixo_sfp_print(std::FILE *out, const sfp_mem_t &sfp);
+
+// diag --tempshow as JSON: the sensors under "temperature".
+void ixo_diag_temp_json(const xel_diag_showtemp_t &temp);

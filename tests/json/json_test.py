@@ -36,6 +36,7 @@ TYPED = {
     ("dcb", "--stats"): "statistics",
     ("rport", "--list"): "rport-list",
     ("fcpim", "--lunlist"): "fcpim-lunlist",
+    ("diag", "--tempshow"): "diag-tempshow",
 }
 
 # A host whose adapter is a NIC only.
@@ -286,6 +287,25 @@ class JsonTest(unittest.TestCase):
                         self.assertEqual(line, lunlist_line(lun, bool(form)))
                     failed = [f for f in doc["failed_remote_ports"] if f["failure"] == "report_luns"]
                     self.assertEqual(text.count("Report Luns failed"), len(failed))
+
+    def test_diag_tempshow_shows_what_the_text_shows(self):
+        for topology in ("default", "mixed", NIC_HOST):
+            host = Host(topology)
+            for target in ("1", "2"):
+                with self.subTest(host=str(topology)[:20], target=target):
+                    text = host.run("diag", "--tempshow", target)
+                    doc = self.document(host.run("-j", "diag", "--tempshow", target))
+                    self.assertEqual(doc["exit_status"], text.returncode)
+                    if text.returncode != 0:
+                        continue
+                    temp = doc["temperature"]
+                    expected = ""
+                    if temp["junction_celsius"] is not None:
+                        expected += "Junction temperature :\t%f C\n" % temp["junction_celsius"]
+                    if temp["board_celsius"] is not None:
+                        expected += "Board tempsensor     :\t%f C\n" % temp["board_celsius"]
+                    self.assertEqual(text.stdout, expected)
+                    self.assertTrue(expected)
 
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
