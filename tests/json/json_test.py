@@ -37,6 +37,7 @@ TYPED = {
     ("rport", "--list"): "rport-list",
     ("fcpim", "--lunlist"): "fcpim-lunlist",
     ("diag", "--tempshow"): "diag-tempshow",
+    ("diag", "--sfpshow"): "diag-sfpshow",
 }
 
 # A host whose adapter is a NIC only.
@@ -307,6 +308,24 @@ class JsonTest(unittest.TestCase):
                     self.assertEqual(text.stdout, expected)
                     self.assertTrue(expected)
 
+    def test_diag_sfpshow_shows_what_the_text_shows(self):
+        for topology in ("default", "mixed", NIC_HOST):
+            host = Host(topology)
+            for target in host.complete("diag", "--sfpshow"):
+                if not re.fullmatch(r"\d+/\d+", target):
+                    continue
+                with self.subTest(host=str(topology)[:20], target=target):
+                    text = host.run("diag", "--sfpshow", target)
+                    doc = self.document(host.run("-j", "diag", "--sfpshow", target))
+                    self.assertEqual(doc["exit_status"], text.returncode)
+                    if text.returncode != 0 or doc["sfp"] is None:
+                        continue
+                    shown = text.stdout.splitlines()
+                    for line in sfp_lines(doc["sfp"]):
+                        self.assertIn(line, shown)
+                    self.assertIn("Transceiver:    %s\t" % doc["sfp"]["transceiver_code"], text.stdout)
+                    self.assertEqual("UNSUPPORTED SFP" in text.stdout, not doc["sfp"]["supported"])
+
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
         r = host.run("-j", "port", "--list")
@@ -529,6 +548,35 @@ def lunlist_line(lun, verbose):
             shown = lun["size_bytes"] // unit if unit == 2**40 else lun["size_bytes"] / unit
             assert abs(shown - float(lun["size"][:-2])) < 0.01, lun
     return line + " " + (lun["device"] + " " if lun["device"] else "------")
+
+
+def sfp_lines(sfp):
+    """Lines diag --sfpshow prints, written from the document alone."""
+    def named(label, key):
+        name = sfp[key]
+        space = "" if name in ("Vendor specific", "Unallocated") else " "
+        return "%-16s%d \t%s%s" % (label, sfp[key + "_code"], name, space)
+
+    lines = [named("Identifier:", "identifier").rstrip(), named("Connector:", "connector"),
+             named("Encoding:", "encoding"),
+             "Baud Rate:      %d (units 100 megabaud)" % (sfp["baud_rate_mbaud"] // 100),
+             "Length 50u:     %d (units 10 meters)" % (sfp["length_50u_m"] // 10),
+             "Length Cu:      %d (units 1 meter)" % sfp["length_copper_m"],
+             "Vendor Name:    %-16s" % (sfp["vendor_name"] or ""), "Vendor OUI:     %s " % sfp["vendor_oui"],
+             "Vendor PN:      %-16s" % (sfp["vendor_pn"] or ""), "Vendor Rev:     %-4s" % (sfp["vendor_revision"] or ""),
+             "Wavelength:     %d (units nm)" % sfp["wavelength_nm"], "BR Max:         %d " % sfp["br_max"],
+             "Serial No:      %-16s" % (sfp["serial_number"] or "")]
+    diag = sfp["diagnostics"]
+    if diag is not None:
+        lines += ["Status/Ctrl:    %02x" % diag["status_control"], "Alarm/Warning:  " + diag["alarm_warning_flags"]]
+        if diag["calibration"] == "internal":
+            lines += ["Temperature:\t%f Centigrade" % diag["temperature_celsius"], "Voltage:\t%f V" % diag["voltage_v"],
+                      "RX Power:\t%f mW" % diag["rx_power_mw"]]
+        elif diag["calibration"] == "external":
+            lines += ["temperature:    %f" % diag["temperature_celsius"], "rx_power:       %f" % diag["rx_power_mw"]]
+    if sfp["power_on_hours"] is not None:
+        lines.append("Power On Hours: %d hours" % sfp["power_on_hours"])
+    return lines
 
 
 def leaves(obj):
