@@ -5,6 +5,7 @@
 
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "xell_adapter.h"
@@ -256,6 +257,7 @@ int ixo_diag_dport_disable(char **, int, ixo_id_t *id)
 
 int ixo_diag_showtemp(char **, int, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->adapter ? xell_adapter_get_first_ioc(id->adapter) : nullptr;
     if (ioc == nullptr)
         return XEL_STATUS_NO_ADAPTER;
@@ -267,6 +269,10 @@ int ixo_diag_showtemp(char **, int, ixo_id_t *id)
     // A sensor the firmware could not read is no reading at all.
     if (temp.status != XEL_STATUS_OK)
         return static_cast<int>(temp.status);
+    if (ixo_json_enabled()) {
+        ixo_diag_temp_json(temp);
+        return status;
+    }
     if (temp.ts_junc)
         std::printf("Junction temperature :\t%-f C\n", temp.junc_temp);
     if (temp.ts_brd)

@@ -20,3 +20,23 @@ bool ixo_diag_get_pattern(const char *word, uint32_t *pattern);
 constexpr uint32_t IXO_SFP_MAKER_OUI = 0x007a3c;
 // The SFP EEPROM decoded, as diag --sfpshow prints it.
 void ixo_sfp_print(std::FILE *out, const sfp_mem_t &sfp);
+
+// The module's measurements in degrees Celsius, V, mA and mW; internal
+// when the module calibrated them itself.
+struct ixo_sfp_readings {
+    bool internal = false;
+    float temperature = 0, voltage = 0, current = 0, tx_power = 0, rx_power = 0;
+};
+// False when the module monitors nothing or stores no calibrated values.
+bool ixo_sfp_readings_of(const sfp_mem_t &sfp, ixo_sfp_readings *readings);
+// The names sfpshow prints beside the identifier, connector and encoding codes.
+const char *ixo_sfp_identifier_name(uint8_t code);
+const char *ixo_sfp_connector_name(uint8_t code);
+const char *ixo_sfp_encoding_name(uint8_t code);
+// The power-on hours of the maker's own 16G modules; false for others.
+bool ixo_sfp_power_on_hours(const sfp_mem_t &sfp, uint32_t *hours);
+// diag --sfpshow as JSON: the module under "sfp" (null on a mezzanine card).
+void ixo_diag_sfp_json(const sfp_mem_t *sfp, bool supported);
+
+// diag --tempshow as JSON: the sensors under "temperature".
+void ixo_diag_temp_json(const xel_diag_showtemp_t &temp);

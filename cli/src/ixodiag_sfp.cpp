@@ -4,6 +4,7 @@
 #include "ixodiag.h"
 
 #include "ixo_commands.h"
+#include "ixo_json.h"
 #include "xell_diag.h"
 
 #include <cstring>
@@ -68,14 +69,10 @@ void print_chars(std::FILE *out, const char *label, const uint8_t *text, size_t 
 void print_connector(std::FILE *out, uint8_t code)
 {
     std::fprintf(out, "Connector:      %d \t", code);
-    if (code <= 12)
-        std::fprintf(out, "%s \n", connector_names[code]);
-    else if (code >= 32 && code <= 34)
-        std::fprintf(out, "%s \n", connector_names_hi[code - 32]);
-    else if (code >= 128)
-        std::fputs("Vendor specific\n", out);
+    if (code <= 12 || (code >= 32 && code <= 34))
+        std::fprintf(out, "%s \n", ixo_sfp_connector_name(code));
     else
-        std::fputs("Unallocated\n", out);
+        std::fprintf(out, "%s\n", ixo_sfp_connector_name(code));
 }
 
 // The FC speeds in ascending order: each mapped bit fills its slot.
@@ -119,14 +116,11 @@ void print_transceiver(std::FILE *out, const uint8_t *xcvr)
 
 void print_serial_id(std::FILE *out, const sfp_srlid_base_t &b, const sfp_srlid_ext_t &e)
 {
-    std::fprintf(out, "Identifier:     %d \t%s", b.id, b.id == 1 ? "GBIC\n" : b.id == 3 ? "SFP\n" : "Unknown\n");
+    std::fprintf(out, "Identifier:     %d \t%s\n", b.id, ixo_sfp_identifier_name(b.id));
     print_connector(out, b.connector);
     print_transceiver(out, b.xcvr);
     std::fprintf(out, "Encoding:       %d \t", b.encoding);
-    if (b.encoding <= 6)
-        std::fprintf(out, "%s \n", encoding_names[b.encoding]);
-    else
-        std::fputs("Unallocated\n", out);
+    std::fprintf(out, b.encoding <= 6 ? "%s \n" : "%s\n", ixo_sfp_encoding_name(b.encoding));
     std::fprintf(out, "Baud Rate:      %d (units 100 megabaud)\n", b.br_norm);
     std::fprintf(out, "Length 9u:      %d (units km)\n", b.len_km);
     std::fprintf(out, "Length 9u:      %d (units 100 meters)\n", b.len_100m);
@@ -155,19 +149,26 @@ void print_serial_id(std::FILE *out, const sfp_srlid_base_t &b, const sfp_srlid_
 
 // Measurements the module calibrated itself, in SFF-8472's units:
 // 1/256 degree, 100 uV, 2 uA, 0.1 uW.
-void print_internal(std::FILE *out, const uint8_t *diag)
+ixo_sfp_readings internal_readings(const uint8_t *diag)
 {
+    ixo_sfp_readings r;
+    r.internal = true;
     auto t = static_cast<int16_t>(be16(diag));
-    float temperature = static_cast<float>(t >> 8) + static_cast<float>(t & 0xFF) / 256;
-    float voltage = static_cast<float>(be16(diag + 2)) * 100 / 1000000;
-    float current = static_cast<float>(be16(diag + 4)) * 2 / 1000;
-    float tx_power = static_cast<float>(be16(diag + 6) / 10) / 1000;
-    float rx_power = static_cast<float>(be16(diag + 8) / 10) / 1000;
-    std::fprintf(out, "Temperature:\t%-f Centigrade\n", static_cast<double>(temperature));
-    std::fprintf(out, "Current:\t%-f mAmps\n", static_cast<double>(current));
-    std::fprintf(out, "Voltage:\t%-f V\n", static_cast<double>(voltage));
-    std::fprintf(out, "RX Power:\t%-f mW\n", static_cast<double>(rx_power));
-    std::fprintf(out, "Tx Power:\t%-f mW\n", static_cast<double>(tx_power));
+    r.temperature = static_cast<float>(t >> 8) + static_cast<float>(t & 0xFF) / 256;
+    r.voltage = static_cast<float>(be16(diag + 2)) * 100 / 1000000;
+    r.current = static_cast<float>(be16(diag + 4)) * 2 / 1000;
+    r.tx_power = static_cast<float>(be16(diag + 6) / 10) / 1000;
+    r.rx_power = static_cast<float>(be16(diag + 8) / 10) / 1000;
+    return r;
+}
+
+void print_internal(std::FILE *out, const ixo_sfp_readings &r)
+{
+    std::fprintf(out, "Temperature:\t%-f Centigrade\n", static_cast<double>(r.temperature));
+    std::fprintf(out, "Current:\t%-f mAmps\n", static_cast<double>(r.current));
+    std::fprintf(out, "Voltage:\t%-f V\n", static_cast<double>(r.voltage));
+    std::fprintf(out, "RX Power:\t%-f mW\n", static_cast<double>(r.rx_power));
+    std::fprintf(out, "Tx Power:\t%-f mW\n", static_cast<double>(r.tx_power));
 }
 
 // slope (unsigned, 1/256 steps) x reading + offset (signed), in the units
@@ -181,23 +182,29 @@ float calibrated(const uint8_t *constants, float reading)
 
 // Raw readings calibrated with the constants the module stores: the same
 // units as above once calibrated, shown in degrees, volts, mA and mW.
-void print_external(std::FILE *out, const sfp_diag_base_t &base, const uint8_t *diag)
+ixo_sfp_readings external_readings(const sfp_diag_base_t &base, const uint8_t *diag)
 {
+    ixo_sfp_readings r;
     auto t_raw = static_cast<float>(static_cast<int16_t>(be16(diag)));
-    float temperature = calibrated(base.temp, t_raw) / 256;
-    float voltage = calibrated(base.volt, be16(diag + 2)) * 100 / 1000000;
-    float current = calibrated(base.tx_i, be16(diag + 4)) * 2 / 1000;
-    float tx_power = calibrated(base.tx_pwr, be16(diag + 6)) / 10000;
-    float r = be16(diag + 8);
+    r.temperature = calibrated(base.temp, t_raw) / 256;
+    r.voltage = calibrated(base.volt, be16(diag + 2)) * 100 / 1000000;
+    r.current = calibrated(base.tx_i, be16(diag + 4)) * 2 / 1000;
+    r.tx_power = calibrated(base.tx_pwr, be16(diag + 6)) / 10000;
+    float raw_rx = be16(diag + 8);
     float rx = 0;
     for (int i = 0; i < 5; i++) // constant 4 first: Horner's rule
-        rx = rx * r + be_float(base.rx_pwr + 4 * i);
-    float rx_power = rx / 10000;
-    std::fprintf(out, "temperature:    %-f\n", static_cast<double>(temperature));
-    std::fprintf(out, "voltage:        %-f\n", static_cast<double>(voltage));
-    std::fprintf(out, "curr:           %-f\n", static_cast<double>(current));
-    std::fprintf(out, "tx_power:       %-f\n", static_cast<double>(tx_power));
-    std::fprintf(out, "rx_power:       %-f\n", static_cast<double>(rx_power));
+        rx = rx * raw_rx + be_float(base.rx_pwr + 4 * i);
+    r.rx_power = rx / 10000;
+    return r;
+}
+
+void print_external(std::FILE *out, const ixo_sfp_readings &r)
+{
+    std::fprintf(out, "temperature:    %-f\n", static_cast<double>(r.temperature));
+    std::fprintf(out, "voltage:        %-f\n", static_cast<double>(r.voltage));
+    std::fprintf(out, "curr:           %-f\n", static_cast<double>(r.current));
+    std::fprintf(out, "tx_power:       %-f\n", static_cast<double>(r.tx_power));
+    std::fprintf(out, "rx_power:       %-f\n", static_cast<double>(r.rx_power));
 }
 
 void print_diagnostics(std::FILE *out, const sfp_mem_t &sfp)
@@ -207,33 +214,73 @@ void print_diagnostics(std::FILE *out, const sfp_mem_t &sfp)
         return;
     const sfp_diag_ext_t &ext = sfp.diag_ext;
     std::fprintf(out, "Status/Ctrl:    %02x\n", ext.status_ctl);
-    if (type & 0x20)
-        print_internal(out, ext.diag);
-    else if (type & 0x10)
-        print_external(out, sfp.diag_base, ext.diag);
+    ixo_sfp_readings readings;
+    if (ixo_sfp_readings_of(sfp, &readings)) {
+        if (readings.internal)
+            print_internal(out, readings);
+        else
+            print_external(out, readings);
+    }
     const uint8_t flags[4] = {ext.alarm_flags[0], ext.alarm_flags[1], ext.warning_flags[0], ext.warning_flags[1]};
     std::fprintf(out, "Alarm/Warning:  %08x\n", be32(flags));
 }
 
 } // namespace
 
+bool ixo_sfp_readings_of(const sfp_mem_t &sfp, ixo_sfp_readings *readings)
+{
+    uint8_t type = sfp.srlid_ext.diag_mon_type;
+    if (!(type & 0x40) || !(type & 0x30))
+        return false;
+    *readings = (type & 0x20) ? internal_readings(sfp.diag_ext.diag) : external_readings(sfp.diag_base, sfp.diag_ext.diag);
+    return true;
+}
+
+const char *ixo_sfp_identifier_name(uint8_t code)
+{
+    return code == 1 ? "GBIC" : code == 3 ? "SFP" : "Unknown";
+}
+
+const char *ixo_sfp_connector_name(uint8_t code)
+{
+    if (code <= 12)
+        return connector_names[code];
+    if (code >= 32 && code <= 34)
+        return connector_names_hi[code - 32];
+    return code >= 128 ? "Vendor specific" : "Unallocated";
+}
+
+const char *ixo_sfp_encoding_name(uint8_t code)
+{
+    return code <= 6 ? encoding_names[code] : "Unallocated";
+}
+
+bool ixo_sfp_power_on_hours(const sfp_mem_t &sfp, uint32_t *hours)
+{
+    bool module_16g = (sfp.srlid_base.xcvr[7] & 0x20) != 0;
+    const uint8_t *oui = sfp.srlid_base.vendor_oui;
+    uint32_t vendor = static_cast<uint32_t>(oui[0]) << 16 | static_cast<uint32_t>(oui[1]) << 8 | oui[2];
+    if (!module_16g || vendor != IXO_SFP_MAKER_OUI)
+        return false;
+    const uint8_t *poh = sfp.usr_eeprom.poh;
+    *hours = static_cast<uint32_t>(poh[0]) << 16 | static_cast<uint32_t>(poh[1]) << 8 | poh[2];
+    return true;
+}
+
 void ixo_sfp_print(std::FILE *out, const sfp_mem_t &sfp)
 {
     print_serial_id(out, sfp.srlid_base, sfp.srlid_ext);
     print_diagnostics(out, sfp);
-    bool module_16g = (sfp.srlid_base.xcvr[7] & 0x20) != 0;
-    const uint8_t *oui = sfp.srlid_base.vendor_oui;
-    uint32_t vendor = static_cast<uint32_t>(oui[0]) << 16 | static_cast<uint32_t>(oui[1]) << 8 | oui[2];
-    if (module_16g && vendor == IXO_SFP_MAKER_OUI) {
-        const uint8_t *poh = sfp.usr_eeprom.poh;
-        std::fprintf(out, "Power On Hours: %u hours\n",
-                     static_cast<uint32_t>(poh[0]) << 16 | static_cast<uint32_t>(poh[1]) << 8 | poh[2]);
+    uint32_t hours = 0;
+    if (ixo_sfp_power_on_hours(sfp, &hours)) {
+        std::fprintf(out, "Power On Hours: %u hours\n", hours);
         std::fprintf(out, "O-Wrap Control: %d \n", sfp.usr_eeprom.owrap);
     }
 }
 
 int ixo_diag_sfpshow(char **, int, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr) {
         std::fputs("NULL HANDLE RETURNED BY THE LIBRARY\n", stdout);
@@ -242,6 +289,8 @@ int ixo_diag_sfpshow(char **, int, ixo_id_t *id)
     xel_ioc_attr_t attr{};
     xel_status_t status = xell_ioc_get_attr(ioc, &attr);
     if (status == XEL_STATUS_OK && attr.adapter_attr.is_mezz != 0) {
+        if (ixo_json_enabled())
+            ixo_diag_sfp_json(nullptr, true);
         std::fputs("This command is not applicable to Mezz cards.\n", stdout);
         xell_ioc_close(ioc);
         return XEL_STATUS_OK;
@@ -254,12 +303,18 @@ int ixo_diag_sfpshow(char **, int, ixo_id_t *id)
         xell_ioc_close(ioc);
         return status;
     }
-    if (status == XEL_STATUS_SFP_UNSUPP) {
+    bool supported = status != XEL_STATUS_SFP_UNSUPP;
+    status = XEL_STATUS_OK;
+    if (ixo_json_enabled()) {
+        ixo_diag_sfp_json(&sfp, supported);
+        xell_ioc_close(ioc);
+        return status;
+    }
+    if (!supported) {
         std::fputs("\n**************************************************\n"
                    "              UNSUPPORTED SFP\n"
                    "**************************************************\n\n",
                    stdout);
-        status = XEL_STATUS_OK;
     }
     ixo_sfp_print(stdout, sfp);
     xell_ioc_close(ioc);

@@ -5,6 +5,7 @@
 #include "xell_ioc.h"
 
 #include <cstdint>
+#include <string>
 
 // argv[4] the remote port WWN, then "-l <lpwwn>" pairs from argv[first].
 int ixo_fcdiag_parse_args(char **argv, int argc, int first, wwn_t *rpwwn, wwn_t *lpwwn, uint16_t *vf_id);
@@ -15,5 +16,6 @@ int ixo_fcdiag_scsitest(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint16_t vf_id);
 // A byte count: "-----" when negative, plain below 1 MiB, else in MB, GB
 // or whole TB with two decimals.
 void ixo_print_sizef(int64_t size);
+std::string ixo_sizef_text(int64_t size);
 // blocks × block_len bytes, or -1 when that does not fit.
 int64_t ixo_scsi_bytes(uint64_t blocks, uint32_t block_len);

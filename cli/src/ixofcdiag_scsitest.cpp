@@ -10,21 +10,28 @@
 #include <cstring>
 #include <memory>
 
-void ixo_print_sizef(int64_t size)
+std::string ixo_sizef_text(int64_t size)
 {
     constexpr int64_t mb = int64_t{1} << 20;
     constexpr int64_t gb = int64_t{1} << 30;
     constexpr int64_t tb = int64_t{1} << 40;
+    char buf[40];
     if (size < 0)
-        std::fputs("-----", stdout);
-    else if (size < mb)
-        std::printf("%llu", static_cast<unsigned long long>(size));
+        return "-----";
+    if (size < mb)
+        std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(size));
     else if (size >= tb)
-        std::printf("%4.2fTB", static_cast<double>(static_cast<float>(size / tb)));
+        std::snprintf(buf, sizeof buf, "%4.2fTB", static_cast<double>(static_cast<float>(size / tb)));
     else if (size >= gb)
-        std::printf("%4.2fGB", static_cast<double>(static_cast<float>(size) / static_cast<float>(gb)));
+        std::snprintf(buf, sizeof buf, "%4.2fGB", static_cast<double>(static_cast<float>(size) / static_cast<float>(gb)));
     else
-        std::printf("%4.2fMB", static_cast<double>(static_cast<float>(size) / static_cast<float>(mb)));
+        std::snprintf(buf, sizeof buf, "%4.2fMB", static_cast<double>(static_cast<float>(size) / static_cast<float>(mb)));
+    return buf;
+}
+
+void ixo_print_sizef(int64_t size)
+{
+    std::fputs(ixo_sizef_text(size).c_str(), stdout);
 }
 
 int64_t ixo_scsi_bytes(uint64_t blocks, uint32_t block_len)

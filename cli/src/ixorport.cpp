@@ -2,7 +2,9 @@
 // one's attributes, statistics and assigned speed.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_lpwwn.h"
+#include "ixorport_list.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "xell_lport.h"
@@ -42,11 +44,7 @@ void ixo_rport_usage(bool bhelp)
     ixo_usage_pcifn_id_fn_form();
 }
 
-namespace {
-
-constexpr int ixo_max_rports = 1024;
-
-const char *ixo_qos_letter(uint8_t priority)
+const char *ixo_rport_qos_letter(uint8_t priority)
 {
     switch (priority) {
     case XEL_QOS_HIGH:
@@ -66,6 +64,10 @@ const char *ixo_rport_function(uint32_t scsi_function, const char *initiator, co
            : scsi_function == XEL_RPORT_SCSI_TARGET  ? target
                                                      : none;
 }
+
+namespace {
+
+constexpr int ixo_max_rports = 1024;
 
 const char *ixo_cos_text(uint32_t cos)
 {
@@ -91,53 +93,92 @@ int ixo_rport_args(char **argv, int argc, int first, wwn_t *rpwwn, wwn_t *lpwwn)
     return ixo_fill_vfid_lpwwn(argv, argc, first, &vf_id, lpwwn);
 }
 
-void ixo_rport_row(const xel_rport_attr_t &attr)
+void ixo_rport_row(const ixo_rport_list_row &row)
 {
-    std::printf("%06x   ", xel_pid_value(attr.pid));
-    ixo_print_pwwn(attr.pwwn);
+    std::printf("%06x   ", row.fc_id);
+    ixo_print_pwwn(row.pwwn);
     std::fputs("   ", stdout);
-    std::printf("  %s", ixo_qos_letter(attr.qos_attr.qos_priority));
+    std::printf("  %s", ixo_rport_qos_letter(row.qos_priority));
     std::fputs("/", stdout);
-    std::printf("%d", static_cast<int>(attr.qos_attr.qos_flow_id));
+    std::printf("%d", row.qos_flow_id);
     std::fputs("     ", stdout);
-    std::printf("%-1s", xell_port_speed_to_string(static_cast<int32_t>(attr.curr_speed)));
-    std::fputs(attr.trl_enforced ? "*    " : "     ", stdout);
-    std::printf("%-9s  ", xell_rport_state_to_string(static_cast<int32_t>(attr.state)));
-    std::fputs(ixo_rport_function(attr.scsi_function, "I", "T", "-"), stdout);
+    std::printf("%-1s", xell_port_speed_to_string(row.speed));
+    std::fputs(row.trl_enforced ? "*    " : "     ", stdout);
+    std::printf("%-9s  ", xell_rport_state_to_string(row.state));
+    std::fputs(ixo_rport_function(row.scsi_function, "I", "T", "-"), stdout);
     std::fputs("  ", stdout);
-    std::printf("%-4d", static_cast<int>(attr.df_sz));
+    std::printf("%-4d", row.df_sz);
     std::fputs("\n", stdout);
+}
+
+ixo_rport_list_row ixo_rport_list_entry(const xel_rport_attr_t &attr)
+{
+    ixo_rport_list_row row;
+    row.fc_id = xel_pid_value(attr.pid);
+    row.pwwn = attr.pwwn;
+    row.qos_priority = attr.qos_attr.qos_priority;
+    row.qos_flow_id = static_cast<int>(attr.qos_attr.qos_flow_id);
+    row.speed = static_cast<int32_t>(attr.curr_speed);
+    row.trl_enforced = attr.trl_enforced != 0;
+    row.state = static_cast<int32_t>(attr.state);
+    row.scsi_function = attr.scsi_function;
+    row.df_sz = static_cast<int>(attr.df_sz);
+    return row;
+}
+
+xel_status_t ixo_gather_rport_list(xell_t *ioc, ixo_rport_list_data &list)
+{
+    std::vector<xel_rport_qualifier_t> quals(ixo_max_rports);
+    int count = ixo_max_rports;
+    xel_status_t status = xell_lport_get_rport_qualifiers(ioc, 0, list.lpwwn, quals.data(), &count);
+    if (status != XEL_STATUS_OK)
+        return status;
+    list.count = count;
+    for (int i = 0; i < count; i++) {
+        xel_rport_attr_t attr{};
+        status = xell_rport_get_attr_by_qualifier(ioc, 0, list.lpwwn, quals[static_cast<size_t>(i)], &attr);
+        if (status != XEL_STATUS_OK) {
+            list.failed = true;
+            list.failed_pwwn = quals[static_cast<size_t>(i)].pwwn;
+            return status;
+        }
+        list.rows.push_back(ixo_rport_list_entry(attr));
+    }
+    return XEL_STATUS_OK;
+}
+
+void ixo_print_rport_list(const ixo_rport_list_data &list)
+{
+    if (list.count == 0) {
+        std::fputs("No Remote Ports found...\n", stdout);
+        return;
+    }
+    std::printf("Num RPORTs = %d\n\n", list.count);
+    ixo_print_header_line(75);
+    std::fputs("FC Addr  Remote Port PWWN          QOS-P/F   SPD     State     F  df_sz\n", stdout);
+    ixo_print_header_line(75);
+    for (const ixo_rport_list_row &row : list.rows)
+        ixo_rport_row(row);
+    if (list.failed) {
+        ixo_print_pwwn(list.failed_pwwn);
+        std::fputs("\n", stdout);
+        return;
+    }
+    ixo_print_header_line(75);
 }
 
 int ixo_rport_list(xell_t *ioc, wwn_t lpwwn)
 {
-    if (lpwwn == 0)
-        lpwwn = xell_ioc_get_pwwn(ioc);
-    std::vector<xel_rport_qualifier_t> quals(ixo_max_rports);
-    int count = ixo_max_rports;
-    xel_status_t status = xell_lport_get_rport_qualifiers(ioc, 0, lpwwn, quals.data(), &count);
-    if (status != XEL_STATUS_OK)
+    ixo_rport_list_data list;
+    list.lpwwn = lpwwn == 0 ? xell_ioc_get_pwwn(ioc) : lpwwn;
+    xel_status_t status = ixo_gather_rport_list(ioc, list);
+    if (status != XEL_STATUS_OK && !list.failed)
         return status;
-    if (count == 0) {
-        std::fputs("No Remote Ports found...\n", stdout);
-        return XEL_STATUS_OK;
-    }
-    std::printf("Num RPORTs = %d\n\n", count);
-    ixo_print_header_line(75);
-    std::fputs("FC Addr  Remote Port PWWN          QOS-P/F   SPD     State     F  df_sz\n", stdout);
-    ixo_print_header_line(75);
-    for (int i = 0; i < count; i++) {
-        xel_rport_attr_t attr{};
-        status = xell_rport_get_attr_by_qualifier(ioc, 0, lpwwn, quals[static_cast<size_t>(i)], &attr);
-        if (status != XEL_STATUS_OK) {
-            ixo_print_pwwn(quals[static_cast<size_t>(i)].pwwn);
-            std::fputs("\n", stdout);
-            return status;
-        }
-        ixo_rport_row(attr);
-    }
-    ixo_print_header_line(75);
-    return XEL_STATUS_OK;
+    if (ixo_json_enabled())
+        ixo_rport_list_json(list);
+    else
+        ixo_print_rport_list(list);
+    return status;
 }
 
 // Bytes first to last of the INQUIRY data as a terminated string.
@@ -233,6 +274,7 @@ int ixo_rport_trlspd(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint32_t speed)
 
 int ixo_rport_list_hdlr(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     wwn_t lpwwn = 0;
     uint16_t vf_id = 0;
     int error = ixo_fill_vfid_lpwwn(argv, argc, 4, &vf_id, &lpwwn);

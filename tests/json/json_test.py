@@ -34,6 +34,10 @@ TYPED = {
     ("ipfc", "--stats"): "statistics",
     ("phy", "--stats"): "statistics",
     ("dcb", "--stats"): "statistics",
+    ("rport", "--list"): "rport-list",
+    ("fcpim", "--lunlist"): "fcpim-lunlist",
+    ("diag", "--tempshow"): "diag-tempshow",
+    ("diag", "--sfpshow"): "diag-sfpshow",
 }
 
 # A host whose adapter is a NIC only.
@@ -237,6 +241,91 @@ class JsonTest(unittest.TestCase):
                 if topology == "empty":
                     self.assertEqual(doc["messages"], [{"severity": "notice", "text": "No XEL adapters found"}])
 
+    def test_rport_list_shows_what_the_table_shows(self):
+        for topology in ("default", "mixed"):
+            host = Host(topology)
+            for target in host.complete("rport", "--list"):
+                if not re.fullmatch(r"\d+/\d+(/\d+)?", target):
+                    continue
+                with self.subTest(host=topology, target=target):
+                    text = host.run("rport", "--list", target)
+                    doc = self.document(host.run("-j", "rport", "--list", target))
+                    self.assertEqual(doc["status"] != 0, text.returncode != 0)
+                    if text.returncode != 0:
+                        continue
+                    self.assertEqual(doc["local_port_pwwn"] is not None, True)
+                    table = text.stdout.splitlines()
+                    if doc["remote_port_count"] == 0:
+                        self.assertEqual(table, ["No Remote Ports found..."])
+                        continue
+                    self.assertEqual(table[0], "Num RPORTs = %d" % doc["remote_port_count"])
+                    self.assertEqual(len(table[5:-1]), len(doc["remote_ports"]))
+                    for line, rp in zip(table[5:-1], doc["remote_ports"]):
+                        function = {"initiator": "I", "target": "T", None: "-"}[rp["scsi_function"]]
+                        expected = "%s   %s     %s/%d     %-3s%s%-9s  %s  %-4d" % (
+                            rp["fc_address"], rp["pwwn"], rp["qos_priority"], rp["qos_flow_id"],
+                            rp["speed"] or "---", "*    " if rp["trl_enforced"] else "     ", rp["state"],
+                            function, rp["data_field_size"])
+                        self.assertEqual(line, expected)
+                        if rp["speed_gbps"] is not None:
+                            self.assertEqual(rp["speed"], "%dG" % rp["speed_gbps"])
+
+    def test_fcpim_lunlist_shows_what_the_table_shows(self):
+        host = Host("default")
+        # Masking enabled leaves the masked target fewer LUNs.
+        for words in ([], ["--lunmaskadd", "1/0", "50:00:7a:3c:a0:05:10:00", "0003-0000-0000-0000"],
+                      ["--lunmaskenable", "1/0"]):
+            if words:
+                host.run("fcpim", *words)
+            for form in ([], ["-v"]):
+                with self.subTest(words=words, form=form):
+                    text = host.run("fcpim", "--lunlist", "1/0", *form).stdout.splitlines()[3:-1]
+                    doc = self.document(host.run("-j", "fcpim", "--lunlist", "1/0", *form))
+                    self.assertEqual(doc["status"], 0)
+                    luns = [line for line in text if line.startswith(" ")]
+                    self.assertEqual(len(luns), len(doc["luns"]))
+                    for line, lun in zip(luns, doc["luns"]):
+                        self.assertEqual(line, lunlist_line(lun, bool(form)))
+                    failed = [f for f in doc["failed_remote_ports"] if f["failure"] == "report_luns"]
+                    self.assertEqual(text.count("Report Luns failed"), len(failed))
+
+    def test_diag_tempshow_shows_what_the_text_shows(self):
+        for topology in ("default", "mixed", NIC_HOST):
+            host = Host(topology)
+            for target in ("1", "2"):
+                with self.subTest(host=str(topology)[:20], target=target):
+                    text = host.run("diag", "--tempshow", target)
+                    doc = self.document(host.run("-j", "diag", "--tempshow", target))
+                    self.assertEqual(doc["exit_status"], text.returncode)
+                    if text.returncode != 0:
+                        continue
+                    temp = doc["temperature"]
+                    expected = ""
+                    if temp["junction_celsius"] is not None:
+                        expected += "Junction temperature :\t%f C\n" % temp["junction_celsius"]
+                    if temp["board_celsius"] is not None:
+                        expected += "Board tempsensor     :\t%f C\n" % temp["board_celsius"]
+                    self.assertEqual(text.stdout, expected)
+                    self.assertTrue(expected)
+
+    def test_diag_sfpshow_shows_what_the_text_shows(self):
+        for topology in ("default", "mixed", NIC_HOST):
+            host = Host(topology)
+            for target in host.complete("diag", "--sfpshow"):
+                if not re.fullmatch(r"\d+/\d+", target):
+                    continue
+                with self.subTest(host=str(topology)[:20], target=target):
+                    text = host.run("diag", "--sfpshow", target)
+                    doc = self.document(host.run("-j", "diag", "--sfpshow", target))
+                    self.assertEqual(doc["exit_status"], text.returncode)
+                    if text.returncode != 0 or doc["sfp"] is None:
+                        continue
+                    shown = text.stdout.splitlines()
+                    for line in sfp_lines(doc["sfp"]):
+                        self.assertIn(line, shown)
+                    self.assertIn("Transceiver:    %s\t" % doc["sfp"]["transceiver_code"], text.stdout)
+                    self.assertEqual("UNSUPPORTED SFP" in text.stdout, not doc["sfp"]["supported"])
+
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
         r = host.run("-j", "port", "--list")
@@ -438,6 +527,56 @@ def adapter_text(ad):
             out.append("\t%-19s%s\n" % (item["name"] + ":", item["value"]) if item["name"] else
                        "\t%s\n" % item["value"])
     return "".join(out)
+
+
+def lunlist_line(lun, verbose):
+    """A line of fcpim --lunlist, written from the document alone."""
+    if not verbose:
+        line = " %d:%s  %s" % (lun["target"], lun["lun"], lun["remote_port_pwwn"])
+    else:
+        line = " %d:%d:%d:%s  %s " % (lun["host"], lun["bus"], lun["target"], lun["lun"], lun["remote_port_pwwn"])
+        if lun["vendor"] is None:
+            line += "        -----"
+        else:
+            # The product column runs to its first space, that space included.
+            product = lun["product"] + (" " if len(lun["product"]) < 16 else "")
+            line += "%-8s %s %s" % (lun["vendor"], product, lun["revision"])
+        line += "  " + (lun["size"] or "------")
+        if lun["size_bytes"] is not None:
+            # Terabytes show whole, the smaller units to two decimals.
+            unit = {"MB": 2**20, "GB": 2**30, "TB": 2**40}[lun["size"][-2:]]
+            shown = lun["size_bytes"] // unit if unit == 2**40 else lun["size_bytes"] / unit
+            assert abs(shown - float(lun["size"][:-2])) < 0.01, lun
+    return line + " " + (lun["device"] + " " if lun["device"] else "------")
+
+
+def sfp_lines(sfp):
+    """Lines diag --sfpshow prints, written from the document alone."""
+    def named(label, key):
+        name = sfp[key]
+        space = "" if name in ("Vendor specific", "Unallocated") else " "
+        return "%-16s%d \t%s%s" % (label, sfp[key + "_code"], name, space)
+
+    lines = [named("Identifier:", "identifier").rstrip(), named("Connector:", "connector"),
+             named("Encoding:", "encoding"),
+             "Baud Rate:      %d (units 100 megabaud)" % (sfp["baud_rate_mbaud"] // 100),
+             "Length 50u:     %d (units 10 meters)" % (sfp["length_50u_m"] // 10),
+             "Length Cu:      %d (units 1 meter)" % sfp["length_copper_m"],
+             "Vendor Name:    %-16s" % (sfp["vendor_name"] or ""), "Vendor OUI:     %s " % sfp["vendor_oui"],
+             "Vendor PN:      %-16s" % (sfp["vendor_pn"] or ""), "Vendor Rev:     %-4s" % (sfp["vendor_revision"] or ""),
+             "Wavelength:     %d (units nm)" % sfp["wavelength_nm"], "BR Max:         %d " % sfp["br_max"],
+             "Serial No:      %-16s" % (sfp["serial_number"] or "")]
+    diag = sfp["diagnostics"]
+    if diag is not None:
+        lines += ["Status/Ctrl:    %02x" % diag["status_control"], "Alarm/Warning:  " + diag["alarm_warning_flags"]]
+        if diag["calibration"] == "internal":
+            lines += ["Temperature:\t%f Centigrade" % diag["temperature_celsius"], "Voltage:\t%f V" % diag["voltage_v"],
+                      "RX Power:\t%f mW" % diag["rx_power_mw"]]
+        elif diag["calibration"] == "external":
+            lines += ["temperature:    %f" % diag["temperature_celsius"], "rx_power:       %f" % diag["rx_power_mw"]]
+    if sfp["power_on_hours"] is not None:
+        lines.append("Power On Hours: %d hours" % sfp["power_on_hours"])
+    return lines
 
 
 def leaves(obj):

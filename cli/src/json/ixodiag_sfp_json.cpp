@@ -1,0 +1,99 @@
+// diag --sfpshow as JSON: the module's identity, its measurements and its
+// power-on hours under "sfp".
+#include "ixo_json.h"
+#include "ixodiag.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// An EEPROM text field without its space padding; null when blank.
+ixo_json_t ixo_sfp_text(const uint8_t *text, size_t size)
+{
+    return ixo_json_text(std::string(reinterpret_cast<const char *>(text), size).c_str());
+}
+
+std::string ixo_sfp_hex(const uint8_t *bytes, int count, bool reversed)
+{
+    std::string hex;
+    char two[3];
+    for (int i = 0; i < count; i++) {
+        std::snprintf(two, sizeof two, "%02x", bytes[reversed ? count - 1 - i : i]);
+        hex += two;
+    }
+    return hex;
+}
+
+ixo_json_t ixo_sfp_identity(const sfp_mem_t &sfp)
+{
+    const sfp_srlid_base_t &b = sfp.srlid_base;
+    const sfp_srlid_ext_t &e = sfp.srlid_ext;
+    char oui[12];
+    std::snprintf(oui, sizeof oui, "%02x:%02x:%02x", b.vendor_oui[0], b.vendor_oui[1], b.vendor_oui[2]);
+    ixo_json_t obj;
+    ixo_json_state(obj, "identifier", ixo_sfp_identifier_name(b.id), b.id);
+    ixo_json_state(obj, "connector", ixo_sfp_connector_name(b.connector), b.connector);
+    obj["transceiver_code"] = ixo_sfp_hex(b.xcvr, 8, true);
+    ixo_json_state(obj, "encoding", ixo_sfp_encoding_name(b.encoding), b.encoding);
+    obj["baud_rate_mbaud"] = b.br_norm * 100;
+    obj["length_9u_km"] = b.len_km;
+    obj["length_9u_m"] = b.len_100m * 100;
+    obj["length_50u_m"] = b.len_om2 * 10;
+    obj["length_62_5u_m"] = b.len_om1 * 10;
+    obj["length_copper_m"] = b.len_cu;
+    obj["vendor_name"] = ixo_sfp_text(b.vendor_name, sizeof b.vendor_name);
+    obj["vendor_oui"] = oui;
+    obj["vendor_pn"] = ixo_sfp_text(b.vendor_pn, sizeof b.vendor_pn);
+    obj["vendor_revision"] = ixo_sfp_text(b.vendor_rev, sizeof b.vendor_rev);
+    obj["wavelength_nm"] = (b.wavelen[0] << 8) | b.wavelen[1];
+    obj["options_code"] = ixo_sfp_hex(e.options, 2, false);
+    obj["br_max"] = e.br_max;
+    obj["br_min"] = e.br_min;
+    obj["serial_number"] = ixo_sfp_text(e.vendor_sn, sizeof e.vendor_sn);
+    obj["date_code"] = ixo_sfp_text(e.date_code, sizeof e.date_code);
+    return obj;
+}
+
+ixo_json_t ixo_sfp_diagnostics(const sfp_mem_t &sfp)
+{
+    if (!(sfp.srlid_ext.diag_mon_type & 0x40))
+        return nullptr;
+    const sfp_diag_ext_t &ext = sfp.diag_ext;
+    const uint8_t flags[4] = {ext.alarm_flags[0], ext.alarm_flags[1], ext.warning_flags[0], ext.warning_flags[1]};
+    ixo_json_t obj{{"status_control", ext.status_ctl}, {"calibration", nullptr}};
+    ixo_sfp_readings r;
+    bool read = ixo_sfp_readings_of(sfp, &r);
+    if (read)
+        obj["calibration"] = r.internal ? "internal" : "external";
+    auto value = [read](float v) { return read ? ixo_json_t(static_cast<double>(v)) : ixo_json_t(nullptr); };
+    obj["temperature_celsius"] = value(r.temperature);
+    obj["voltage_v"] = value(r.voltage);
+    obj["current_ma"] = value(r.current);
+    obj["tx_power_mw"] = value(r.tx_power);
+    obj["rx_power_mw"] = value(r.rx_power);
+    obj["alarm_warning_flags"] = ixo_sfp_hex(flags, 4, false);
+    return obj;
+}
+
+} // namespace
+
+void ixo_diag_sfp_json(const sfp_mem_t *sfp, bool supported)
+{
+    ixo_json_t &data = ixo_json_data();
+    if (sfp == nullptr) {
+        data["sfp"] = nullptr;
+        ixo_json_message("notice", "This command is not applicable to Mezz cards.");
+        return;
+    }
+    if (!supported)
+        ixo_json_message("notice", "UNSUPPORTED SFP");
+    ixo_json_t obj{{"supported", supported}};
+    obj.update(ixo_sfp_identity(*sfp));
+    obj["diagnostics"] = ixo_sfp_diagnostics(*sfp);
+    uint32_t hours = 0;
+    bool own = ixo_sfp_power_on_hours(*sfp, &hours);
+    obj["power_on_hours"] = own ? ixo_json_t(hours) : ixo_json_t(nullptr);
+    obj["owrap_control"] = own ? ixo_json_t(sfp->usr_eeprom.owrap) : ixo_json_t(nullptr);
+    data["sfp"] = std::move(obj);
+}
