@@ -79,11 +79,11 @@ size_t host_member(const sim_topology &topology, const sim_function &fn)
     return n;
 }
 
-sim_rport cabled_rport(const sim_target_spec &t, const sim_fabric_spec &f, uint32_t index, uint32_t member)
+sim_rport cabled_rport(const sim_target_shape &t, const sim_fabric_shape &f, uint32_t index, uint32_t member)
 {
     sim_rport r{};
     r.kind = sim_rport_kind::cabled;
-    r.spec = &t;
+    r.shape = &t;
     r.index = index;
     r.pwwn = t.pwwn;
     r.nwwn = t.nwwn;
@@ -124,7 +124,7 @@ std::vector<sim_rport> sim_fabric_rports(const sim_topology &topology, size_t ad
 {
     if (!fn.storage())
         return {};
-    const sim_fabric_spec *f = topology.find_fabric(fn.fabric);
+    const sim_fabric_shape *f = topology.find_fabric(fn.fabric);
     if (f == nullptr)
         return builtin_rports(adapter_index, fn);
     std::vector<sim_rport> rports;
@@ -139,7 +139,7 @@ std::vector<sim_rport> sim_fabric_rports(const sim_topology &topology, size_t ad
 sim_attachment sim_port_attachment(const sim_topology &topology, size_t adapter_index, const sim_function &fn)
 {
     sim_attachment at;
-    const sim_fabric_spec *f = topology.find_fabric(fn.fabric);
+    const sim_fabric_shape *f = topology.find_fabric(fn.fabric);
     if (f == nullptr) {
         at.domain = sim_fabric_domain(adapter_index);
         at.fabric_name = sim_switch_wwn(at.domain);
@@ -212,8 +212,8 @@ std::vector<sim_rport> builtin_rports(size_t adapter_index, const sim_function &
 uint64_t sim_rport_lun(const sim_rport &rport, uint32_t n)
 {
     uint8_t bytes[8] = {};
-    if (rport.spec != nullptr) {
-        const sim_lun_spec &lun = rport.spec->luns.at(n);
+    if (rport.shape != nullptr) {
+        const sim_lun_shape &lun = rport.shape->luns.at(n);
         bytes[0] = static_cast<uint8_t>((lun.addressing ? 0x40 : 0) | ((lun.lun >> 8) & 0x3f));
         bytes[1] = static_cast<uint8_t>(lun.lun);
     } else if (rport.kind == sim_rport_kind::jbod) {
@@ -240,7 +240,7 @@ uint64_t sim_rport_linux_lun(const sim_rport &rport, uint32_t n)
 
 bool sim_rport_lun_has_device(const sim_rport &rport, uint32_t n)
 {
-    return rport.spec == nullptr || n == 0 || rport.spec->luns.at(n).qualifier != 3;
+    return rport.shape == nullptr || n == 0 || rport.shape->luns.at(n).qualifier != 3;
 }
 
 uint32_t sim_rport_sysfs_luns(const sim_rport &rport)

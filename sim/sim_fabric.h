@@ -17,7 +17,7 @@ enum class sim_rport_kind {
     jbod,      // 150 disks behind one port, flat LUN addressing
     tape,      // a tape drive whose process login is still going on
     initiator, // another host's initiator; its speed was never learned
-    cabled,    // a target of the topology file (spec)
+    cabled,    // a target of the topology file
 };
 
 struct sim_rport {
@@ -40,11 +40,11 @@ struct sim_rport {
     uint32_t fc_cos = 8;  // classes of service: 4 class 2, 8 class 3
     uint8_t switch_domain = 0; // the switch and switch port it is cabled to (0: a loop or link)
     uint32_t switch_port = 0;
-    const sim_target_spec *spec = nullptr; // a cabled target's shape and LUNs
-    bool scsi_target() const { return kind != sim_rport_kind::initiator && (spec == nullptr || spec->scsi_target()); }
+    const sim_target_shape *shape = nullptr; // a cabled target's shape and LUNs
+    bool scsi_target() const { return kind != sim_rport_kind::initiator && (shape == nullptr || shape->scsi_target()); }
     bool has_scsi_devices() const
     {
-        return kind == sim_rport_kind::array || kind == sim_rport_kind::jbod || (spec != nullptr && luns > 0);
+        return kind == sim_rport_kind::array || kind == sim_rport_kind::jbod || (shape != nullptr && luns > 0);
     }
     bool present() const { return state != XEL_RPORT_OFFLINE; }
 };

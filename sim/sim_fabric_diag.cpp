@@ -47,7 +47,7 @@ bool port_name_entry(const uint8_t *tag_len)
 // A switch's WWN: the topology's, or the one of its domain.
 wwn_t switch_wwn(const sim_call &call, uint8_t domain)
 {
-    const sim_fabric_spec *f = call.host.topology.find_fabric(call.fn().fabric);
+    const sim_fabric_shape *f = call.host.topology.find_fabric(call.fn().fabric);
     for (size_t i = 0; f != nullptr && i < f->switches.size(); i++)
         if (f->switches[i].domain == domain)
             return f->switches[i].wwn;

@@ -59,7 +59,7 @@ bool sim_reset_fabric_events(sim_function_state &st, const std::string &counters
 bool sim_set_target_state(sim_host_state &state, const std::string &root, wwn_t pwwn, uint32_t rport_state,
                           std::string *error)
 {
-    sim_target_spec *target = nullptr;
+    sim_target_shape *target = nullptr;
     for (auto &t : state.topology.targets)
         if (t.pwwn == pwwn)
             target = &t;

@@ -174,7 +174,7 @@ sim_scsi_answer injected(const sim_scsi_inject &inject)
     return a;
 }
 
-sim_scsi_answer cabled_inquiry(const sim_lun_spec &lun, std::span<const uint8_t> cdb)
+sim_scsi_answer cabled_inquiry(const sim_lun_shape &lun, std::span<const uint8_t> cdb)
 {
     auto peripheral = static_cast<uint8_t>((lun.qualifier << 5) | lun.type);
     sim_scsi_answer a;
@@ -208,14 +208,14 @@ sim_scsi_answer cabled_inquiry(const sim_lun_spec &lun, std::span<const uint8_t>
 
 sim_scsi_answer cabled_report_luns(const sim_rport &rport)
 {
-    if (rport.spec->report_luns.kind != sim_scsi_inject::none)
-        return injected(rport.spec->report_luns);
+    if (rport.shape->report_luns.kind != sim_scsi_inject::none)
+        return injected(rport.shape->report_luns);
     return report_luns(rport);
 }
 
 sim_scsi_answer cabled_answer(const sim_rport &rport, uint32_t lun_index, std::span<const uint8_t> cdb)
 {
-    const sim_lun_spec &lun = rport.spec->luns[lun_index];
+    const sim_lun_shape &lun = rport.shape->luns[lun_index];
     uint8_t opcode = cdb[0];
     if (lun.inject.kind != sim_scsi_inject::none)
         return injected(lun.inject);
@@ -256,8 +256,8 @@ sim_scsi_answer sim_scsi_target_answer(const sim_rport &rport, uint32_t lun_inde
         return check_condition(ILLEGAL_REQUEST, 0x24, 0x00); // invalid field in CDB
     // REPORT LUNS goes to the target, whichever LUN it names.
     if (opcode == 0xA0)
-        return rport.spec != nullptr ? cabled_report_luns(rport) : report_luns(rport);
-    if (rport.spec != nullptr && lun_index < rport.luns)
+        return rport.shape != nullptr ? cabled_report_luns(rport) : report_luns(rport);
+    if (rport.shape != nullptr && lun_index < rport.luns)
         return cabled_answer(rport, lun_index, cdb);
     if (lun_index >= rport.luns)
         return check_condition(ILLEGAL_REQUEST, 0x25, 0x00); // logical unit not supported

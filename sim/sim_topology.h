@@ -175,7 +175,7 @@ struct sim_switch {
 
 // A fabric of switches, a private loop, or a point-to-point cable. The
 // first switch is the principal one: its WWN names the fabric.
-struct sim_fabric_spec {
+struct sim_fabric_shape {
     std::string name;
     sim_medium medium = sim_medium::fabric;
     std::vector<sim_switch> switches;
@@ -188,7 +188,7 @@ struct sim_scsi_inject {
     uint8_t key = 0, asc = 0, ascq = 0;
 };
 
-struct sim_lun_spec {
+struct sim_lun_shape {
     uint32_t lun = 0;             // its number, as REPORT LUNS lists it
     uint8_t type = 0;             // peripheral device type (0 disk, 1 tape, 0x0d enclosure, 0x1e well known, 0x1f none)
     uint8_t qualifier = 0;        // peripheral qualifier (0 connected, 1 not connected, 3 no device)
@@ -198,7 +198,7 @@ struct sim_lun_spec {
     sim_scsi_inject inject;
 };
 
-struct sim_target_spec {
+struct sim_target_shape {
     wwn_t pwwn = 0;
     wwn_t nwwn = 0;
     uint32_t roles = 2;           // 1 initiator, 2 target, 3 both
@@ -210,7 +210,7 @@ struct sim_target_spec {
     uint8_t switch_domain = 0;
     uint32_t switch_port = 0;
     sim_scsi_inject report_luns;  // what REPORT LUNS answers instead
-    std::vector<sim_lun_spec> luns;
+    std::vector<sim_lun_shape> luns;
     bool scsi_target() const { return (roles & 2) != 0; }
 };
 
@@ -222,10 +222,10 @@ struct sim_topology {
     uint64_t counter_base = 0;      // added to the port counters traffic moves, as the host starts
     uint32_t flash_latency_ms = 0;  // each 64 KiB a flash write carries takes this long
     std::vector<sim_adapter> adapters;
-    std::vector<sim_fabric_spec> fabrics;
-    std::vector<sim_target_spec> targets;
+    std::vector<sim_fabric_shape> fabrics;
+    std::vector<sim_target_shape> targets;
 
-    const sim_fabric_spec *find_fabric(const std::string &name) const;
+    const sim_fabric_shape *find_fabric(const std::string &name) const;
 };
 
 // A function with the adapter it belongs to.

@@ -104,7 +104,7 @@ bool read_switch(reader &r, const json &obj, const std::string &place, sim_switc
     return r.ok;
 }
 
-bool read_fabric(reader &r, const json &obj, const std::string &place, sim_fabric_spec *f)
+bool read_fabric(reader &r, const json &obj, const std::string &place, sim_fabric_shape *f)
 {
     if (!r.only_keys(obj, place, {"name", "type", "switches"}))
         return false;
@@ -158,7 +158,7 @@ std::string inject_text(const sim_scsi_inject &inject)
 
 // Capacity in bytes (whole 512-byte blocks) or in blocks; a disk's default
 // is 10 GiB.
-bool read_capacity(reader &r, const json &obj, const std::string &place, sim_lun_spec *lun)
+bool read_capacity(reader &r, const json &obj, const std::string &place, sim_lun_shape *lun)
 {
     constexpr uint64_t most = uint64_t{1} << 60;
     if (obj.contains("capacity_bytes") && obj.contains("blocks"))
@@ -173,13 +173,13 @@ bool read_capacity(reader &r, const json &obj, const std::string &place, sim_lun
 }
 
 // One LUN, or "count" LUNs numbered on from "lun" alike but for their serials.
-bool read_luns(reader &r, const json &obj, const std::string &place, const sim_target_spec &t,
-               std::vector<sim_lun_spec> *luns)
+bool read_luns(reader &r, const json &obj, const std::string &place, const sim_target_shape &t,
+               std::vector<sim_lun_shape> *luns)
 {
     if (!r.only_keys(obj, place, {"lun", "count", "type", "qualifier", "capacity_bytes", "blocks", "vendor", "product",
                                   "revision", "serial", "addressing", "inject"}))
         return false;
-    sim_lun_spec lun;
+    sim_lun_shape lun;
     lun.addressing = static_cast<uint8_t>(read_word(r, obj, "addressing", place, addressing_names, 0u));
     lun.lun = r.number(obj, "lun", place, static_cast<uint32_t>(luns->size()), lun.addressing ? 0x3fff : 0xff);
     uint32_t count = r.number(obj, "count", place, 1, 4096);
@@ -208,7 +208,7 @@ bool read_luns(reader &r, const json &obj, const std::string &place, const sim_t
     return r.ok;
 }
 
-bool read_target_luns(reader &r, const json &obj, const std::string &place, sim_target_spec *t)
+bool read_target_luns(reader &r, const json &obj, const std::string &place, sim_target_shape *t)
 {
     if (!obj.contains("luns"))
         return r.ok;
@@ -225,7 +225,7 @@ bool read_target_luns(reader &r, const json &obj, const std::string &place, sim_
     return r.ok;
 }
 
-bool read_target(reader &r, const json &obj, const std::string &place, size_t index, sim_target_spec *t)
+bool read_target(reader &r, const json &obj, const std::string &place, size_t index, sim_target_shape *t)
 {
     if (!r.only_keys(obj, place, {"pwwn", "nwwn", "roles", "class", "speed", "state", "symname", "fabric", "switch",
                                   "switch_port", "report_luns", "luns"}))
@@ -260,7 +260,7 @@ bool read_target(reader &r, const json &obj, const std::string &place, size_t in
 bool check_cabling(reader &r, const sim_topology &topo, const std::string &place, const std::string &fabric,
                    uint8_t *domain, uint32_t port, std::set<std::pair<std::string, uint32_t>> *taken)
 {
-    const sim_fabric_spec *f = topo.find_fabric(fabric);
+    const sim_fabric_shape *f = topo.find_fabric(fabric);
     if (f == nullptr)
         return r.fail(place + ".fabric", fabric.empty() ? "missing" : "no fabric \"" + fabric + "\" in the topology");
     if (f->medium != sim_medium::fabric)
@@ -310,7 +310,7 @@ bool check_fabric_objects(reader &r, sim_topology *topo)
                 return false;
         }
     for (size_t i = 0; i < topo->targets.size(); i++) {
-        sim_target_spec &t = topo->targets[i];
+        sim_target_shape &t = topo->targets[i];
         std::string place = "targets[" + std::to_string(i) + "]";
         if (!wwns.insert(t.pwwn).second)
             return r.fail(place + ".pwwn", sim_wwn_text(t.pwwn) + " appears twice");
@@ -322,7 +322,7 @@ bool check_fabric_objects(reader &r, sim_topology *topo)
 
 } // namespace
 
-const sim_fabric_spec *sim_topology::find_fabric(const std::string &name) const
+const sim_fabric_shape *sim_topology::find_fabric(const std::string &name) const
 {
     for (const auto &f : fabrics)
         if (f.name == name)
@@ -363,7 +363,7 @@ bool read_fabric_objects(reader &r, const json &doc, sim_topology *topo)
             return r.fail(key, "expected a list of at most 4096");
     std::set<std::string> names;
     for (size_t i = 0; r.ok && doc.contains("fabrics") && i < doc["fabrics"].size(); i++) {
-        sim_fabric_spec f;
+        sim_fabric_shape f;
         std::string place = "fabrics[" + std::to_string(i) + "]";
         if (read_fabric(r, doc["fabrics"][i], place, &f) && !names.insert(f.name).second)
             return r.fail(place + ".name", f.name + " appears twice");
@@ -371,7 +371,7 @@ bool read_fabric_objects(reader &r, const json &doc, sim_topology *topo)
     }
     size_t luns = 0;
     for (size_t i = 0; r.ok && doc.contains("targets") && i < doc["targets"].size(); i++) {
-        sim_target_spec t;
+        sim_target_shape t;
         std::string place = "targets[" + std::to_string(i) + "]";
         read_target(r, doc["targets"][i], place, i, &t);
         if (r.ok && (luns += t.luns.size()) > max_topology_luns)
@@ -394,7 +394,7 @@ void write_function_cabling(const sim_function &fn, json *obj)
 
 namespace {
 
-json lun_to_json(const sim_lun_spec &lun)
+json lun_to_json(const sim_lun_shape &lun)
 {
     json obj = {{"lun", lun.lun},         {"type", lun.type},       {"qualifier", lun.qualifier},
                 {"blocks", lun.blocks},   {"vendor", lun.vendor},   {"product", lun.product},
@@ -405,7 +405,7 @@ json lun_to_json(const sim_lun_spec &lun)
     return obj;
 }
 
-json target_to_json(const sim_target_spec &t)
+json target_to_json(const sim_target_shape &t)
 {
     json obj = {{"pwwn", sim_wwn_text(t.pwwn)},
                 {"nwwn", sim_wwn_text(t.nwwn)},
