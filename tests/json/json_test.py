@@ -38,6 +38,7 @@ TYPED = {
     ("fcpim", "--lunlist"): "fcpim-lunlist",
     ("diag", "--tempshow"): "diag-tempshow",
     ("diag", "--sfpshow"): "diag-sfpshow",
+    ("vport", "--query"): "vport-query", ("bios", "--query"): "bios-query",
 }
 
 # A host whose adapter is a NIC only.
@@ -349,6 +350,25 @@ class JsonTest(unittest.TestCase):
                 for (label, value), (key, number) in zip(text, counters):
                     self.assertEqual(number, int(value), label)
                     self.assertRegex(key, "^%s(_[0-9]+)?$" % re.escape(stats_key(label)))
+
+    def test_setting_queries_show_what_the_text_shows(self):
+        host = Host("default")
+        host.run("vport", "--create", "1/0", "10:00:00:00:00:00:00:01", "-s", "vp1")
+        host.run("bios", "--enable", "1/1", "-o", "flash", "-d", "5", "-p", "1", "-b", "21:00:00:00:00:00:00:07,12")
+        for words, schema in ((["vport", "--query", "1/0", "10:00:00:00:00:00:00:01"], "vport-query"),
+                              (["bios", "--query", "1/1"], "bios-query"), (["bios", "--query", "1/0"], "bios-query")):
+            with self.subTest(row=words):
+                self.assertEqual(host.requests("-j", *words), host.requests(*words))
+                self.assert_valid(self.document(host.run("-j", *words)), schema)
+        vport = self.document(host.run("-j", "vport", "--query", "1/0", "10:00:00:00:00:00:00:01"))["vport"]
+        text = host.run("vport", "--query", "1/0", "10:00:00:00:00:00:00:01").stdout
+        self.assertEqual(text, "Port wwn:\t%(pwwn)s\nNode wwn:\t%(nwwn)s\nFC Addr:\t%(fc_address)s\nState:\t\t%(state)s\n"
+                               "Role:\t\t%(role)s\nSymbolic-Name:\t%(symbolic_name)s\n" % vport)
+        boot = self.document(host.run("-j", "bios", "--query", "1/1"))["boot"]
+        self.assertEqual(boot["boot_luns"], [{"entry": 1, "target_pwwn": "21:00:00:00:00:00:00:07",
+                                              "lun": "000c-0000-0000-0000", "lun_number": 12}])
+        self.assertEqual((boot["enabled"], boot["boot_lun_source_code"], boot["bootup_delay_seconds"]), (True, 1, 5))
+        self.assertFalse(self.document(host.run("-j", "bios", "--query", "1/0"))["boot"]["enabled"])
 
     def test_counter_beyond_double_precision_is_exact(self):
         host = Host(BIG_HOST)
