@@ -38,7 +38,8 @@ TYPED = {
     ("fcpim", "--lunlist"): "fcpim-lunlist",
     ("diag", "--tempshow"): "diag-tempshow",
     ("diag", "--sfpshow"): "diag-sfpshow",
-    ("vport", "--query"): "vport-query", ("bios", "--query"): "bios-query",
+    ("vport", "--query"): "vport-query", ("bios", "--query"): "bios-query", ("auth", "--show"): "auth-show",
+    ("trunk", "--query"): "trunk-query", ("pcifn", "--list"): "pcifn-list",
 }
 
 # A host whose adapter is a NIC only.
@@ -355,8 +356,13 @@ class JsonTest(unittest.TestCase):
         host = Host("default")
         host.run("vport", "--create", "1/0", "10:00:00:00:00:00:00:01", "-s", "vp1")
         host.run("bios", "--enable", "1/1", "-o", "flash", "-d", "5", "-p", "1", "-b", "21:00:00:00:00:00:00:07,12")
+        host.run("auth", "--algo", "1/1", "sha1")
+        host.run("auth", "--policy", "1/1", "on")
+        host.run("trunk", "--enable", "1")
         for words, schema in ((["vport", "--query", "1/0", "10:00:00:00:00:00:00:01"], "vport-query"),
-                              (["bios", "--query", "1/1"], "bios-query"), (["bios", "--query", "1/0"], "bios-query")):
+                              (["bios", "--query", "1/1"], "bios-query"), (["bios", "--query", "1/0"], "bios-query"),
+                              (["auth", "--show", "1/1"], "auth-show"), (["trunk", "--query", "1"], "trunk-query"),
+                              (["pcifn", "--list", "1"], "pcifn-list")):
             with self.subTest(row=words):
                 self.assertEqual(host.requests("-j", *words), host.requests(*words))
                 self.assert_valid(self.document(host.run("-j", *words)), schema)
@@ -369,6 +375,15 @@ class JsonTest(unittest.TestCase):
                                               "lun": "000c-0000-0000-0000", "lun_number": 12}])
         self.assertEqual((boot["enabled"], boot["boot_lun_source_code"], boot["bootup_delay_seconds"]), (True, 1, 5))
         self.assertFalse(self.document(host.run("-j", "bios", "--query", "1/0"))["boot"]["enabled"])
+        auth = self.document(host.run("-j", "auth", "--show", "1/1"))["authentication"]
+        self.assertIn("1/1/1\t%-12s  %s\t %-12s%s(" % (auth["port_status"], auth["algorithm"], auth["dh_group"],
+                                                         auth["auth_status"]), host.run("auth", "--show", "1/1").stdout)
+        trunk = self.document(host.run("-j", "trunk", "--query", "1"))["trunk"]
+        text = host.run("trunk", "--query", "1").stdout
+        self.assertIn("Trunk Speed:        %s\nPort address:       %s\n" % (trunk["speed"], trunk["fc_address"]), text)
+        self.assertEqual([m["port_id"] for m in trunk["members"]], re.findall(r"^Port id:\s+(\S+)$", text, re.M))
+        self.assertEqual([(m["remote_wwn"], str(m["deskew_nsec"])) for m in trunk["members"]],
+                         re.findall(r"Remote wwn:\s+(\S+)\n.*\n\s+Deskew value:\s+(\d+)", text))
 
     def test_counter_beyond_double_precision_is_exact(self):
         host = Host(BIG_HOST)
