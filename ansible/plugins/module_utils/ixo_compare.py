@@ -63,10 +63,11 @@ def _port_order(key, value):
     # nothing half applied; a feature is turned off before its rival is
     # turned on (QoS and rate limiting exclude each other); the port is
     # enabled or disabled last, when every setting is in place.
-    order = ["speed", "topology", "max_frame_size", "trunk", "qos", "ratelimit",
-             "ratelimit_default_speed", "name", "enabled"]
-    turning_on = key in ("qos", "ratelimit") and value
-    return (order.index(key) + (2 if turning_on else 0), key)
+    order = ["speed", "topology", "max_frame_size", "trunk", "qos off", "ratelimit off", "qos on",
+             "ratelimit on", "ratelimit_default_speed", "name", "enabled"]
+    if key in ("qos", "ratelimit"):
+        key += " on" if value else " off"
+    return order.index(key)
 
 
 def port_plan(current, wanted, target, adapter):
@@ -203,7 +204,8 @@ def auth_plan(current, wanted, target):
         commands.append(["auth", "--policy", target, "off"])
         after["enabled"] = False
     turning_on = enabled is True and not current["enabled"]
-    if algorithm and (turning_on or (current["enabled"] and current["algorithm"] != algorithm)):
+    stays_on = current["enabled"] and enabled is not False
+    if algorithm and (turning_on or (stays_on and current["algorithm"] != algorithm)):
         commands.append(["auth", "--algo", target, algorithm])
         after["algorithm"] = algorithm
     if secret and (not current["secret_set"] or wanted.get("update_secret") == "always"):

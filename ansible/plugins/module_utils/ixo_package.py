@@ -59,20 +59,32 @@ def rom_version(rom):
     return text.decode("ascii")
 
 
-def package_boot_version(path, model):
-    """The version of the boot code the package holds for a card whose
-    model text names its card type (XF1602 names 1602)."""
+def _pick(sections, card_type):
+    """The option ROM of the card section: the one of card_type, or the
+    only one when card_type is None."""
+    roms = [(card, keys["OPTROM"]) for card, keys in sections if "OPTROM" in keys]
+    if card_type is not None:
+        roms = [(card, rom) for card, rom in roms if card == str(card_type)]
+        if not roms:
+            raise PackageError("the package holds no boot code for card type %s" % card_type)
+    if not roms:
+        raise PackageError("the package holds no boot code")
+    if len(set(card for card, _ in roms)) > 1:
+        raise PackageError("the package holds boot code for card types %s; say which one"
+                           % ", ".join(card for card, _ in roms))
+    return roms[0][1]
+
+
+def package_boot_version(path, card_type=None):
+    """The version of the boot code the package holds for card_type (a
+    decimal card type number; None when the package is for one card type)."""
     try:
         with tarfile.open(path, "r:") as package:
-            names = package.getnames()
-            if "images.tar" in names:
+            if "images.tar" in package.getnames():
                 images = tarfile.open(fileobj=io.BytesIO(_member(package, "images.tar")), mode="r:")
             else:
                 images = package
             boot_txt = _member(images, "boot.txt").decode("ascii", "replace")
-            for card, keys in _sections(boot_txt):
-                if card in model and "OPTROM" in keys:
-                    return rom_version(_member(images, keys["OPTROM"]))
+            return rom_version(_member(images, _pick(_sections(boot_txt), card_type)))
     except (tarfile.TarError, OSError) as e:
         raise PackageError("cannot read %s: %s" % (path, e))
-    raise PackageError("the package holds no boot code for %s" % model)

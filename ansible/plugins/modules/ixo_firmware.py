@@ -37,8 +37,15 @@ options:
   version:
     description:
       - The boot code version of the package. By default it is read from the
-        package (the version text of the option ROM it holds for this card).
+        package - the version text of the option ROM it holds for
+        I(card_type).
     type: str
+  card_type:
+    description:
+      - The adapter's card type number, which picks the card section of a
+        package made for several card types. Not needed when the package
+        holds boot code for one card type only, or with I(version).
+    type: int
 notes:
   - Supports check mode and diff mode.
   - The new boot code runs after the host restarts.
@@ -88,6 +95,7 @@ def main():
         adapter=dict(type="str", required=True),
         package=dict(type="path", required=True),
         version=dict(type="str"),
+        card_type=dict(type="int"),
     )
     module = AnsibleModule(argument_spec=spec, supports_check_mode=True)
     p = module.params
@@ -96,7 +104,7 @@ def main():
         adapter = ixo.query("adapter", "--query", p["adapter"])["adapter"]
         flash = adapter.get("flash") or {}
         flashed = flash.get("option_rom_flashed_version")
-        package = p["version"] or package_boot_version(p["package"], adapter["model"])
+        package = p["version"] or package_boot_version(p["package"], p["card_type"])
         if firmware_needs_update(flashed, package):
             ixo.change("boot", "--update", adapter["adapter"], p["package"])
     except PackageError as e:
