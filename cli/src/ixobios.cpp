@@ -1,11 +1,11 @@
 // The bios commands: boot over SAN of an FC port and the pre-boot
 // configuration beside it. The settings live in the adapter only.
 #include "ixo_commands.h"
-#include "ixo_json.h"
-#include "ixobios.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
+#include "ixobios.h"
 #include "xell_bios.h"
 #include "xell_port.h"
 

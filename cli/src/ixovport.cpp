@@ -3,8 +3,8 @@
 #include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
-#include "xell_lport.h"
 #include "ixovport.h"
+#include "xell_lport.h"
 #include "json/ixo_stats_json.h"
 
 #include <cstdio>

@@ -14,9 +14,9 @@ UTILS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "an
 
 
 def load(name):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(UTILS, name + ".py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location(name, os.path.join(UTILS, name + ".py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

@@ -94,15 +94,15 @@ SECRET_RE = r"^[A-Za-z0-9]{8,40}$"
 
 
 def main():
-    spec = dict(IXO_COMMON_ARGS)
-    spec.update(
+    options = dict(IXO_COMMON_ARGS)
+    options.update(
         port=dict(type="str", required=True),
         enabled=dict(type="bool"),
         algorithm=dict(type="str", choices=list(AUTH_ALGORITHMS)),
         secret=dict(type="str", no_log=True),
         update_secret=dict(type="str", choices=["on_create", "always"], default="on_create"),
     )
-    module = AnsibleModule(argument_spec=spec, supports_check_mode=True)
+    module = AnsibleModule(argument_spec=options, supports_check_mode=True)
     p = module.params
     if p["secret"] is not None and not re.match(SECRET_RE, p["secret"]):
         module.fail_json(msg="secret: 8 to 40 letters and digits")

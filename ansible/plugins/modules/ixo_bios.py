@@ -113,8 +113,8 @@ from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import bio
 
 
 def main():
-    spec = dict(IXO_COMMON_ARGS)
-    spec.update(
+    options = dict(IXO_COMMON_ARGS)
+    options.update(
         port=dict(type="str", required=True),
         enabled=dict(type="bool", default=True),
         speed=dict(type="str", choices=["auto", "1", "2", "4", "8", "16"]),
@@ -125,7 +125,7 @@ def main():
             target_pwwn=dict(type="str", required=True),
             lun=dict(type="int", required=True))),
     )
-    module = AnsibleModule(argument_spec=spec, supports_check_mode=True)
+    module = AnsibleModule(argument_spec=options, supports_check_mode=True)
     p = module.params
     if p["boot_luns"] is not None and len(p["boot_luns"]) > 4:
         module.fail_json(msg="boot_luns: at most four boot LUNs")

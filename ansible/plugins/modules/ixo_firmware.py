@@ -90,14 +90,14 @@ from ansible_collections.tessary.ixo.plugins.module_utils.ixo_package import Pac
 
 
 def main():
-    spec = dict(IXO_COMMON_ARGS)
-    spec.update(
+    options = dict(IXO_COMMON_ARGS)
+    options.update(
         adapter=dict(type="str", required=True),
         package=dict(type="path", required=True),
         version=dict(type="str"),
         card_type=dict(type="int"),
     )
-    module = AnsibleModule(argument_spec=spec, supports_check_mode=True)
+    module = AnsibleModule(argument_spec=options, supports_check_mode=True)
     p = module.params
     ixo = Ixo(module)
     try:

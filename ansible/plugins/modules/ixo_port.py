@@ -130,8 +130,8 @@ MANAGED = ("name", "enabled", "speed", "topology", "max_frame_size", "qos", "rat
 
 
 def argument_spec():
-    spec = dict(IXO_COMMON_ARGS)
-    spec.update(
+    options = dict(IXO_COMMON_ARGS)
+    options.update(
         port=dict(type="str", required=True),
         name=dict(type="str"),
         enabled=dict(type="bool"),
@@ -143,7 +143,7 @@ def argument_spec():
         ratelimit_default_speed=dict(type="str", choices=[s for s in SPEEDS if s != "auto"]),
         trunk=dict(type="bool"),
     )
-    return spec
+    return options
 
 
 def main():

@@ -106,8 +106,8 @@ def read_vport(ixo, port, pwwn):
 
 
 def main():
-    spec = dict(IXO_COMMON_ARGS)
-    spec.update(
+    options = dict(IXO_COMMON_ARGS)
+    options.update(
         port=dict(type="str", required=True),
         pwwn=dict(type="str", required=True),
         nwwn=dict(type="str"),
@@ -115,7 +115,7 @@ def main():
         roles=dict(type="list", elements="str", choices=["initiator"], default=["initiator"]),
         state=dict(type="str", choices=["present", "absent"], default="present"),
     )
-    module = AnsibleModule(argument_spec=spec, supports_check_mode=True)
+    module = AnsibleModule(argument_spec=options, supports_check_mode=True)
     p = module.params
     for key in ("pwwn", "nwwn"):
         if p[key] is not None and not re.match(WWN_RE, p[key]):
