@@ -1,5 +1,5 @@
-// The JSON writers of the small typed rows (trunk, auth, pcifn), fed with
-// the records their handlers gathered for the text.
+// The JSON writers of the small typed rows (trunk, auth, pcifn, the hard
+// AL_PA), fed with the records their handlers gathered for the text.
 #pragma once
 
 #include "xel_auth_records.h"
@@ -27,5 +27,7 @@ const char *ixo_auth_port_status(const xel_port_attr_s &port);
 // auth --show: "authentication".
 void ixo_auth_show_json(int adapter, int port, int pcifn, const xel_port_attr_s &port_attr,
                         const xel_auth_attr_t &auth);
+// port --alpaset without a value: "hard_alpa".
+void ixo_port_alpa_json(const xel_port_cfg_s &cfg);
 // pcifn --list: "active_functions" and "configured_functions".
 void ixo_pcifn_list_json(const xel_ablk_cfg_t &cfg);

@@ -39,7 +39,7 @@ TYPED = {
     ("diag", "--tempshow"): "diag-tempshow",
     ("diag", "--sfpshow"): "diag-sfpshow",
     ("vport", "--query"): "vport-query", ("bios", "--query"): "bios-query", ("auth", "--show"): "auth-show",
-    ("trunk", "--query"): "trunk-query", ("pcifn", "--list"): "pcifn-list",
+    ("trunk", "--query"): "trunk-query", ("pcifn", "--list"): "pcifn-list", ("port", "--alpaset"): "port-alpaset",
 }
 
 # A host whose adapter is a NIC only.
@@ -359,10 +359,12 @@ class JsonTest(unittest.TestCase):
         host.run("auth", "--algo", "1/1", "sha1")
         host.run("auth", "--policy", "1/1", "on")
         host.run("trunk", "--enable", "1")
+        host.run("port", "--alpaset", "1/1", "e8")
         for words, schema in ((["vport", "--query", "1/0", "10:00:00:00:00:00:00:01"], "vport-query"),
                               (["bios", "--query", "1/1"], "bios-query"), (["bios", "--query", "1/0"], "bios-query"),
                               (["auth", "--show", "1/1"], "auth-show"), (["trunk", "--query", "1"], "trunk-query"),
-                              (["pcifn", "--list", "1"], "pcifn-list")):
+                              (["pcifn", "--list", "1"], "pcifn-list"), (["port", "--alpaset", "1/1"], "port-alpaset"),
+                              (["port", "--alpaset", "1/0", "ef"], "port-alpaset")):
             with self.subTest(row=words):
                 self.assertEqual(host.requests("-j", *words), host.requests(*words))
                 self.assert_valid(self.document(host.run("-j", *words)), schema)
@@ -375,6 +377,9 @@ class JsonTest(unittest.TestCase):
                                               "lun": "000c-0000-0000-0000", "lun_number": 12}])
         self.assertEqual((boot["enabled"], boot["boot_lun_source_code"], boot["bootup_delay_seconds"]), (True, 1, 5))
         self.assertFalse(self.document(host.run("-j", "bios", "--query", "1/0"))["boot"]["enabled"])
+        self.assertEqual(self.document(host.run("-j", "port", "--alpaset", "1/1"))["hard_alpa"],
+                         {"configured": True, "alpa": "e8", "alpa_value": 0xe8})
+        self.assertEqual(host.run("port", "--alpaset", "1/1").stdout, "Configured port hardalpa is:\te8\n")
         auth = self.document(host.run("-j", "auth", "--show", "1/1"))["authentication"]
         self.assertIn("1/1/1\t%-12s  %s\t %-12s%s(" % (auth["port_status"], auth["algorithm"], auth["dh_group"],
                                                          auth["auth_status"]), host.run("auth", "--show", "1/1").stdout)
