@@ -191,6 +191,7 @@ class CollectionTest(unittest.TestCase):
         self.assertEqual(host.doc("adapter", "--query", "1")["adapter"]["flash"]["option_rom_flashed_version"],
                          "3.1.2.7")
         self.assertEqual(host.doc("trunk", "--query", "1")["trunk"]["state_code"], 1)
+        self.assertEqual(host.doc("port", "--alpaset", "1/1")["hard_alpa"]["alpa"], "e8")
 
     def package(self, parent):
         """A boot image package for the HBA with boot code 3.1.2.7, built by

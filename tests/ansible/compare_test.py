@@ -70,6 +70,24 @@ class PortTest(unittest.TestCase):
         self.assertEqual(changes[1][3], ["trunk", "--enable", "1"])
         self.assertEqual(changes[3][3], ["ratelim", "--enable", "1/0"])
 
+    def test_hard_alpa(self):
+        configured = compare.alpa_setting({"configured": True, "alpa": "ef", "alpa_value": 0xef})
+        none = compare.alpa_setting({"configured": False, "alpa": "00", "alpa_value": 0})
+        cases = [
+            (none, "EF", [["port", "--alpaset", "1/0", "ef"]]),
+            (configured, "ef", []),
+            (configured, "e", [["port", "--alpaset", "1/0", "0e"]]),
+            (configured, "None", [["port", "--alpaclr", "1/0"]]),
+            (none, "none", []),
+            # A configured AL_PA of 00 is not the same as none.
+            (none, "0", [["port", "--alpaset", "1/0", "00"]]),
+        ]
+        for current, wanted, expected in cases:
+            with self.subTest(current=current, wanted=wanted):
+                settings = compare.port_settings(fc_port(), False, current)
+                changes, _ = compare.port_plan(settings, {"hard_alpa": wanted}, "1/0", 1)
+                self.assertEqual([c[3] for c in changes], expected)
+
     def test_settings_the_port_does_not_show_are_left_alone(self):
         port = fc_port(state_code=8, qos_enabled=None)
         changes, unknown = self.plan(port, qos=True, enabled=False)

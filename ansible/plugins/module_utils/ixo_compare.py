@@ -17,10 +17,23 @@ def speed_token(gbps):
     return "auto" if gbps is None else str(gbps)
 
 
-def port_settings(port, trunk=None):
+def normal_alpa(value):
+    """A wanted hard AL_PA as two lower-case hexadecimal digits, or none."""
+    value = str(value).lower()
+    return value if value == "none" else "%02x" % int(value, 16)
+
+
+def alpa_setting(hard_alpa):
+    """A port --alpaset document's hard_alpa as ixo_port names it: two
+    hexadecimal digits, or none."""
+    return hard_alpa["alpa"] if hard_alpa["configured"] else "none"
+
+
+def port_settings(port, trunk=None, hard_alpa=None):
     """The settings of a port --query document's port that ixo_port can
-    change; None for a setting the port does not show (FC settings of an
-    Ethernet port, QoS while the port is disabled)."""
+    change (with the trunk state and the hard AL_PA read apart); None for a
+    setting the port does not show (FC settings of an Ethernet port, QoS
+    while the port is disabled)."""
     fc = port.get("fc") or port.get("fcoe") or {}
     state = (port.get("fc") or port.get("fcoe") or port.get("eth") or {}).get("state_code")
     only_fc = port.get("fc") or {}
@@ -35,6 +48,7 @@ def port_settings(port, trunk=None):
         "ratelimit": fc.get("trl_enabled"),
         "ratelimit_default_speed": speed_token(fc.get("trl_default_speed_gbps")) if fc.get("trl_default_speed") else None,
         "trunk": trunk,
+        "hard_alpa": hard_alpa,
     }
 
 
@@ -55,6 +69,8 @@ def _port_words(key, value, target, adapter):
         return ["ratelim", "--defspeed", target, str(value)]
     if key == "trunk":
         return _switch("trunk", value, str(adapter))
+    if key == "hard_alpa":
+        return ["port", "--alpaclr", target] if value == "none" else ["port", "--alpaset", target, value]
     return _switch("port", value, target)
 
 
@@ -63,7 +79,7 @@ def _port_order(key, value):
     # nothing half applied; a feature is turned off before its rival is
     # turned on (QoS and rate limiting exclude each other); the port is
     # enabled or disabled last, when every setting is in place.
-    order = ["speed", "topology", "max_frame_size", "trunk", "qos off", "ratelimit off", "qos on",
+    order = ["speed", "topology", "max_frame_size", "hard_alpa", "trunk", "qos off", "ratelimit off", "qos on",
              "ratelimit on", "ratelimit_default_speed", "name", "enabled"]
     if key in ("qos", "ratelimit"):
         key += " on" if value else " off"
@@ -81,6 +97,8 @@ def port_plan(current, wanted, target, adapter):
             continue
         if key in ("speed", "ratelimit_default_speed"):
             value = str(value).lower()
+        if key == "hard_alpa":
+            value = normal_alpa(value)
         if current.get(key) is None:
             unknown.append(key)
         elif current[key] != value:

@@ -11,13 +11,14 @@ module: ixo_port
 short_description: Settings of an adapter port
 description:
   - Reads the port with C(ixo -j port --query) (and the adapter's trunk with
-    C(trunk --query)), compares each setting given with the port's, and runs
+    C(trunk --query), the hard AL_PA with C(port --alpaset)), compares each setting given with the port's, and runs
     the C(ixo) setting command of each one that differs. Settings not given
     are left as they are.
   - The settings are persisted as the commands persist them (the adapter and
     the configuration file). Speed, topology and frame size take effect
     after the port is disabled and enabled again.
-  - The settings the adapter may refuse (speed, topology, frame size) are
+  - The settings the adapter may refuse (speed, topology, frame size, hard
+    AL_PA) are
     sent first, so that a refused value fails the task before anything else
     is changed.
 version_added: "1.0.0"
@@ -73,12 +74,17 @@ options:
       - Whether the port's adapter bundles its two FC ports into a trunk
         (a setting of the adapter, shared by both ports).
     type: bool
+  hard_alpa:
+    description:
+      - The hard AL_PA of an FC port in hexadecimal (C(ef)), or C(none) for
+        no hard AL_PA.
+    type: str
 notes:
   - Supports check mode (nothing is sent but the queries) and diff mode
     (the managed settings before and after).
   - A port that is disabled shows no QoS or rate limiting state; those
     settings are then left alone with a warning.
-  - Hard AL_PA and path time-out are not managed.
+  - The path time-out is not managed.
 """
 
 EXAMPLES = r"""
@@ -120,13 +126,17 @@ status:
   type: int
 """
 
+import re
+
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo import (
     IXO_COMMON_ARGS, Ixo, IxoError, ixo_fail, ixo_result)
-from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import SPEEDS, port_plan, port_settings
+from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import (
+    SPEEDS, alpa_setting, port_plan, port_settings)
 
 MANAGED = ("name", "enabled", "speed", "topology", "max_frame_size", "qos", "ratelimit",
-           "ratelimit_default_speed", "trunk")
+           "ratelimit_default_speed", "trunk", "hard_alpa")
+ALPA_RE = r"^(none|[0-9a-fA-F]{1,2})$"
 
 
 def argument_spec():
@@ -142,6 +152,7 @@ def argument_spec():
         ratelimit=dict(type="bool"),
         ratelimit_default_speed=dict(type="str", choices=[s for s in SPEEDS if s != "auto"]),
         trunk=dict(type="bool"),
+        hard_alpa=dict(type="str"),
     )
     return options
 
@@ -149,6 +160,8 @@ def argument_spec():
 def main():
     module = AnsibleModule(argument_spec=argument_spec(), supports_check_mode=True)
     p = module.params
+    if p["hard_alpa"] is not None and not re.match(ALPA_RE, p["hard_alpa"]):
+        module.fail_json(msg="hard_alpa: one or two hexadecimal digits, or none")
     ixo = Ixo(module)
     wanted = dict((k, p[k]) for k in MANAGED)
     try:
@@ -157,7 +170,10 @@ def main():
         trunk = None
         if p["trunk"] is not None:
             trunk = ixo.query("trunk", "--query", port["adapter"])["trunk"]["state_code"] != 0
-        current = port_settings(port, trunk)
+        alpa = None
+        if p["hard_alpa"] is not None:
+            alpa = alpa_setting(ixo.query("port", "--alpaset", target)["hard_alpa"])
+        current = port_settings(port, trunk, alpa)
         changes, unknown = port_plan(current, wanted, target, port["adapter"])
         for key, before, after, words in changes:
             ixo.change(*words)
