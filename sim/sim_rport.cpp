@@ -37,7 +37,7 @@ bool is_base_port(const sim_call &call, wwn_t pwwn)
 bool is_logged_in_vport(const sim_call &call, wwn_t pwwn)
 {
     const sim_vport *v = sim_find_vport(call, pwwn);
-    return v != nullptr && !v->stopped;
+    return v != nullptr && sim_vport_logged_in(*v);
 }
 
 const sim_rport *find_rport(const std::vector<sim_rport> &rports, wwn_t rpwwn)

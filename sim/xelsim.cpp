@@ -13,6 +13,7 @@
 #include "sim_port.h"
 #include "sim_state.h"
 #include "sim_topology.h"
+#include "sim_vport.h"
 #include "xel_aen_records.h"
 #include "xel_ioctl.h"
 
@@ -80,8 +81,13 @@ const char usage_text[] =
     "                               leaves the fabric), online, plogi, plogi_retry, nsquery, adisc,\n"
     "                               logo, logo_rcvd, nsdisc or delete_pending; every port that sees\n"
     "                               it is sent an RSCN and counts it\n"
+    "  vport PWWN STATE [--roles N] a virtual port is held in a driver state: uninit, offline,\n"
+    "                               fdisc_send, fdisc, fdisc_retry, fdisc_rsp_wait, deleting, cleanup,\n"
+    "                               logo_send, logo or error (online: it follows its base port again);\n"
+    "                               --roles: the FC-4 roles it reports (1 initiator, 2 target, 4 IP, summed)\n"
     "  reboot                       reboot the host: adapters run their configured PCI function\n"
-    "                               tables, ports their configured settings\n"
+    "                               tables, ports their configured settings; the virtual ports made\n"
+    "                               through sysfs are gone\n"
     "  help                         this text\n";
 
 int usage_error(const std::string &what)
@@ -539,6 +545,7 @@ int cmd_reboot(const args_t &args)
         for (const std::string &pci : changes.added)
             if (!sim_build_function_files(sim_root_from_environment(), s.state.topology, pci, &error))
                 break;
+        sim_vports_reboot(s.state, sim_root_from_environment());
         s.changed = true;
     });
     if (status == 0 && !error.empty())
@@ -657,6 +664,30 @@ int cmd_target(const args_t &args)
     return 0;
 }
 
+int cmd_vport(const args_t &args)
+{
+    wwn_t pwwn = 0;
+    int32_t state = 0;
+    unsigned long roles = 0;
+    bool ok = (args.size() == 2 || (args.size() == 4 && args[2] == "--roles" &&
+                                    parse_number(args[3], 0, 7, &roles) && roles != 0)) &&
+              sim_parse_wwn(args[0], &pwwn) && sim_parse_vport_state(args[1], &state);
+    if (!ok)
+        return usage_error("vport wants a virtual port's WWN, a state (uninit, fdisc, logo, error, online, ...) "
+                           "and maybe --roles 1 to 7");
+    bool known = false;
+    int status = with_host([&](sim_store::session &s) {
+        known = sim_set_vport_state(s.state, sim_root_from_environment(), pwwn, state, static_cast<uint32_t>(roles));
+        s.changed = known;
+    });
+    if (status)
+        return status;
+    if (!known)
+        return failure("no virtual port " + args[0] + " in the emulated host");
+    std::printf("Virtual port %s: %s\n", args[0].c_str(), args[1].c_str());
+    return 0;
+}
+
 int cmd_help(const args_t &)
 {
     std::fputs(usage_text, stdout);
@@ -670,7 +701,7 @@ const struct {
 } commands[] = {
     {"create", cmd_create}, {"presets", cmd_presets}, {"show", cmd_show}, {"log", cmd_log},
     {"fault", cmd_fault},   {"caller", cmd_caller},   {"sfp", cmd_sfp},         {"help", cmd_help},
-    {"vpd", cmd_vpd},       {"target", cmd_target},
+    {"vpd", cmd_vpd},       {"target", cmd_target},   {"vport", cmd_vport},
     {"event", cmd_event},
     {"--help", cmd_help},   {"reboot", cmd_reboot},   {"frames", cmd_frames},
 };
