@@ -193,6 +193,7 @@ json port_to_json(const sim_port_state &p)
             {"beacon_seconds", p.beacon_seconds},
             {"beacon_until_ms", p.beacon_until_ms},
             {"dport", p.dport},
+            {"dport_pending", p.dport_pending},
             {"trunked", p.trunked},
             {"cfg_topology", p.cfg_topology},
             {"cfg_speed", p.cfg_speed},
@@ -253,6 +254,7 @@ sim_port_state port_from_json(const json &obj)
     if (obj.contains("qos_stats"))
         p.qos_stats = word_map_from<uint64_t>(obj.at("qos_stats"));
     p.dport = obj.at("dport");
+    p.dport_pending = obj.value("dport_pending", uint8_t{0});
     p.trunked = obj.at("trunked");
     p.cfg_topology = obj.at("cfg_topology");
     p.cfg_speed = obj.at("cfg_speed");

@@ -229,6 +229,18 @@ bool read_pbc_vports(reader &r, const json &obj, const std::string &place, sim_f
     return r.ok;
 }
 
+// The D-port and trunk states of an FC function's port.
+bool read_port_diag_shape(reader &r, const json &obj, const std::string &place, sim_function *fn)
+{
+    fn->dport_pending = r.word(obj, "dport_pending", place, {"", "enabling", "disabling"});
+    fn->trunk_mismatch = r.word(obj, "trunk_mismatch", place, {"", "group", "speed", "mode"});
+    fn->trunk_fctl = r.word(obj, "trunk_fctl", place, {"", "vc", "vc_qos"});
+    bool keys = obj.contains("dport_pending") || obj.contains("trunk_mismatch") || obj.contains("trunk_fctl");
+    if (keys && fn->ioc_type != XEL_IOC_TYPE_FC)
+        return r.fail(place, "only an FC function's port has D-port and trunk member states");
+    return r.ok;
+}
+
 // What a function says about its port: its link, SFP, modes and settings.
 bool read_port_shape(reader &r, const json &obj, const std::string &place, sim_function *fn)
 {
@@ -388,7 +400,7 @@ bool read_jbod_disk_bytes(reader &r, const json &obj, const std::string &place, 
 bool read_function(reader &r, const json &obj, const std::string &place, int eth_index, sim_function *fn)
 {
     if (!r.only_keys(obj, place, {"pci", "type", "port", "host", "bound", "pwwn", "nwwn", "mac", "eth_name", "enabled", "link",
-                                   "dport", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "sfp", "qos",
+                                   "dport", "dport_pending", "trunk_mismatch", "trunk_fctl", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "sfp", "qos",
                                    "ratelimit", "roles", "log_level", "lunmask_status", "phy", "phy_status", "cee_reason",
                                    "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns", "pbc_vports", "io_rate",
                                    "byte_rate", "jbod_disk_bytes", "port_log", "faa_pwwn", "faa_source", "fabric", "switch",
@@ -403,7 +415,8 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
         return r.fail(place, "missing \"port\"");
     fn->port = r.number(obj, "port", place, 0, 15);
     fn->enabled = r.flag(obj, "enabled", place, true);
-    if (!read_port_shape(r, obj, place, fn) || !read_sfp_module(r, obj, place, fn))
+    if (!read_port_shape(r, obj, place, fn) || !read_port_diag_shape(r, obj, place, fn) ||
+        !read_sfp_module(r, obj, place, fn))
         return false;
     if (obj.contains("roles") && !fn->storage())
         return r.fail(place, "only a storage function has logical ports");
@@ -809,6 +822,9 @@ json function_to_json(const sim_function &fn)
         obj["sfp"] = sfp_module_to_json(fn.sfp);
     if (fn.ioc_type == XEL_IOC_TYPE_FC) {
         obj["dport"] = fn.dport;
+        obj["dport_pending"] = fn.dport_pending;
+        obj["trunk_mismatch"] = fn.trunk_mismatch;
+        obj["trunk_fctl"] = fn.trunk_fctl;
         obj["preboot_disabled"] = fn.preboot_disabled;
     }
     if (fn.ioc_type != XEL_IOC_TYPE_FC) {

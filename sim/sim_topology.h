@@ -65,6 +65,9 @@ struct sim_function {
     bool enabled = true;        // the IOC state the host starts in
     bool link = true;           // its port has a link (any function of the port saying no takes it down)
     bool dport = false;         // its port starts in D-port diagnostics (FC functions)
+    std::string dport_pending;  // "enabling" or "disabling": the switch has not answered the D-port change yet
+    std::string trunk_mismatch; // "group", "speed" or "mode": the trunk refuses its port's link as a member
+    std::string trunk_fctl;     // its trunk member link's flow control: "" normal, "vc" or "vc_qos"
     bool preboot_disabled = false; // its port starts disabled by the pre-boot configuration (FC functions)
     bool loopback = false;      // its port's link is looped back
     bool authfail = false;      // the fabric refuses its authentication (storage functions)
