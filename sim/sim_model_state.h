@@ -79,6 +79,7 @@ struct sim_fcpim_state {
     uint16_t path_tov = 30;
     uint16_t q_depth = 32;
     bool profile = false;
+    uint32_t profile_start = 0; // the driver's time when profiling was turned on
     uint8_t lunmask = 0;
     std::vector<sim_lun_mask> masks;
     uint16_t throttle_cur = 0;
