@@ -458,8 +458,20 @@ void print_sfp(const uint8_t *eeprom)
         }
 }
 
+// The storage driver also posts each event as an FC transport vendor
+// event, once its queue holds it.
+void post_events(const std::vector<sim_raised_event> &raised)
+{
+    for (const sim_raised_event &e : raised)
+        if (e.host >= 0)
+            sim_netlink_post_vendor_event(sim_root_from_environment(), static_cast<uint32_t>(e.host),
+                                          XEL_AEN_NL_VENDOR_ID, static_cast<uint32_t>(e.entry.seq_num), &e.entry,
+                                          sizeof e.entry);
+}
+
 // Prints the module's EEPROM; --remove pulls the module out of the port
-// (its link goes down), --insert puts it back.
+// (its link goes down, and the drivers queue the events of it), --insert
+// puts it back.
 int cmd_sfp(const args_t &args)
 {
     bool pull = args.size() == 2 && args[1] == "--remove";
@@ -470,14 +482,15 @@ int cmd_sfp(const args_t &args)
     std::vector<uint8_t> record(xel_cmd_size(XEL_CMD_DIAG_SFP_QUERY));
     bool found = false;
     int32_t answer = 0;
+    std::vector<sim_raised_event> raised;
     int status = with_host([&](sim_store::session &s) {
         for (const char *driver : {"xel", "kwo"})
             for (const auto &ref : sim_driver_functions(s.state.topology, driver))
                 if (!found && ref.function->pci == args[0]) {
                     found = true;
                     sim_call call{s.state, ref, s.state.functions.at(ref.function->pci), record, root};
-                    if (pull || insert) {
-                        sim_port_of(call).sfp_present = insert;
+                    if ((pull || insert) && sim_port_of(call).sfp_present != insert) {
+                        raised = sim_sfp_change(s.state, ref, insert);
                         s.changed = true;
                     }
                     answer = sim_sfp_query(call);
@@ -487,6 +500,7 @@ int cmd_sfp(const args_t &args)
         return status;
     if (!found)
         return failure("no PCI function " + args[0] + " with a driver in the emulated host");
+    post_events(raised);
     if (pull || insert) {
         std::printf("SFP module %s the port of %s\n", pull ? "pulled out of" : "inserted into", args[0].c_str());
         return 0;
@@ -555,39 +569,6 @@ int cmd_reboot(const args_t &args)
     return status;
 }
 
-// The category's record as the driver fills it for the function.
-std::vector<uint8_t> event_data(const sim_adapter &ad, const sim_function &fn, uint32_t category)
-{
-    std::vector<uint8_t> data(40, 0);
-    if (category == XEL_AEN_CAT_PORT) {
-        xel_aen_port_data_t port{};
-        port.pwwn = fn.pwwn;
-        port.phy_port_num = static_cast<int32_t>(fn.port);
-        port.ioc_type = static_cast<int16_t>(fn.ioc_type);
-        port.mac = fn.mac;
-        std::memcpy(data.data(), &port, sizeof port);
-    } else if (category == XEL_AEN_CAT_ADAPTER) {
-        std::memcpy(data.data(), ad.serial.data(), std::min<size_t>(ad.serial.size(), 12));
-        uint32_t nports = ad.nports;
-        std::memcpy(data.data() + 12, &nports, sizeof nports);
-        std::memcpy(data.data() + 16, &fn.pwwn, sizeof fn.pwwn);
-    } else if (category == XEL_AEN_CAT_IOC || category == XEL_AEN_CAT_AUDIT) {
-        std::memcpy(data.data(), &fn.pwwn, sizeof fn.pwwn);
-        if (category == XEL_AEN_CAT_IOC) {
-            int16_t type = static_cast<int16_t>(fn.ioc_type);
-            std::memcpy(data.data() + 8, &type, sizeof type);
-            std::memcpy(data.data() + 10, &fn.mac, sizeof fn.mac);
-        }
-    } else if (category == XEL_AEN_CAT_ETHPORT) {
-        std::memcpy(data.data(), &fn.mac, sizeof fn.mac);
-    } else if (category == XEL_AEN_CAT_LPORT || category == XEL_AEN_CAT_RPORT || category == XEL_AEN_CAT_ITNIM) {
-        // The function's base logical port, on the base fabric (vf_id 0).
-        std::memcpy(data.data() + 8, &fn.pwwn, sizeof fn.pwwn);
-        std::memcpy(data.data() + 16, &fn.pwwn, sizeof fn.pwwn);
-    }
-    return data;
-}
-
 int cmd_event(const args_t &args)
 {
     std::string pci;
@@ -611,34 +592,18 @@ int cmd_event(const args_t &args)
     }
     if (pci.empty() || !have_cat || !have_type)
         return usage_error("event add wants --fn, --cat from 1 to 12 and --type");
-    bool found = false;
-    int host_no = -1;
-    xel_aen_entry_t raised{};
+    std::vector<sim_raised_event> raised;
     int status = with_host([&](sim_store::session &s) {
-        for (const char *driver : {"xel", "kwo"}) {
-            auto refs = sim_driver_functions(s.state.topology, driver);
-            for (size_t n = 0; n < refs.size(); n++) {
-                if (found || refs[n].function->pci != pci)
-                    continue;
-                found = true;
-                std::vector<uint8_t> data = event_data(*refs[n].adapter, *refs[n].function, category);
-                raised = sim_aen_raise(&s.state.functions.at(pci).models.aen, static_cast<int>(n),
-                                       static_cast<uint32_t>(category), static_cast<int32_t>(type), data.data(),
-                                       data.size());
-                host_no = refs[n].function->storage() ? refs[n].function->host : -1;
-                s.changed = true;
-            }
-        }
+        for (const sim_driver_instance &d : sim_driver_instances(s.state.topology))
+            if (d.ref.function->pci == pci && raised.empty())
+                raised.push_back(sim_aen_queue(s.state, d, static_cast<uint32_t>(category), static_cast<int32_t>(type)));
+        s.changed = !raised.empty();
     });
     if (status)
         return status;
-    if (!found)
+    if (raised.empty())
         return failure("no PCI function " + pci + " with a driver in the emulated host");
-    // The storage driver also posts it as an FC transport vendor event,
-    // once the queue holds it.
-    if (host_no >= 0)
-        sim_netlink_post_vendor_event(sim_root_from_environment(), static_cast<uint32_t>(host_no), XEL_AEN_NL_VENDOR_ID,
-                                      static_cast<uint32_t>(raised.seq_num), &raised, sizeof raised);
+    post_events(raised);
     std::printf("Event queued: %s category %lu type %lu\n", pci.c_str(), category, type);
     return 0;
 }
