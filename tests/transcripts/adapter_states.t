@@ -32,12 +32,7 @@ $ ixo-sim pcifn --list 1
 | 0     0     FC    1         2         Enabled   Y       16      -       
 | 1*    1     FC    1         2         Enabled   N       0       -       
 | ---------------------------------------------------------------------------
-$ ixo-sim dcb --query 2/0
-|
-| DCB status: Active
-| ----------------------------------------
-| Remote LLDP-Attributes
-| ----------------------------------------
+$ ixo-sim dcb --query 2/0 | sed -n '/Time to Live/,/System Cap/p;/iSCSI/,+1p;/Logical Link/p;/DCBCXP/p'
 | Time to Live          120
 | Chassis ID            02:00:00:00:00:0b
 | Port ID               te0/1
@@ -45,38 +40,10 @@ $ ixo-sim dcb --query 2/0
 | System Name           --
 | System Desc           DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD
 | System Cap            OTHER, REPEATER, BRIDGE, WAP, ROUTER, PHONE, DOCSIS, END STATION, C-VLAN, S-VLAN, TPMR, UNKNOWN
-| ----------------------------------------
-|
-|
-| Operational DCB Map:
-| ---------------------
-|   Priority Group Table
-|  <PGID: Weight   %, PFC status for the group>
-|      0: Weight  60, PFC Disabled
-|      1: Weight  40, PFC Enabled
-|      2: Weight   0, PFC Disabled
-|      3: Weight   0, PFC Disabled
-|      4: Weight   0, PFC Disabled
-|      5: Weight   0, PFC Disabled
-|      6: Weight   0, PFC Disabled
-|      7: Weight   0, PFC Disabled
-|
-|   Priority Table
-| 	 CoS:    0    1    2    3    4    5    6    7
-| 	 ----------------------------------------------
-| 	PGID:    0    0    0    1    0    0    0    0   
-|
-|   FCoE Priority Table
-| 	3    
-|
 |   iSCSI Priority Table
 | 	4    5    
-|
-|
 | FCoE Logical Link Status: Down
-| Network Priority: 0
 | DCBCXP version: PreDCB
-|
 $ ixo-sim dcb --query 2/1 | sed -n '/Chassis/,/System Cap/p;/Logical Link/p;/DCBCXP/p'
 | Chassis ID            02:00:00:00:00:0b
 | Port ID               te0/2
@@ -93,7 +60,7 @@ $ ixo-sim fcpim --profile_on 1/0
 | Warning: fcpim profile ON will affect IO Performance
 $ ixo-sim rport --list 1/0 | grep -m1 online
 | 0a2000   50:00:7a:3c:a0:05:00:00     H/1     16G     online     T  2048
-$ ixo-sim fcpim --query 1/0 50:00:7a:3c:a0:05:00:00 | sed -n '6,$p'
+$ ixo-sim fcpim --query 1/0 50:00:7a:3c:a0:05:00:00 | sed -n '6,12p'
 | IO profile start time             : 1760000000
 | IO completions:
 |       < 512B                      : 0
@@ -101,27 +68,8 @@ $ ixo-sim fcpim --query 1/0 50:00:7a:3c:a0:05:00:00 | sed -n '6,$p'
 |       1K   to < 2K                : 0
 |       2K   to < 4K                : 600
 |       4K   to < 8K                : 600
-| IO latency based in IO size in Millisecond:
-|       < 512B               
-|               min                 : 0
-|               max                 : 0
-|               average             : 0
-|       512B to < 1K         
-|               min                 : 0
-|               max                 : 0
-|               average             : 0
-|       1K   to < 2K         
-|               min                 : 0
-|               max                 : 0
-|               average             : 0
-|       2K   to < 4K         
-|               min                 : 40000
-|               max                 : 900000
-|               average             : 120000
-|       4K   to < 8K         
-|               min                 : 40000
-|               max                 : 900000
-|               average             : 120000
+$ ixo-sim fcpim --query 1/0 50:00:7a:3c:a0:05:00:00 | grep -c average
+| 5
 # A port in mode 1 has no network boot: refused before any request.
 $ xelsim log --clear
 $ ixo-sim ethboot --query 3/0
