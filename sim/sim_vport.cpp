@@ -116,7 +116,7 @@ std::string kernel_roles(uint32_t roles)
 }
 
 // The transport's vport_state for the driver's state; a port being
-// deleting is marked by the transport's flags, not its state.
+// deleted is marked by the transport's flags, not its state.
 std::string kernel_state(int32_t state)
 {
     switch (state) {
