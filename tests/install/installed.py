@@ -29,8 +29,8 @@ Port#  FN  Type  PWWN/MAC                 FC Addr/  Media  State       Spd
 """
 
 EXPECTED = {
-    "usr/local/sbin": ["ixo"],
-    "usr/local/bin": ["ixo-sim", "xelsim"],
+    "usr/local/sbin": ["ixo", "ixo-metrics"],
+    "usr/local/bin": ["ixo-sim", "ixo-sim-metrics", "xelsim"],
     "usr/local/share/man/man8": ["ixo.8"],
     "usr/local/share/man/man1": ["ixo-sim.1", "xelsim.1"],
     "usr/local/share/bash-completion/completions": ["ixo", "ixo-sim"],
