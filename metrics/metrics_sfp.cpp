@@ -5,16 +5,21 @@
 #include "ixodiag.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
 
-// The decimal a float reading prints as, so that 0.5512 mW is 0.0005512 W
-// rather than the float's binary neighbour.
-double decimal(float value)
+// The decimal a float reading prints as, moved by a power of ten, so that
+// 0.5512 mW is 0.0005512 W rather than the float's binary neighbour.
+double decimal(float value, int exponent)
 {
-    char buf[32];
-    auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    char buf[96];
+    auto [end, error] = std::to_chars(buf, buf + 64, value, std::chars_format::fixed);
+    if (error != std::errc())
+        return static_cast<double>(value) * std::pow(10.0, exponent);
+    *end++ = 'e';
+    end = std::to_chars(end, buf + sizeof buf, exponent).ptr;
     double out = 0;
     std::from_chars(buf, end, out);
     return out;
@@ -23,17 +28,17 @@ double decimal(float value)
 struct quantity {
     const char *name;
     const char *help;
-    double divisor; // from the readings' units to the base unit
+    int exponent; // from the readings' units to the base unit
     float ixo_sfp_readings::*field;
 };
 
 const quantity quantities[] = {
-    {"ixo_sfp_temperature_celsius", "The SFP module's temperature, in degrees Celsius", 1,
+    {"ixo_sfp_temperature_celsius", "The SFP module's temperature, in degrees Celsius", 0,
      &ixo_sfp_readings::temperature},
-    {"ixo_sfp_voltage_volts", "The SFP module's supply voltage, in volts", 1, &ixo_sfp_readings::voltage},
-    {"ixo_sfp_bias_current_amperes", "The SFP laser's bias current, in amperes", 1000, &ixo_sfp_readings::current},
-    {"ixo_sfp_tx_power_watts", "The SFP's transmitted optical power, in watts", 1000, &ixo_sfp_readings::tx_power},
-    {"ixo_sfp_rx_power_watts", "The SFP's received optical power, in watts", 1000, &ixo_sfp_readings::rx_power},
+    {"ixo_sfp_voltage_volts", "The SFP module's supply voltage, in volts", 0, &ixo_sfp_readings::voltage},
+    {"ixo_sfp_bias_current_amperes", "The SFP laser's bias current, in amperes", -3, &ixo_sfp_readings::current},
+    {"ixo_sfp_tx_power_watts", "The SFP's transmitted optical power, in watts", -3, &ixo_sfp_readings::tx_power},
+    {"ixo_sfp_rx_power_watts", "The SFP's received optical power, in watts", -3, &ixo_sfp_readings::rx_power},
 };
 
 // The thresholds' order in A2h bytes 0-39, for each measurement.
@@ -48,7 +53,7 @@ const char *const flags[10] = {"temperature_high", "temperature_low", "voltage_h
 void put_readings(metrics_ctx &ctx, const metrics_labels &labels, const ixo_sfp_readings &r, const char *level)
 {
     for (const quantity &q : quantities) {
-        double value = decimal(r.*q.field) / q.divisor;
+        double value = decimal(r.*q.field, q.exponent);
         if (level == nullptr) {
             ctx.reg.gauge(q.name, std::string(q.help) + ".", labels, value);
             continue;
