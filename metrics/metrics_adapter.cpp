@@ -1,6 +1,7 @@
 // Per adapter: what it is (an info metric) and its temperature sensors.
 #include "metrics.h"
 
+#include "ixoadapter_list.h"
 #include "ixoadapter_query.h"
 
 #include <cmath>
@@ -24,23 +25,17 @@ double micro(double celsius)
 
 void metrics_adapter_info(metrics_ctx &ctx, int ad_idx, xell_adapter_t *adapter, const xel_ioc_attr_t &attr)
 {
-    char serial[64] = {}, model[256] = {}, hwpath[64] = {}, type[64] = {};
-    xell_adapter_get_serial_num(adapter, serial);
-    xell_adapter_get_model(adapter, model);
-    xell_adapter_get_hw_path(adapter, hwpath);
-    xell_adapter_get_type(adapter, type);
-    // An unprogrammed serial number field reads as erased flash.
-    if (static_cast<unsigned char>(serial[0]) & 0x80)
-        serial[0] = '\0';
+    ixo_adapter_list_row row = ixo_adapter_list_entry(ad_idx, adapter);
     metrics_labels labels = metrics_adapter_labels(ad_idx);
-    labels.insert(labels.end(), {{"model", model},
-                                 {"serial", serial},
-                                 {"type", type},
+    labels.insert(labels.end(), {{"model", row.model},
+                                 {"serial", row.serial},
+                                 {"type", row.type},
+                                 {"name", row.name},
                                  {"firmware_version", field(attr.driver_attr.fw_ver)},
                                  {"driver_version", field(attr.driver_attr.driver_ver)},
-                                 {"pci_address", hwpath}});
-    ctx.reg.gauge_int("ixo_adapter_info", "The adapter's model, serial number, versions and PCI address (always 1).",
-                      labels, 1);
+                                 {"pci_address", row.hw_path}});
+    ctx.reg.gauge_int("ixo_adapter_info",
+                      "The adapter's model, serial number, name, versions and PCI address (always 1).", labels, 1);
 }
 
 void metrics_adapter_temperature(metrics_ctx &ctx, int ad_idx, xell_t *ioc, uint16_t device_id)

@@ -6,25 +6,11 @@
 #include "metrics.h"
 
 #include "ixo_values.h"
+#include "ixoport_list.h"
 
 #include <vector>
 
 namespace {
-
-// The port's PCI functions in function-number order.
-template <typename Each>
-void for_each_function(xell_port_t *port, Each each)
-{
-    int count = xell_port_get_ioc_count(port);
-    int found = 0;
-    for (int pcifn = 0; pcifn <= 256 && found < count; pcifn++) {
-        xell_t *ioc = xell_port_get_ioc_by_pcifn(port, pcifn);
-        if (ioc == nullptr)
-            continue;
-        found++;
-        each(ioc);
-    }
-}
 
 template <typename Each>
 void for_each_port(xell_adapter_t *adapter, Each each)
@@ -53,7 +39,7 @@ void collect_attributes(metrics_ctx &ctx, int ad_idx, adapter_seen &seen)
     if (seen.known)
         metrics_adapter_info(ctx, ad_idx, seen.adapter, seen.attr);
     for_each_port(seen.adapter, [&](int port_idx, xell_port_t *port) {
-        for_each_function(port, [&](xell_t *ioc) {
+        ixo_port_each_function(port, [&](int /*pcifn*/, xell_t *ioc) {
             metrics_port_state(ctx, ad_idx, port_idx, ioc);
             if (xell_ioc_is_storage(ioc))
                 metrics_remote_ports(ctx, ad_idx, port_idx, ioc);
@@ -72,7 +58,7 @@ void collect_counters(metrics_ctx &ctx, int ad_idx, const adapter_seen &seen)
         if (!mezz)
             metrics_sfp(ctx, ad_idx, port_idx, xell_port_get_first_ioc(port));
         metrics_port_stats(ctx, ad_idx, port_idx, xell_port_get_first_ioc(port));
-        for_each_function(port, [&](xell_t *ioc) {
+        ixo_port_each_function(port, [&](int /*pcifn*/, xell_t *ioc) {
             if (xell_ioc_get_ioc_type(ioc) == XEL_IOC_TYPE_FCoE)
                 metrics_fcoe_stats(ctx, ad_idx, port_idx, ioc);
         });

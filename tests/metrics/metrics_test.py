@@ -2,8 +2,9 @@
 """ixo-sim-metrics against the emulated host: promtool accepts what it writes
 on a storage, a NIC and a faulted host; the values are the host's (a counter
 xelsim moved, a counter past 2^53 exact, a pulled cable, an offline target);
---textfile replaces DIR/ixo.prom and nothing else; and a real node_exporter,
-started here with only its textfile collector, serves the file.
+--textfile replaces DIR/ixo.prom and nothing else; a real node_exporter,
+started here with only its textfile collector, serves the file, and a real
+Prometheus server scraping it answers a query for an ixo_ series.
 
     metrics_test.py --bin DIR
 """
@@ -291,29 +292,67 @@ class Server:
         return text
 
 
+def node_exporter(port, textdir):
+    return Server(["prometheus-node-exporter", f"--web.listen-address=127.0.0.1:{port}",
+                   "--collector.disable-defaults", "--collector.textfile",
+                   f"--collector.textfile.directory={textdir}"])
+
+
 @unittest.skipUnless(shutil.which("prometheus-node-exporter"), "prometheus-node-exporter is not installed")
 class NodeExporterTest(unittest.TestCase):
+    def setUp(self):
+        self.host = Host()
+        self.textdir = tempfile.TemporaryDirectory(prefix="ixo-ne-")
+        self.host.xelsim("counter", "0000:05:00.0", "rx_crc_err_frames", "5")
+        r = self.host.metrics("--textfile", self.textdir.name)
+        self.assertEqual(r.returncode, 0, r.stderr)
+
+    def tearDown(self):
+        self.host.close()
+        self.textdir.cleanup()
+
     def test_textfile_collector_serves_the_file(self):
-        host = Host()
-        with tempfile.TemporaryDirectory(prefix="ixo-ne-") as textdir:
-            host.xelsim("counter", "0000:05:00.0", "rx_crc_err_frames", "5")
-            r = host.metrics("--textfile", textdir)
-            self.assertEqual(r.returncode, 0, r.stderr)
-            port = free_port()
-            server = Server(["prometheus-node-exporter", f"--web.listen-address=127.0.0.1:{port}",
-                             "--collector.disable-defaults", "--collector.textfile",
-                             f"--collector.textfile.directory={textdir}"])
+        port = free_port()
+        server = node_exporter(port, self.textdir.name)
+        try:
+            page = fetch(f"http://127.0.0.1:{port}/metrics", time.monotonic() + 20)
+        finally:
+            log = server.stop()
+        self.assertIsNotNone(page, "node_exporter did not answer: " + log)
+        self.assertEqual(value(page, "node_textfile_scrape_error"), "0")
+        self.assertEqual(value(page, "ixo_scrape_success"), "1")
+        self.assertEqual(value(page, "ixo_port_fc_rx_crc_err_frames_total", adapter="1", port="0"), "5")
+        self.assertIn("# TYPE ixo_port_fc_rx_crc_err_frames_total counter", page)
+        self.assertNotIn("node_cpu", page)
+
+    @unittest.skipUnless(shutil.which("prometheus"), "prometheus is not installed")
+    def test_prometheus_scrapes_it(self):
+        """The whole path: a Prometheus server scrapes that node_exporter
+        every second, and an instant query returns an ixo_ series."""
+        ne_port, prom_port = free_port(), free_port()
+        with tempfile.TemporaryDirectory(prefix="ixo-prom-") as work:
+            config = os.path.join(work, "prometheus.yml")
+            with open(config, "w", encoding="utf-8") as f:
+                json.dump({"global": {"scrape_interval": "1s"},
+                           "scrape_configs": [{"job_name": "node",
+                                               "static_configs": [{"targets": [f"127.0.0.1:{ne_port}"]}]}]}, f)
+            servers = [node_exporter(ne_port, self.textdir.name),
+                       Server(["prometheus", f"--config.file={config}", f"--storage.tsdb.path={work}/data",
+                               f"--web.listen-address=127.0.0.1:{prom_port}"])]
+            query = (f"http://127.0.0.1:{prom_port}/api/v1/query?query="
+                     "ixo_port_fc_rx_crc_err_frames_total%7Badapter%3D%221%22%2Cport%3D%220%22%7D")
+            result, deadline = [], time.monotonic() + 30
             try:
-                page = fetch(f"http://127.0.0.1:{port}/metrics", time.monotonic() + 20)
+                while not result and time.monotonic() < deadline:
+                    page = fetch(query, deadline)
+                    result = json.loads(page)["data"]["result"] if page else []
+                    if not result:
+                        time.sleep(0.5)
             finally:
-                log = server.stop()
-            host.close()
-            self.assertIsNotNone(page, "node_exporter did not answer: " + log)
-            self.assertEqual(value(page, "node_textfile_scrape_error"), "0")
-            self.assertEqual(value(page, "ixo_scrape_success"), "1")
-            self.assertEqual(value(page, "ixo_port_fc_rx_crc_err_frames_total", adapter="1", port="0"), "5")
-            self.assertIn("# TYPE ixo_port_fc_rx_crc_err_frames_total counter", page)
-            self.assertNotIn("node_cpu", page)
+                logs = [s.stop() for s in reversed(servers)]
+        self.assertEqual(len(result), 1, logs[0][-2000:])
+        self.assertEqual(result[0]["value"][1], "5")
+        self.assertEqual(result[0]["metric"]["job"], "node")
 
 
 def main():
