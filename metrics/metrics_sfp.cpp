@@ -107,6 +107,11 @@ void metrics_sfp(metrics_ctx &ctx, int ad_idx, int port_idx, xell_t *ioc)
         return;
     ctx.reg.gauge_int("ixo_sfp_supported", "1 when the adapter supports the port's SFP module.", labels,
                       status != XEL_STATUS_SFP_UNSUPP);
+    metrics_sfp_module(ctx, labels, sfp);
+}
+
+void metrics_sfp_module(metrics_ctx &ctx, const metrics_labels &labels, const sfp_mem_t &sfp)
+{
     ixo_sfp_readings readings;
     if (!ixo_sfp_readings_of(sfp, &readings))
         return;
