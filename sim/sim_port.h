@@ -53,3 +53,7 @@ bool sim_sfp_supports(const sim_call &call, uint32_t speed);
 void sim_seed_counters(const sim_topology &topology, const sim_adapter &ad, const sim_function &fn,
                        sim_port_state *port);
 void sim_put_counters(const std::map<uint32_t, uint64_t> &counters, uint8_t *record, size_t size, size_t width);
+// Moves one port counter by n, named by its field in the port's record (FC,
+// or Ethernet for a port with an FCoE or Ethernet function); false for a
+// name xelsim does not move.
+bool sim_port_add_counter(sim_call &call, const std::string &name, uint64_t n);

@@ -103,7 +103,51 @@ void run_fcoe_traffic(sim_call &call, sim_port_state &port)
     call.changed = true;
 }
 
+template <typename Record>
+using named_counter = std::pair<const char *, uint64_t Record::*>;
+
+// The counters xelsim can move, by their record's field names.
+const named_counter<xel_port_fc_stats_t> fc_counters[] = {
+    {"tx_frames", &xel_port_fc_stats_t::tx_frames},
+    {"tx_words", &xel_port_fc_stats_t::tx_words},
+    {"rx_frames", &xel_port_fc_stats_t::rx_frames},
+    {"rx_words", &xel_port_fc_stats_t::rx_words},
+    {"rx_crc_err_frames", &xel_port_fc_stats_t::rx_crc_err_frames},
+    {"errored_frames", &xel_port_fc_stats_t::errored_frames},
+    {"dropped_frames", &xel_port_fc_stats_t::dropped_frames},
+    {"link_failure_lf_count", &xel_port_fc_stats_t::link_failure_lf_count},
+    {"loss_of_sync_count", &xel_port_fc_stats_t::loss_of_sync_count},
+    {"loss_of_signal_count", &xel_port_fc_stats_t::loss_of_signal_count},
+    {"invalid_ordered_sets", &xel_port_fc_stats_t::invalid_ordered_sets},
+};
+const named_counter<xel_port_eth_stats_t> eth_counters[] = {
+    {"tx_packets", &xel_port_eth_stats_t::tx_packets}, {"tx_bytes", &xel_port_eth_stats_t::tx_bytes},
+    {"rx_packets", &xel_port_eth_stats_t::rx_packets}, {"rx_bytes", &xel_port_eth_stats_t::rx_bytes},
+    {"tx_drops", &xel_port_eth_stats_t::tx_drops},     {"rx_drops", &xel_port_eth_stats_t::rx_drops},
+    {"rx_fcs_errors", &xel_port_eth_stats_t::rx_fcs_errors},
+};
+
+template <typename Record, size_t N>
+bool add_named(std::map<uint32_t, uint64_t> &counters, const named_counter<Record> (&table)[N],
+               const std::string &name, uint64_t n)
+{
+    for (const auto &[word, field] : table)
+        if (name == word) {
+            add(counters, field, n);
+            return true;
+        }
+    return false;
+}
+
 } // namespace
+
+bool sim_port_add_counter(sim_call &call, const std::string &name, uint64_t n)
+{
+    sim_port_state &port = sim_port_of(call);
+    if (ethernet_port(call.adapter(), call.fn().port))
+        return add_named(port.stats, eth_counters, name, n);
+    return add_named(port.stats, fc_counters, name, n);
+}
 
 // A host can start as if long in service: its traffic counters beyond
 // what 32 bits hold.

@@ -229,7 +229,8 @@ void fill_diagnostics(const sim_port_state &port, const sim_sfp_module &module, 
         put_float(d.rx_pwr + 12, 1.0f);
         for (uint8_t *slope : {d.tx_i, d.tx_pwr, d.temp, d.volt})
             put16(slope, 0x0100);
-        diag[0] = 0x2480, diag[1] = 33000, diag[2] = 3250, diag[3] = 5512, diag[4] = light ? 4876 : 0;
+        diag[0] = port.sfp_hot ? 0x4800 : 0x2480, diag[1] = 33000, diag[2] = 3250, diag[3] = 5512,
+        diag[4] = light ? 4876 : 0;
     } else {
         // Raw readings and the constants that calibrate them: 40 degrees,
         // 3.3 V, 6.4 mA, 0.51 mW out, 0.401 mW in.
@@ -241,7 +242,8 @@ void fill_diagnostics(const sim_port_state &port, const sim_sfp_module &module, 
         put16(d.temp, 0x0100);
         put16(d.temp + 2, static_cast<uint16_t>(-512));
         put16(d.volt, 0x0100);
-        diag[0] = 0x2a00, diag[1] = 33000, diag[2] = 1600, diag[3] = 5000, diag[4] = light ? 4000 : 0;
+        diag[0] = port.sfp_hot ? 0x4a00 : 0x2a00, diag[1] = 33000, diag[2] = 1600, diag[3] = 5000,
+        diag[4] = light ? 4000 : 0;
     }
     d.cc_dmi = checksum(&d, offsetof(sfp_diag_base_t, cc_dmi));
     sfp_diag_ext_t &x = m->diag_ext;
@@ -252,6 +254,8 @@ void fill_diagnostics(const sim_port_state &port, const sim_sfp_module &module, 
         x.alarm_flags[1] = 0x40;     // Rx power low
         x.warning_flags[1] = 0x40;
     }
+    if (port.sfp_hot) // 72 degrees: past the warning (70, or 68 calibrated), short of the alarm
+        x.warning_flags[0] |= 0x80;
     if (module.alarm_flags >= 0)
         put16(x.alarm_flags, static_cast<uint16_t>(module.alarm_flags));
     if (module.warning_flags >= 0)

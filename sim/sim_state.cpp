@@ -188,6 +188,7 @@ json port_to_json(const sim_port_state &p)
             {"authfail", p.authfail},
             {"sfp_media", p.sfp_media},
             {"sfp_present", p.sfp_present},
+            {"sfp_hot", p.sfp_hot},
             {"beacon", p.beacon},
             {"link_e2e_beacon", p.link_e2e_beacon},
             {"beacon_seconds", p.beacon_seconds},
@@ -239,6 +240,7 @@ sim_port_state port_from_json(const json &obj)
     p.authfail = obj.value("authfail", p.authfail);
     p.sfp_media = obj.value("sfp_media", p.sfp_media);
     p.sfp_present = obj.value("sfp_present", p.sfp_present);
+    p.sfp_hot = obj.value("sfp_hot", p.sfp_hot);
     p.beacon = obj.value("beacon", p.beacon);
     p.link_e2e_beacon = obj.value("link_e2e_beacon", p.link_e2e_beacon);
     p.beacon_seconds = obj.value("beacon_seconds", p.beacon_seconds);

@@ -77,6 +77,7 @@ struct sim_port_state {
     bool authfail = false;    // the fabric refuses the storage side's authentication
     uint8_t sfp_media = 3;    // xel_defs_sfp_media_t: short wave
     bool sfp_present = true;  // an SFP module sits in the port
+    bool sfp_hot = false;     // the module runs above its temperature warning
     bool beacon = false;      // the port LED beacons
     bool link_e2e_beacon = false; // and the switch port at the far end with it
     uint32_t beacon_seconds = 0;  // for how long; 0: until turned off

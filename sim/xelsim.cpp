@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -50,6 +51,15 @@ const char usage_text[] =
     "  frames [--clear]             the ELS and CT frames and the CDBs the fabric saw, or forget them\n"
     "  sfp PCI                      the EEPROM of the SFP in the function's port, in hexadecimal\n"
     "  sfp PCI --remove | --insert  pull the port's SFP module out (its link goes down), or put it back\n"
+    "  sfp PCI --unplug | --plug    pull the port's cable out (no light comes in, the link goes down),\n"
+    "                               or plug it back in\n"
+    "  sfp PCI --overheat | --cool  the port's module runs at 72 degrees, past its temperature warning,\n"
+    "                               or back at its own\n"
+    "  counter PCI NAME N           move a counter of the function's port by N: tx_frames, rx_frames,\n"
+    "                               tx_words, rx_words, rx_crc_err_frames, errored_frames, dropped_frames,\n"
+    "                               link_failure_lf_count, loss_of_sync_count, loss_of_signal_count,\n"
+    "                               invalid_ordered_sets (FC); tx_packets, rx_packets, tx_bytes, rx_bytes,\n"
+    "                               tx_drops, rx_drops, rx_fcs_errors (a port with Ethernet)\n"
     "  vpd PCI                      the VPD the function's adapter reports, in hexadecimal\n"
     "  fault add --fn PCI --cmd CODE --status N [--times N | --once]\n"
     "                               answer the code with a status\n"
@@ -469,40 +479,73 @@ void post_events(const std::vector<sim_raised_event> &raised)
                                           sizeof e.entry);
 }
 
-// Prints the module's EEPROM; --remove pulls the module out of the port
-// (its link goes down, and the drivers queue the events of it), --insert
-// puts it back.
-int cmd_sfp(const args_t &args)
+// Runs fn on the PCI function, as its driver's request would, in one
+// session of the host; fails for a function no driver serves.
+int with_function(const std::string &pci, std::vector<uint8_t> &record,
+                  const std::function<void(sim_call &, sim_store::session &)> &fn)
 {
-    bool pull = args.size() == 2 && args[1] == "--remove";
-    bool insert = args.size() == 2 && args[1] == "--insert";
-    if (args.size() != 1 && !pull && !insert)
-        return usage_error("sfp takes a PCI function, then --remove or --insert if any");
     std::string root = sim_root_from_environment();
-    std::vector<uint8_t> record(xel_cmd_size(XEL_CMD_DIAG_SFP_QUERY));
     bool found = false;
-    int32_t answer = 0;
-    std::vector<sim_raised_event> raised;
     int status = with_host([&](sim_store::session &s) {
         for (const char *driver : {"xel", "kwo"})
             for (const auto &ref : sim_driver_functions(s.state.topology, driver))
-                if (!found && ref.function->pci == args[0]) {
+                if (!found && ref.function->pci == pci) {
                     found = true;
                     sim_call call{s.state, ref, s.state.functions.at(ref.function->pci), record, root};
-                    if ((pull || insert) && sim_port_of(call).sfp_present != insert) {
-                        raised = sim_sfp_change(s.state, ref, insert);
-                        s.changed = true;
-                    }
-                    answer = sim_sfp_query(call);
+                    fn(call, s);
                 }
     });
     if (status)
         return status;
     if (!found)
-        return failure("no PCI function " + args[0] + " with a driver in the emulated host");
+        return failure("no PCI function " + pci + " with a driver in the emulated host");
+    return 0;
+}
+
+// What sfp PCI OPTION changes: the module (--remove, --insert; the drivers
+// queue the events of it) or the cable (--unplug, --plug); either way the
+// link follows.
+const struct {
+    const char *option;
+    bool sim_port_state::*field;
+    bool value;
+    const char *done;
+} sfp_changes[] = {
+    {"--remove", &sim_port_state::sfp_present, false, "SFP module pulled out of the port of "},
+    {"--insert", &sim_port_state::sfp_present, true, "SFP module inserted into the port of "},
+    {"--unplug", &sim_port_state::link, false, "Cable pulled out of the port of "},
+    {"--plug", &sim_port_state::link, true, "Cable plugged into the port of "},
+    {"--overheat", &sim_port_state::sfp_hot, true, "SFP module overheating in the port of "},
+    {"--cool", &sim_port_state::sfp_hot, false, "SFP module back to its temperature in the port of "},
+};
+
+// Prints the module's EEPROM, or makes one of the changes above.
+int cmd_sfp(const args_t &args)
+{
+    const auto *change = std::find_if(std::begin(sfp_changes), std::end(sfp_changes),
+                                      [&](const auto &c) { return args.size() == 2 && args[1] == c.option; });
+    bool changing = change != std::end(sfp_changes);
+    if (args.size() != 1 && !changing)
+        return usage_error("sfp takes a PCI function, then --remove, --insert, --unplug, --plug, --overheat"
+                           " or --cool if any");
+    std::vector<uint8_t> record(xel_cmd_size(XEL_CMD_DIAG_SFP_QUERY));
+    int32_t answer = 0;
+    std::vector<sim_raised_event> raised;
+    int status = with_function(args[0], record, [&](sim_call &call, sim_store::session &s) {
+        if (changing && sim_port_of(call).*(change->field) != change->value) {
+            if (change->field == &sim_port_state::sfp_present)
+                raised = sim_sfp_change(s.state, call.ref, change->value);
+            else
+                sim_port_of(call).*(change->field) = change->value;
+            s.changed = true;
+        }
+        answer = sim_sfp_query(call);
+    });
+    if (status)
+        return status;
     post_events(raised);
-    if (pull || insert) {
-        std::printf("SFP module %s the port of %s\n", pull ? "pulled out of" : "inserted into", args[0].c_str());
+    if (changing) {
+        std::printf("%s%s\n", change->done, args[0].c_str());
         return 0;
     }
     if (answer == XEL_STATUS_NO_SFP_DEV)
@@ -511,8 +554,26 @@ int cmd_sfp(const args_t &args)
     return 0;
 }
 
-// The VPD record of the adapter attributes: its header, then the 512
-// data bytes, 16 a line behind their offset.
+// Moves one counter of the function's port, as traffic or errors would.
+int cmd_counter(const args_t &args)
+{
+    unsigned long n = 0;
+    if (args.size() != 3 || !parse_number(args[2], 10, UINT32_MAX, &n))
+        return usage_error("counter wants a PCI function, a counter name and a number");
+    std::vector<uint8_t> record;
+    bool known = false;
+    int status = with_function(args[0], record, [&](sim_call &call, sim_store::session &s) {
+        known = sim_port_add_counter(call, args[1], n);
+        s.changed = known;
+    });
+    if (status)
+        return status;
+    if (!known)
+        return usage_error("the port of " + args[0] + " has no counter " + args[1] + " xelsim moves");
+    std::printf("Counter %s of the port of %s moved by %lu\n", args[1].c_str(), args[0].c_str(), n);
+    return 0;
+}
+
 int cmd_vpd(const args_t &args)
 {
     if (args.size() != 1)
@@ -666,7 +727,7 @@ const struct {
 } commands[] = {
     {"create", cmd_create}, {"presets", cmd_presets}, {"show", cmd_show}, {"log", cmd_log},
     {"fault", cmd_fault},   {"caller", cmd_caller},   {"sfp", cmd_sfp},         {"help", cmd_help},
-    {"vpd", cmd_vpd},       {"target", cmd_target},   {"vport", cmd_vport},
+    {"vpd", cmd_vpd},       {"target", cmd_target},   {"vport", cmd_vport},     {"counter", cmd_counter},
     {"event", cmd_event},
     {"--help", cmd_help},   {"reboot", cmd_reboot},   {"frames", cmd_frames},
 };

@@ -58,6 +58,20 @@ void ixo_adapter_usage(bool bhelp)
                stdout);
 }
 
+ixo_adapter_list_row ixo_adapter_list_entry(int idx, const xell_adapter_t *adapter)
+{
+    char serial[64] = {}, model[256] = {}, hwpath[64] = {}, type[64] = {};
+    xell_adapter_get_serial_num(adapter, serial);
+    xell_adapter_get_model(adapter, model);
+    xell_adapter_get_hw_path(adapter, hwpath);
+    xell_adapter_get_type(adapter, type);
+    // An unprogrammed serial number field reads as erased flash.
+    if (static_cast<unsigned char>(serial[0]) & 0x80)
+        serial[0] = '\0';
+    const char *name = xell_adapter_get_name(idx);
+    return {idx, xell_adapter_get_port_count(idx), hwpath, type, model, serial, name != nullptr ? name : ""};
+}
+
 namespace {
 
 int ixo_gather_adapter_list(ixo_adapter_list_data &list)
@@ -69,17 +83,7 @@ int ixo_gather_adapter_list(ixo_adapter_list_data &list)
             list.failed_index = idx;
             return XEL_STATUS_FAILED;
         }
-        char serial[64] = {}, model[256] = {}, hwpath[64] = {}, type[64] = {};
-        xell_adapter_get_serial_num(adapter, serial);
-        xell_adapter_get_model(adapter, model);
-        xell_adapter_get_hw_path(adapter, hwpath);
-        xell_adapter_get_type(adapter, type);
-        // An unprogrammed serial number field reads as erased flash.
-        if (static_cast<unsigned char>(serial[0]) & 0x80)
-            serial[0] = '\0';
-        const char *name = xell_adapter_get_name(idx);
-        list.rows.push_back({idx, xell_adapter_get_port_count(idx), hwpath, type, model, serial,
-                             name != nullptr ? name : ""});
+        list.rows.push_back(ixo_adapter_list_entry(idx, adapter));
     }
     return 0;
 }

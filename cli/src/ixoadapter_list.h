@@ -2,6 +2,8 @@
 // or written as JSON.
 #pragma once
 
+#include "xell.h"
+
 #include <string>
 #include <vector>
 
@@ -19,5 +21,8 @@ struct ixo_adapter_list_data {
     std::vector<ixo_adapter_list_row> rows;
     int failed_index = 0; // the adapter whose handle could not be opened; the list stops there
 };
+
+// The row of one adapter (its name is read from the driver, once).
+ixo_adapter_list_row ixo_adapter_list_entry(int idx, const xell_adapter_t *adapter);
 
 void ixo_adapter_list_json(const ixo_adapter_list_data &list);

@@ -211,22 +211,17 @@ void ixo_gather_port(ixo_port_list_data &list, int ad_idx, xell_port_t *port, ix
     if (!verbose)
         return;
 
-    int count = xell_port_get_ioc_count(port);
-    int found = 0;
-    for (int pcifn = 0; pcifn <= 256 && found < count; pcifn++) {
-        xell_t *ioc = xell_port_get_ioc_by_pcifn(port, pcifn);
-        if (ioc == nullptr)
-            continue;
-        found++;
+    ixo_port_each_function(port, [&](int pcifn, xell_t *ioc) {
         row_t fn;
         fn.row = row_t::kind::function;
         fn.adapter = ad_idx;
         fn.port = ctx.port_idx;
         fn.pcifn = pcifn;
-        status = xell_ioc_is_storage(ioc) ? ixo_gather_storage(fn, ioc, ctx, ctx.converged, &list.preboot)
-                                          : ixo_gather_eth(fn, ioc, ctx);
-        ixo_add_row(list, fn, status, result);
-    }
+        xel_status_t fn_status = xell_ioc_is_storage(ioc)
+                                     ? ixo_gather_storage(fn, ioc, ctx, ctx.converged, &list.preboot)
+                                     : ixo_gather_eth(fn, ioc, ctx);
+        ixo_add_row(list, fn, fn_status, result);
+    });
 }
 
 int ixo_gather_port_list(ixo_port_list_data &list, bool verbose)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "xel_types.h"
+#include "xell_port.h"
 
 #include <cstdint>
 #include <string>
@@ -41,3 +42,19 @@ struct ixo_port_list_data {
 };
 
 void ixo_port_list_json(const ixo_port_list_data &list);
+
+// Calls each(pcifn, ioc) for every PCI function of the port, in
+// function-number order.
+template <typename Each>
+void ixo_port_each_function(xell_port_t *port, Each each)
+{
+    int count = xell_port_get_ioc_count(port);
+    int found = 0;
+    for (int pcifn = 0; pcifn <= 256 && found < count; pcifn++) {
+        xell_t *ioc = xell_port_get_ioc_by_pcifn(port, pcifn);
+        if (ioc == nullptr)
+            continue;
+        found++;
+        each(pcifn, ioc);
+    }
+}

@@ -8,7 +8,8 @@ A row is read-only unless it is named below as one that changes the
 adapter, runs a test or samples on purpose. Every row of the table must
 be known here one way or the other, every name here must be in the table,
 and every read-only row must succeed at least once, so a new row can
-neither escape the check nor pass it by failing at once.
+neither escape the check nor pass it by failing at once. The metrics
+collection (ixo-sim-metrics) is held to the same rule on both hosts.
 
     repeated_requests.py --bin DIR [--source DIR]
 """
@@ -170,10 +171,10 @@ class Host:
                                                                                    fn).stdout, re.M)
         return m.group(1) if m else "50:00:00:00:00:00:00:01"
 
-    def repeats(self, words):
+    def repeats(self, words, program="ixo-sim"):
         """Runs one command; its status and the requests it sent more than once."""
         self.run("xelsim", "log", "--clear")
-        status = self.run("ixo-sim", *words).returncode
+        status = self.run(program, *words).returncode
         seen = collections.Counter()
         for line in self.run("xelsim", "log", "--digest").stdout.splitlines():
             shown, _, digest = line.partition("\t")
@@ -219,6 +220,11 @@ def main():
                         if status == SUCCESS.get(name, 0):
                             succeeded.add(name)
                         errors += [f"{preset}: ixo {' '.join(command)}: {r}" for r in repeated]
+            # The metrics collection reads every record of every function.
+            status, repeated = host.repeats([], "ixo-sim-metrics")
+            errors += [f"{preset}: ixo-sim-metrics: {r}" for r in repeated]
+            if status != 0:
+                errors.append(f"{preset}: ixo-sim-metrics failed with status {status}")
     errors += [f"{name}: failed on every target of every host" for name in read_only if name not in succeeded]
     for error in errors:
         print(error, file=sys.stderr)

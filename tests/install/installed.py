@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Installs the build into a temporary DESTDIR and runs what was installed:
 the programs where GNUInstallDirs puts them and nothing else there, the
-installed ixo-sim on a fresh emulated root, and the manual pages through
-groff (and mandoc where it is installed) without a warning."""
+installed ixo-sim and ixo-sim-metrics on a fresh emulated root, and the
+manual pages through groff (and mandoc where it is installed) without a
+warning."""
 import argparse
 import os
 import shutil
@@ -29,10 +30,10 @@ Port#  FN  Type  PWWN/MAC                 FC Addr/  Media  State       Spd
 """
 
 EXPECTED = {
-    "usr/local/sbin": ["ixo"],
-    "usr/local/bin": ["ixo-sim", "xelsim"],
-    "usr/local/share/man/man8": ["ixo.8"],
-    "usr/local/share/man/man1": ["ixo-sim.1", "xelsim.1"],
+    "usr/local/sbin": ["ixo", "ixo-metrics"],
+    "usr/local/bin": ["ixo-sim", "ixo-sim-metrics", "xelsim"],
+    "usr/local/share/man/man8": ["ixo.8", "ixo-metrics.8"],
+    "usr/local/share/man/man1": ["ixo-sim.1", "ixo-sim-metrics.1", "xelsim.1"],
     "usr/local/share/bash-completion/completions": ["ixo", "ixo-sim"],
 }
 
@@ -40,6 +41,17 @@ EXPECTED = {
 def fail(message):
     print("FAIL: " + message)
     sys.exit(1)
+
+
+def check_page(path):
+    """groff (and mandoc where it is installed) read the page without a warning."""
+    checks = [["groff", "-ww", "-z", "-man", path]]
+    if shutil.which("mandoc"):
+        checks.append(["mandoc", "-T", "lint", "-W", "warning", path])
+    for check in checks:
+        out = subprocess.run(check, capture_output=True, text=True)
+        if out.returncode != 0 or out.stdout or out.stderr:
+            fail(f"{' '.join(check)}:\n{out.stdout}{out.stderr}")
 
 
 def main():
@@ -66,15 +78,17 @@ def main():
         if (run.returncode, run.stdout, run.stderr) != (0, PORT_LIST, ""):
             fail(f"installed ixo-sim port --list: status {run.returncode}\n{run.stdout}{run.stderr}")
 
-        for section, page in [("man8", "ixo.8"), ("man1", "ixo-sim.1"), ("man1", "xelsim.1")]:
-            path = os.path.join(dest, "usr/local/share/man", section, page)
-            checks = [["groff", "-ww", "-z", "-man", path]]
-            if shutil.which("mandoc"):
-                checks.append(["mandoc", "-T", "lint", "-W", "warning", path])
-            for check in checks:
-                out = subprocess.run(check, capture_output=True, text=True)
-                if out.returncode != 0 or out.stdout or out.stderr:
-                    fail(f"{' '.join(check)}:\n{out.stdout}{out.stderr}")
+        for section, pages in EXPECTED.items():
+            if "/man/" not in section:
+                continue
+            for page in pages:
+                check_page(os.path.join(dest, section, page))
+
+        # The installed ixo-sim-metrics on the same root.
+        run = subprocess.run([os.path.join(dest, "usr/local/bin/ixo-sim-metrics")],
+                             env=dict(os.environ, IXO_SIM_ROOT=root), capture_output=True, text=True)
+        if run.returncode != 0 or run.stderr or "\nixo_scrape_success 1\n" not in run.stdout:
+            fail(f"installed ixo-sim-metrics: status {run.returncode}\n{run.stderr}")
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The generated manual pages against their sources, read independently:
 every command row of the command table (cli/src/ixotable.cpp) under its
-class in ixo(8), and every preset and topology key of a freshly created
-emulated host in ixo-sim(1)."""
+class in ixo(8), every preset and topology key of a freshly created
+emulated host in ixo-sim(1), and every metric family ixo-sim-metrics
+writes on the default and the mixed host in ixo-metrics(8)."""
 import argparse
 import json
 import os
@@ -42,6 +43,34 @@ def page_commands(page):
     return found
 
 
+# The statistics families, documented by the table they come from.
+STATS_PREFIXES = ["ixo_port_fc_", "ixo_port_eth_", "ixo_fcoe_"]
+
+
+def metric_families_missing(page, bindir):
+    text = open(page).read()
+    documented = set(re.findall(r"^\.(?:B|TP|TQ) (ixo_\w+)$", text, re.M))
+    patterns = set(re.findall(r"^\.BI (ixo_\w+) counter _total$", text, re.M))
+    if patterns != set(STATS_PREFIXES):
+        return [f"ixo-metrics.8 documents the statistics families as {sorted(patterns)}"]
+    missing = set()
+    # Each host with its first FC function, whose port attributes fail.
+    for preset, faulted in [("default", "0000:05:00.0"), ("mixed", "0000:04:00.0")]:
+        with tempfile.TemporaryDirectory() as root:
+            env = dict(os.environ, IXO_SIM_ROOT=root)
+            subprocess.run([os.path.join(bindir, "xelsim"), "create", preset], env=env, check=True,
+                           capture_output=True)
+            subprocess.run([os.path.join(bindir, "xelsim"), "fault", "add", "--fn", faulted, "--cmd",
+                            "0xC1804333", "--status", "2"], env=env, check=True, capture_output=True)
+            out = subprocess.run([os.path.join(bindir, "ixo-sim-metrics")], env=env, check=True,
+                                 capture_output=True, text=True).stdout
+        for family in re.findall(r"^# TYPE (\S+) ", out, re.M):
+            statistics = family.endswith("_total") and any(family.startswith(p) for p in STATS_PREFIXES)
+            if not statistics and family not in documented:
+                missing.add(family)
+    return [f"ixo-metrics.8 lacks the family {family}" for family in sorted(missing)]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", required=True)
@@ -71,6 +100,8 @@ def main():
         for key in sorted(keys - {"adapters", "functions"}):
             if not any(re.search(rf"\\fB{re.escape(key)}\\fR", tag) for tag in tags):
                 failures.append(f"ixo-sim.1 lacks the topology key {key}")
+
+    failures += metric_families_missing(os.path.join(args.man, "ixo-metrics.8"), args.bin)
 
     for failure in failures:
         print("FAIL: " + failure)

@@ -166,3 +166,29 @@ $ ixo-sim port --fwstats 1/1 | grep -v '	'
 | Firmware port ADVSM statistics:
 |
 | Firmware port trunk statistics:
+
+# xelsim moves one counter of a port by its field name, through any
+# function of the port; a name of the other table is refused.
+$ xelsim create >/dev/null
+$ xelsim counter 0000:05:00.0 rx_crc_err_frames 7
+| Counter rx_crc_err_frames of the port of 0000:05:00.0 moved by 7
+$ xelsim counter 0000:05:00.0 link_failure_lf_count 4294967295
+| Counter link_failure_lf_count of the port of 0000:05:00.0 moved by 4294967295
+$ ixo-sim port --stats 1/0 | grep -E 'CRC err frames|Link Failure'
+| 	Rx CRC err frames : 7
+| 	Link Failure (LF) count : 4294967295
+$ xelsim counter 0000:06:00.2 rx_fcs_errors 3
+| Counter rx_fcs_errors of the port of 0000:06:00.2 moved by 3
+$ ixo-sim port --stats 2/0 | grep 'Rx FCS'
+| 	Rx FCS errors : 3
+$ xelsim counter 0000:06:00.0 rx_crc_err_frames 1
+! xelsim: the port of 0000:06:00.0 has no counter rx_crc_err_frames xelsim moves
+! (see 'xelsim help')
+[2]
+$ xelsim counter 0000:05:00.0 rx_crc_err_frames 4294967296
+! xelsim: counter wants a PCI function, a counter name and a number
+! (see 'xelsim help')
+[2]
+$ xelsim counter 0000:09:00.0 rx_frames 1
+! xelsim: no PCI function 0000:09:00.0 with a driver in the emulated host
+[1]

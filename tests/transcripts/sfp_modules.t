@@ -204,6 +204,38 @@ $ ixo-sim port --events 1 | grep Port
 $ ixo-sim port --list | grep '^[ ]*1/0'
 |  1/0   -   fc    10:00:00:7a:3c:05:00:00  0a1000    lw     Linkup      16G
 
+# The cable pulled out instead: the module stays, no light comes in (Rx
+# power 0, Rx LOS, the Rx power low alarm and warning), the link goes down.
+$ xelsim sfp 0000:05:00.0 --unplug
+| Cable pulled out of the port of 0000:05:00.0
+$ ixo-sim port --list | grep '^[ ]*1/0'
+|  1/0   -   fc    10:00:00:7a:3c:05:00:00  --        lw     Linkdown    ---
+$ ixo-sim diag --sfpshow 1/0 | grep -E 'Status|rx_power|RX Power|Alarm'
+| Status/Ctrl:    02
+| RX Power:	0.000000 mW
+| Alarm/Warning:  00400040
+$ xelsim sfp 0000:05:00.0 --plug
+| Cable plugged into the port of 0000:05:00.0
+$ ixo-sim port --list | grep '^[ ]*1/0'
+|  1/0   -   fc    10:00:00:7a:3c:05:00:00  0a1000    lw     Linkup      16G
+
+# An overheating module reads 72 degrees with the temperature high
+# warning, short of the alarm, until it cools.
+$ xelsim sfp 0000:05:00.0 --overheat
+| SFP module overheating in the port of 0000:05:00.0
+$ ixo-sim diag --sfpshow 1/0 | grep -E 'emperature|Alarm'
+| Temperature:	72.000000 Centigrade
+| Alarm/Warning:  00008000
+$ xelsim sfp 0000:05:00.0 --cool
+| SFP module back to its temperature in the port of 0000:05:00.0
+$ ixo-sim diag --sfpshow 1/0 | grep -E 'emperature|Alarm'
+| Temperature:	36.500000 Centigrade
+| Alarm/Warning:  00000000
+$ xelsim sfp 0000:05:00.0 --hot
+! xelsim: sfp takes a PCI function, then --remove, --insert, --unplug, --plug, --overheat or --cool if any
+! (see 'xelsim help')
+[2]
+
 # Keys the module does not have, and values it cannot hold, are refused.
 $ printf '{"adapters": [{"functions": [{"pci": "0000:05:00.0", "type": "fc", "port": 0, "sfp": {"vendor": "x"}}]}]}' > bad.json && xelsim create bad.json
 ! xelsim: bad.json: adapters[0].functions[0].sfp: unknown key "vendor"

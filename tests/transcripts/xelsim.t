@@ -99,6 +99,15 @@ $ xelsim
 !   frames [--clear]             the ELS and CT frames and the CDBs the fabric saw, or forget them
 !   sfp PCI                      the EEPROM of the SFP in the function's port, in hexadecimal
 !   sfp PCI --remove | --insert  pull the port's SFP module out (its link goes down), or put it back
+!   sfp PCI --unplug | --plug    pull the port's cable out (no light comes in, the link goes down),
+!                                or plug it back in
+!   sfp PCI --overheat | --cool  the port's module runs at 72 degrees, past its temperature warning,
+!                                or back at its own
+!   counter PCI NAME N           move a counter of the function's port by N: tx_frames, rx_frames,
+!                                tx_words, rx_words, rx_crc_err_frames, errored_frames, dropped_frames,
+!                                link_failure_lf_count, loss_of_sync_count, loss_of_signal_count,
+!                                invalid_ordered_sets (FC); tx_packets, rx_packets, tx_bytes, rx_bytes,
+!                                tx_drops, rx_drops, rx_fcs_errors (a port with Ethernet)
 !   vpd PCI                      the VPD the function's adapter reports, in hexadecimal
 !   fault add --fn PCI --cmd CODE --status N [--times N | --once]
 !                                answer the code with a status

@@ -104,13 +104,18 @@ xel_status_t xell_diag_tsensor_query(xell_t *ioc, xel_diag_showtemp_t *temp)
     xel_status_t attr_status = xell_ioc_get_attr(ioc, &attr);
     if (attr_status != XEL_STATUS_OK)
         return attr_status;
+    return xell_diag_tsensor_read(ioc, attr.pci_attr.device_id, temp);
+}
+
+xel_status_t xell_diag_tsensor_read(xell_t *ioc, uint16_t device_id, xel_diag_showtemp_t *temp)
+{
     xel_ioctl_diag_temp_t record{};
     xel_status_t status = xell_request(ioc, XEL_CMD_DIAG_TSENSOR_QUERY, &record, 0, 0, sizeof record);
     temp->status = record.result.status;
     temp->ts_junc = record.result.ts_junc != 0;
     temp->ts_brd = record.result.ts_brd != 0;
     if (temp->ts_junc)
-        temp->junc_temp = xell_diag_junction_temp(attr.pci_attr.device_id, record.result.temp);
+        temp->junc_temp = xell_diag_junction_temp(device_id, record.result.temp);
     if (temp->ts_brd)
         temp->brd_temp = xell_diag_board_temp(record.result.brd_temp);
     return status;

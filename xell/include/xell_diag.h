@@ -20,6 +20,10 @@ xel_status_t xell_diag_regwrite(xell_t *ioc, uint32_t off, uint32_t word, uint32
 
 // The sensors, converted to degrees Celsius by the adapter's PCI device id.
 xel_status_t xell_diag_tsensor_query(xell_t *ioc, xel_diag_showtemp_t *temp);
+// The same for a caller that holds the adapter's PCI device id already: a
+// collection that has sent other requests since would read the attributes
+// a second time.
+xel_status_t xell_diag_tsensor_read(xell_t *ioc, uint16_t device_id, xel_diag_showtemp_t *temp);
 // Junction temperature of a raw 10-bit reading, board temperature of a raw
 // signed reading.
 double xell_diag_junction_temp(uint16_t device_id, uint16_t raw);

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""The cost of a metrics collection against "port --list" on emulated hosts
+of 1 and 32 two-port FC adapters. For each host: the median wall time of
+both, the median of each round's ratio (the goal is at most 1.5, with every
+counter of every port collected), the driver requests per PCI function of
+both and the most times one function got the same request (1: none sent
+twice); and how the collection grows from 1 to 32 adapters (linear: about
+32 times the per-adapter part).
+
+    bench/metrics_bench.py [--bin build/bin] [--runs 15]
+"""
+
+import argparse
+import contextlib
+import os
+import statistics
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from port_list_bench import make_host, request_counts, run_quietly, timed  # noqa: E402
+
+SIZES = (1, 32)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--bin", default="build/bin")
+    parser.add_argument("--runs", type=int, default=15)
+    args = parser.parse_args()
+    bindir = os.path.abspath(args.bin)
+    programs = {"port --list": [os.path.join(bindir, "ixo-sim"), "port", "--list"],
+                "metrics": [os.path.join(bindir, "ixo-sim-metrics")]}
+    rows = []
+    with contextlib.ExitStack() as stack:
+        for adapters in SIZES:
+            env, _ = make_host(stack, bindir, adapters)
+            for argv in programs.values():
+                run_quietly(argv, env)  # registers the host
+            times = {name: [] for name in programs}
+            for r in range(args.runs):
+                order = list(programs) if r % 2 == 0 else list(reversed(programs))
+                for name in order:
+                    times[name].append(timed(programs[name], env))
+            counts = {name: request_counts(bindir, env, argv) for name, argv in programs.items()}
+            ratio = statistics.median(m / p for m, p in zip(times["metrics"], times["port --list"]))
+            rows.append((adapters, times, counts, ratio))
+    print(f"rounds: {args.runs}")
+    print(f"{'adapters':>8} {'port --list ms':>15} {'metrics ms':>11} {'ratio':>6} {'req/fn list':>12} "
+          f"{'req/fn metrics':>15} {'same req':>9}")
+    for adapters, times, counts, ratio in rows:
+        print(f"{adapters:>8} {statistics.median(times['port --list']) * 1000:>15.2f} "
+              f"{statistics.median(times['metrics']) * 1000:>11.2f} {ratio:>6.2f} "
+              f"{counts['port --list'][0]:>12.1f} {counts['metrics'][0]:>15.1f} "
+              f"{max(counts['port --list'][1], counts['metrics'][1]):>9}")
+    small, large = (statistics.median(r[1]["metrics"]) for r in (rows[0], rows[-1]))
+    print(f"metrics at {SIZES[-1]} adapters / at {SIZES[0]}: {large / small:.1f}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,82 @@
+#include "metrics_registry.h"
+
+#include <charconv>
+#include <cmath>
+
+std::string metrics_escape(const std::string &text, bool label_value)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '"' && label_value)
+            out += "\\\"";
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
+std::string metrics_number(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "+Inf" : "-Inf";
+    char buf[64];
+    auto result = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, result.ptr);
+}
+
+void metrics_registry::add(const std::string &name, const char *type, const std::string &help,
+                           const metrics_labels &labels, const std::string &value)
+{
+    auto [it, fresh] = index_.try_emplace(name, families_.size());
+    if (fresh)
+        families_.push_back({name, type, help, {}});
+    std::string sample = name;
+    const char *sep = "{";
+    for (const auto &[label, text] : labels) {
+        if (text.empty())
+            continue;
+        sample += sep + label + "=\"" + metrics_escape(text, true) + "\"";
+        sep = ",";
+    }
+    if (*sep == ',')
+        sample += "}";
+    sample += " " + value;
+    families_[it->second].samples.push_back(std::move(sample));
+}
+
+void metrics_registry::gauge(const std::string &name, const std::string &help, const metrics_labels &labels,
+                             double value)
+{
+    add(name, "gauge", help, labels, metrics_number(value));
+}
+
+void metrics_registry::gauge_int(const std::string &name, const std::string &help, const metrics_labels &labels,
+                                 uint64_t value)
+{
+    add(name, "gauge", help, labels, std::to_string(value));
+}
+
+void metrics_registry::counter(const std::string &name, const std::string &help, const metrics_labels &labels,
+                               uint64_t value)
+{
+    add(name, "counter", help, labels, std::to_string(value));
+}
+
+std::string metrics_registry::text() const
+{
+    std::string out;
+    for (const family &f : families_) {
+        out += "# HELP " + f.name + " " + metrics_escape(f.help, false) + "\n";
+        out += "# TYPE " + f.name + " " + f.type + "\n";
+        for (const std::string &sample : f.samples)
+            out += sample + "\n";
+    }
+    return out;
+}

@@ -1,0 +1,43 @@
+// The metric families of one collection, written in the Prometheus text
+// exposition format. Samples are kept by family, so that each family's HELP
+// and TYPE lines come once, before all of its samples, in the order the
+// families were first met.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+using metrics_labels = std::vector<std::pair<std::string, std::string>>;
+
+class metrics_registry {
+public:
+    // name must be a valid metric name; a label with an empty value is left
+    // out, as the format reads a missing label as an empty one.
+    void gauge(const std::string &name, const std::string &help, const metrics_labels &labels, double value);
+    // Integers exact as text, whatever their size.
+    void gauge_int(const std::string &name, const std::string &help, const metrics_labels &labels, uint64_t value);
+    void counter(const std::string &name, const std::string &help, const metrics_labels &labels, uint64_t value);
+
+    std::string text() const;
+
+private:
+    struct family {
+        std::string name, type, help;
+        std::vector<std::string> samples;
+    };
+    void add(const std::string &name, const char *type, const std::string &help, const metrics_labels &labels,
+             const std::string &value);
+
+    std::vector<family> families_;
+    std::map<std::string, std::size_t> index_;
+};
+
+// A label value or HELP text escaped as the format says: backslash and
+// newline, and in a label value the double quote.
+std::string metrics_escape(const std::string &text, bool label_value);
+// The shortest text that reads back as the same double; NaN and the
+// infinities as the format spells them.
+std::string metrics_number(double value);

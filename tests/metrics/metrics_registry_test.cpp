@@ -1,0 +1,45 @@
+// The exposition text of the registry: families whole and in order, label
+// values and HELP escaped, numbers exact.
+#include "metrics_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(MetricsRegistry, FamiliesStayWholeInTheOrderFirstMet)
+{
+    metrics_registry reg;
+    reg.gauge_int("ixo_a", "A.", {{"port", "0"}}, 1);
+    reg.counter("ixo_b_total", "B.", {}, 2);
+    reg.gauge_int("ixo_a", "A.", {{"port", "1"}}, 3);
+    EXPECT_EQ(reg.text(), "# HELP ixo_a A.\n# TYPE ixo_a gauge\nixo_a{port=\"0\"} 1\nixo_a{port=\"1\"} 3\n"
+                          "# HELP ixo_b_total B.\n# TYPE ixo_b_total counter\nixo_b_total 2\n");
+}
+
+TEST(MetricsRegistry, EscapesLabelValuesAndHelp)
+{
+    metrics_registry reg;
+    reg.gauge_int("ixo_info", "Back\\slash\nand \"quotes\".",
+                  {{"model", "A \"B\" C\\D\nE"}, {"serial", ""}, {"port", "0"}}, 1);
+    EXPECT_EQ(reg.text(), "# HELP ixo_info Back\\\\slash\\nand \"quotes\".\n# TYPE ixo_info gauge\n"
+                          "ixo_info{model=\"A \\\"B\\\" C\\\\D\\nE\",port=\"0\"} 1\n");
+}
+
+TEST(MetricsRegistry, NumbersAsTheFormatReadsThem)
+{
+    struct {
+        double value;
+        const char *text;
+    } cases[] = {{0.1, "0.1"},
+                 {1.6e9, "1.6e+09"},
+                 {-5, "-5"},
+                 {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+                 {HUGE_VAL, "+Inf"},
+                 {-HUGE_VAL, "-Inf"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(metrics_number(c.value), c.text);
+    metrics_registry reg;
+    reg.counter("ixo_c_total", "C.", {}, UINT64_MAX);
+    EXPECT_NE(reg.text().find("ixo_c_total 18446744073709551615\n"), std::string::npos);
+}
