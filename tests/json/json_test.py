@@ -38,6 +38,8 @@ TYPED = {
     ("fcpim", "--lunlist"): "fcpim-lunlist",
     ("diag", "--tempshow"): "diag-tempshow",
     ("diag", "--sfpshow"): "diag-sfpshow",
+    ("lport", "--list"): "lport-list", ("lport", "--query"): "lport-query", ("lport", "--stats"): "statistics",
+    ("lport", "--bfs_list"): "wwn-list",
 }
 
 # A host whose adapter is a NIC only.
@@ -47,6 +49,8 @@ NIC_HOST = {"adapters": [{"model": "XN1002", "functions": [
 
 # 2^53 + 1 frames already sent: a double cannot hold the counters this gives.
 BIG_BASE = 2**53 + 1
+TOPOLOGIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "topologies")
+
 BIG_HOST = {"counter_base": str(BIG_BASE), "adapters": [{"model": "XF1602", "functions": [
     {"pci": "0000:05:00.0", "type": "fc", "port": 0}]}]}
 
@@ -326,6 +330,23 @@ class JsonTest(unittest.TestCase):
                     self.assertIn("Transceiver:    %s\t" % doc["sfp"]["transceiver_code"], text.stdout)
                     self.assertEqual("UNSUPPORTED SFP" in text.stdout, not doc["sfp"]["supported"])
 
+    def test_lport_list_and_query_render_back_to_their_text(self):
+        # A virtual port, a loop and an FCoE function each change what is shown.
+        for topology in ("default", os.path.join(TOPOLOGIES, "loop.json")):
+            host = Host(topology)
+            host.run("vport", "--create", "1/0", "21:00:00:7a:3c:05:10:77")
+            for words in (["--disable", "1/0"], ["--topology", "1/0", "loop"], ["--enable", "1/0"]):
+                if "loop" in topology:
+                    host.run("port", *words)
+            for target in ("1/0/0", "2/0/0", "1/0/0 -l 21:00:00:7a:3c:05:10:77"):
+                for cmd, render in (("--list", lport_list_text), ("--query", lport_query_text)):
+                    with self.subTest(host=topology[-12:], target=target, cmd=cmd):
+                        text = host.run("lport", cmd, *target.split())
+                        if text.returncode != 0:
+                            continue
+                        doc = self.document(host.run("-j", "lport", cmd, *target.split()))
+                        self.assertEqual(text.stdout, render(doc))
+
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
         r = host.run("-j", "port", "--list")
@@ -339,7 +360,8 @@ class JsonTest(unittest.TestCase):
     def test_statistics_show_every_counter(self):
         host = Host("default")
         for words in (["port", "--stats", "1/0"], ["port", "--stats", "2/0"], ["port", "--fwstats", "1/0"],
-                      ["dcb", "--stats", "2/0"], ["fcoe", "--stats", "2/0"], ["fabric", "--stats", "1/0"]):
+                      ["dcb", "--stats", "2/0"], ["fcoe", "--stats", "2/0"], ["fabric", "--stats", "1/0"],
+                      ["lport", "--stats", "1/0/0"]):
             with self.subTest(row=words):
                 text = re.findall(r"^\t(.*) : (\d+)$", host.run(*words).stdout, re.M)
                 doc = self.document(host.run("-j", *words))
@@ -349,6 +371,8 @@ class JsonTest(unittest.TestCase):
                 for (label, value), (key, number) in zip(text, counters):
                     self.assertEqual(number, int(value), label)
                     self.assertRegex(key, "^%s(_[0-9]+)?$" % re.escape(stats_key(label)))
+                total = re.findall(r"^Total data transferred in bytes  : (\d+)$", host.run(*words).stdout, re.M)
+                self.assertEqual([doc.get("total_data_transferred_bytes")], [int(t) for t in total] or [None])
 
     def test_counter_beyond_double_precision_is_exact(self):
         host = Host(BIG_HOST)
@@ -527,6 +551,38 @@ def adapter_text(ad):
             out.append("\t%-19s%s\n" % (item["name"] + ":", item["value"]) if item["name"] else
                        "\t%s\n" % item["value"])
     return "".join(out)
+
+
+def lport_list_text(doc):
+    """lport --list's text, written from the document alone."""
+    wwn = lambda label, value: "%-16s%s\n" % (label, value)
+    out = [wwn("Port ID:", doc["function_id"]), wwn("Port Name:", doc["port_name"] or ""),
+           wwn("Port PWWN:", doc["pwwn"]), wwn("Port NWWN:", doc["nwwn"]), wwn("HW Path:", doc["pci_address"] or ""),
+           wwn("Num LPORTs:", doc["logical_port_count"]), "-" * 75 + "\n",
+           "PT  FC Addr  LPORT PWWN               LPORT NWWN               FC4 Roles\n", "-" * 75 + "\n"]
+    for lp in doc["logical_ports"]:
+        mark = "#" if lp["preboot"] else "*" if lp["synthetic_fc"] else " "
+        pt = "BP  " if lp["port_type"] == "base" else "VP%s " % mark
+        out.append("%s%-9s%s  %s  %s\n" % (pt, lp["fc_address"] or "--", lp["pwwn"], lp["nwwn"], lp["roles"]))
+    for m in doc["messages"]:
+        out.append("\n%s\n\n" % m["text"])
+    return "".join(out) + "-" * 75 + "\n"
+
+
+def lport_query_text(doc):
+    """lport --query's text, written from the document alone."""
+    lp = doc["logical_port"]
+    out = "Port FC Addr:\t%s\nPort Type:\t%s Port (State: %s)\n" % (
+        lp["fc_address"] or "--", lp["port_type"].capitalize(), lp["state"])
+    out += "Port PWWN:\t%s\nPort NWWN:\t%s\nSymbolic name:\t%s\nRole:\t\t%s\n" % (
+        lp["pwwn"], lp["nwwn"], lp["symbolic_name"], lp["roles"])
+    if lp["loop_topology"]:
+        return out
+    out += "Fabric Name:\t%s\n" % (lp["fabric_name"] or "--")
+    out += "Switch IP Addr:\t%s\n" % (lp["switch_ip_address"] + "\t" if lp["switch_ip_address"] else "--")
+    if lp["fpma_mac"] is not None:
+        out += "FPMA MAC Addr:\t%s\n" % lp["fpma_mac"]
+    return out
 
 
 def lunlist_line(lun, verbose):
