@@ -40,6 +40,7 @@ TYPED = {
     ("diag", "--sfpshow"): "diag-sfpshow",
     ("lport", "--list"): "lport-list", ("lport", "--query"): "lport-query", ("lport", "--stats"): "statistics",
     ("lport", "--bfs_list"): "wwn-list",
+    ("rport", "--query"): "rport-query", ("rport", "--stats"): "statistics", ("rport", "--bfs_list"): "wwn-list",
 }
 
 # A host whose adapter is a NIC only.
@@ -347,6 +348,16 @@ class JsonTest(unittest.TestCase):
                         doc = self.document(host.run("-j", "lport", cmd, *target.split()))
                         self.assertEqual(text.stdout, render(doc))
 
+    def test_rport_query_renders_back_to_its_text(self):
+        host = Host(os.path.join(TOPOLOGIES, "multipath.json"))
+        host.run("rport", "--speed", "1/0", "50:00:7a:3c:10:00:00:03", "8")
+        for rpwwn in host.run("rport", "--bfs_list", "1/0").stdout.split():
+            with self.subTest(rpwwn=rpwwn):
+                text = host.run("rport", "--query", "1/0", rpwwn)
+                doc = self.document(host.run("-j", "rport", "--query", "1/0", rpwwn))
+                self.assertEqual(doc["exit_status"], text.returncode)
+                self.assertEqual(text.stdout, rport_query_text(doc["remote_port"]))
+
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
         r = host.run("-j", "port", "--list")
@@ -361,7 +372,7 @@ class JsonTest(unittest.TestCase):
         host = Host("default")
         for words in (["port", "--stats", "1/0"], ["port", "--stats", "2/0"], ["port", "--fwstats", "1/0"],
                       ["dcb", "--stats", "2/0"], ["fcoe", "--stats", "2/0"], ["fabric", "--stats", "1/0"],
-                      ["lport", "--stats", "1/0/0"]):
+                      ["lport", "--stats", "1/0/0"], ["rport", "--stats", "1/0", "50:00:7a:3c:a0:05:10:00"]):
             with self.subTest(row=words):
                 text = re.findall(r"^\t(.*) : (\d+)$", host.run(*words).stdout, re.M)
                 doc = self.document(host.run("-j", *words))
@@ -583,6 +594,26 @@ def lport_query_text(doc):
     if lp["fpma_mac"] is not None:
         out += "FPMA MAC Addr:\t%s\n" % lp["fpma_mac"]
     return out
+
+
+def rport_query_text(rp):
+    """rport --query's text, written from the document alone; the INQUIRY
+    fields pad to their width."""
+    lines = [("RPORT FC Address:\t\t", rp["fc_address"]), ("RPORT port wwn:\t\t\t", rp["pwwn"]),
+             ("RPORT node wwn:\t\t\t", rp["nwwn"]), ("Status:\t\t\t\t", rp["state"]),
+             ("Class of Service:\t\t", rp["supported_classes"] or ""),
+             ("Function:\t\t\t", (rp["scsi_function"] or "--").capitalize()),
+             ("Data Field size:\t\t", "%-4d" % rp["data_field_size"]),
+             ("Cont.Incr.seq_cnt(CISC):\t", "Supported" if rp["cisc_supported"] else "Not Supported"),
+             ("Current Speed:\t\t\t", "%-3s" % (rp["speed"] or "---")), ("symbolic name:\t\t\t", rp["symbolic_name"])]
+    if rp["vendor"] is not None:
+        lines += [("Vendor:\t\t\t\t", "%-8s" % rp["vendor"]), ("Product ID:\t\t\t", "%-16s" % rp["product"]),
+                  ("Product Rev:\t\t\t", "%-4s" % rp["product_revision"])]
+    lines += [("QOS priority:\t\t\t", rp["qos_priority"]), ("QOS flow id:\t\t\t", rp["qos_flow_id"]),
+              ("TRL enforced:\t\t\t", "Yes" if rp["trl_enforced"] else "No")]
+    if rp["assigned_speed"] is not None:
+        lines.append(("Rport assigned speed:\t\t", "%-3s" % rp["assigned_speed"]))
+    return "".join("%s%s\n" % line for line in lines)
 
 
 def lunlist_line(lun, verbose):
