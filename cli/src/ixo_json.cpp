@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -283,4 +284,18 @@ void ixo_json_state(ixo_json_t &obj, const std::string &key, const char *name, i
 {
     obj[key] = ixo_json_text(name);
     obj[key + "_code"] = code;
+}
+
+std::string ixo_json_time(int64_t seconds)
+{
+    auto t = static_cast<time_t>(seconds);
+    struct tm local {};
+    char text[40] = "";
+    if (localtime_r(&t, &local) == nullptr || std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local) == 0)
+        return std::string();
+    std::string iso(text);
+    // strftime's offset is +hhmm; ISO 8601's extended form has the colon.
+    if (iso.size() >= 5)
+        iso.insert(iso.size() - 2, ":");
+    return iso;
 }

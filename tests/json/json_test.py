@@ -41,6 +41,8 @@ TYPED = {
     ("lport", "--list"): "lport-list", ("lport", "--query"): "lport-query", ("lport", "--stats"): "statistics",
     ("lport", "--bfs_list"): "wwn-list",
     ("rport", "--query"): "rport-query", ("rport", "--stats"): "statistics", ("rport", "--bfs_list"): "wwn-list",
+    ("fcpim", "--query"): "fcpim-query", ("fcpim", "--stats"): "statistics", ("fcpim", "--ioperf"): "fcpim-ioperf",
+    ("fcpim", "--throttlequery"): "fcpim-throttlequery", ("fcpim", "--lunmaskquery"): "fcpim-lunmaskquery",
 }
 
 # A host whose adapter is a NIC only.
@@ -358,6 +360,42 @@ class JsonTest(unittest.TestCase):
                 self.assertEqual(doc["exit_status"], text.returncode)
                 self.assertEqual(text.stdout, rport_query_text(doc["remote_port"]))
 
+    def test_fcpim_displays_render_back_to_their_text(self):
+        host = Host("default")
+        rp = "50:00:7a:3c:a0:05:10:00"
+        cases = [
+            ([], ["--query", "1/0", rp], fcpim_query_text),
+            (["--profile_on", "1/0"], ["--query", "1/0", rp], fcpim_query_text),
+            ([], ["--throttlequery", "1/0"], throttle_text),
+            (["--throttleset", "1/0", "100"], ["--throttlequery", "1/0"], throttle_text),
+            (["--lunmaskadd", "1/0", rp, "0003-0000-0000-0000"], ["--lunmaskquery", "1/0"], lunmask_text),
+            (["--lunmaskadd", "1/0", "50:00:7a:3c:a1:05:10:00", "0001-0000-0000-0000"],
+             ["--lunmaskquery", "1/0", "-r", rp], lunmask_text),
+        ]
+        for setup, words, render in cases:
+            with self.subTest(setup=setup, words=words):
+                if setup:
+                    host.run("fcpim", *setup)
+                text = host.run("fcpim", *words)
+                doc = self.document(host.run("-j", "fcpim", *words))
+                self.assertEqual((doc["status"], text.returncode), (0, 0))
+                self.assertEqual(text.stdout, render(doc))
+
+    def test_fcpim_ioperf_samples_the_rows_of_the_text(self):
+        host = Host("default")
+        for words in (["1/0", "-c", "2"], ["1/0", "-l", "-r", "-c", "1"], ["1/0-2/1", "-c", "1", "-i", "2"]):
+            with self.subTest(words=words):
+                text = host.run("fcpim", "--ioperf", *words).stdout.split("\n\n")
+                doc = self.document(host.run("-j", "fcpim", "--ioperf", *words))
+                self.assertEqual(len(doc["samples"]), int(words[words.index("-c") + 1]))
+                self.assertEqual(doc["interval_seconds"], int(words[-1]) if "-i" in words else 1)
+                for shown, sample in zip(text, doc["samples"]):
+                    lines = [line.split() for line in shown.splitlines() if re.match(r"\s*\d+/\d+/\d+ ", line)]
+                    ids = [[row["function_id"], *filter(None, (row["local_port_pwwn"], row["remote_port_pwwn"]))]
+                           for row in sample]
+                    self.assertEqual([line[:len(i)] for line, i in zip(lines, ids)], ids)
+                    self.assertEqual(len(lines), len(sample))
+
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
         r = host.run("-j", "port", "--list")
@@ -372,7 +410,8 @@ class JsonTest(unittest.TestCase):
         host = Host("default")
         for words in (["port", "--stats", "1/0"], ["port", "--stats", "2/0"], ["port", "--fwstats", "1/0"],
                       ["dcb", "--stats", "2/0"], ["fcoe", "--stats", "2/0"], ["fabric", "--stats", "1/0"],
-                      ["lport", "--stats", "1/0/0"], ["rport", "--stats", "1/0", "50:00:7a:3c:a0:05:10:00"]):
+                      ["lport", "--stats", "1/0/0"], ["rport", "--stats", "1/0", "50:00:7a:3c:a0:05:10:00"],
+                      ["fcpim", "--stats", "1/0", "50:00:7a:3c:a0:05:10:00"]):
             with self.subTest(row=words):
                 text = re.findall(r"^\t(.*) : (\d+)$", host.run(*words).stdout, re.M)
                 doc = self.document(host.run("-j", *words))
@@ -614,6 +653,41 @@ def rport_query_text(rp):
     if rp["assigned_speed"] is not None:
         lines.append(("Rport assigned speed:\t\t", "%-3s" % rp["assigned_speed"]))
     return "".join("%s%s\n" % line for line in lines)
+
+
+def fcpim_query_text(doc):
+    """fcpim --query's text, written from the document alone."""
+    im = doc["fcp_initiator"]
+    yes = lambda key: "Supported" if im[key] else "Not Supported"
+    out = "FCP IM state                      : %s\n" % im["state"]
+    for label, key in (("Data retransmission support", "data_retransmission_supported"), ("REC support", "rec_supported"),
+                       ("Task retry identification support", "task_retry_id_supported"),
+                       ("Confirmed completions support", "confirmed_completions_supported")):
+        out += "%-34s: %s\n" % (label, yes(key))
+    profile = im["io_profile"]
+    if profile is None:
+        return out + "IO profile support:                OFF\n"
+    out += "IO profile start time             : %d\nIO completions:\n" % profile["start_time_seconds"]
+    out += "".join("      %-21s       : %d\n" % (b["io_size"], b["completions"]) for b in profile["buckets"])
+    out += "IO latency based in IO size in Millisecond:\n"
+    for b in profile["buckets"]:
+        out += "      %-21s\n" % b["io_size"]
+        for label, key in (("min", "latency_min_ms"), ("max", "latency_max_ms"), ("average", "latency_average_ms")):
+            out += "              %-20s: %d\n" % (label, b[key])
+    return out
+
+
+def throttle_text(doc):
+    t = doc["io_throttle"]
+    out = "IO Throttle:\nMax allowed\t: %d\nCurrent value\t: %d\n" % (t["max_allowed"], t["current"])
+    return out + ("Configured\t: %d\n" % t["configured"] if t["configured"] != t["current"] else "")
+
+
+def lunmask_text(doc):
+    lm, rule = doc["lun_mask"], "-" * 87 + "\n"
+    out = "LUN Mask status is : %s\n%s Lport-WWN\t\t Rport-WWN \t\t\t Lun#\n%s" % (lm["status"], rule, rule)
+    return out + "".join("%s\t %s\t %s\n" % (e["local_port_pwwn"], e["remote_port_pwwn"], e["lun"])
+                         for e in lm["entries"])
 
 
 def lunlist_line(lun, verbose):
