@@ -43,6 +43,7 @@ TYPED = {
     ("rport", "--query"): "rport-query", ("rport", "--stats"): "statistics", ("rport", "--bfs_list"): "wwn-list",
     ("fcpim", "--query"): "fcpim-query", ("fcpim", "--stats"): "statistics", ("fcpim", "--ioperf"): "fcpim-ioperf",
     ("fcpim", "--throttlequery"): "fcpim-throttlequery", ("fcpim", "--lunmaskquery"): "fcpim-lunmaskquery",
+    ("vhba", "--query"): "vhba-query", ("vhba", "--stats"): "statistics",
 }
 
 # A host whose adapter is a NIC only.
@@ -396,6 +397,25 @@ class JsonTest(unittest.TestCase):
                     self.assertEqual([line[:len(i)] for line, i in zip(lines, ids)], ids)
                     self.assertEqual(len(lines), len(sample))
 
+    def test_vhba_query_renders_back_to_its_text(self):
+        host = Host("default")
+        host.run("vhba", "--intr", "1/0/0", "-c", "off")
+        for target in ("1/0/0", "2/0/0"):
+            with self.subTest(target=target):
+                text = host.run("vhba", "--query", target).stdout
+                v = self.document(host.run("-j", "vhba", "--query", target))["vhba"]
+                onoff = lambda flag, yes, no: yes if flag else no
+                self.assertEqual(text, "".join("%s: %s\n" % pair for pair in (
+                    ("PCI Function Index\t\t", v["function_id"]), ("Firmware Ver\t\t\t", v["fw_version"] or ""),
+                    ("Port type\t\t\t", v["port_type"]), ("IOC state\t\t\t", "%-8s" % v["state"]),
+                    ("MAC\t\t\t\t", v["mac"]), ("PWWN\t\t\t\t", v["pwwn"]), ("NWWN\t\t\t\t", v["nwwn"]),
+                    ("Path TOV\t\t\t", "%d seconds" % v["path_tov_seconds"]),
+                    ("Portlog\t\t\t\t", onoff(v["portlog_enabled"], "Enabled", "Disabled")),
+                    ("IO Profile\t\t\t", onoff(v["io_profile_enabled"], "On", "Off")),
+                    ("Interrupt coalescing\t\t", onoff(v["interrupt_coalescing"], "on", "off")),
+                    ("Interrupt delay\t\t\t", "%d us" % v["interrupt_delay_us"]),
+                    ("Interrupt latency\t\t", "%d us" % v["interrupt_latency_us"]))))
+
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
         r = host.run("-j", "port", "--list")
@@ -411,7 +431,7 @@ class JsonTest(unittest.TestCase):
         for words in (["port", "--stats", "1/0"], ["port", "--stats", "2/0"], ["port", "--fwstats", "1/0"],
                       ["dcb", "--stats", "2/0"], ["fcoe", "--stats", "2/0"], ["fabric", "--stats", "1/0"],
                       ["lport", "--stats", "1/0/0"], ["rport", "--stats", "1/0", "50:00:7a:3c:a0:05:10:00"],
-                      ["fcpim", "--stats", "1/0", "50:00:7a:3c:a0:05:10:00"]):
+                      ["fcpim", "--stats", "1/0", "50:00:7a:3c:a0:05:10:00"], ["vhba", "--stats", "1/0/0"]):
             with self.subTest(row=words):
                 text = re.findall(r"^\t(.*) : (\d+)$", host.run(*words).stdout, re.M)
                 doc = self.document(host.run("-j", *words))
