@@ -2,8 +2,10 @@
 // default speed.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
+#include "ixoqos.h"
 #include "xell_port.h"
 
 #include <cstdio>
@@ -89,10 +91,15 @@ int ixo_ratelim_disable(char **, int, ixo_id_t *id)
 
 int ixo_ratelim_query(char **, int, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_trl_attr_t trl{};
     xel_status_t status = xell_ratelim_get_attr(id->xell, &trl);
     if (status != XEL_STATUS_OK)
         return status;
+    if (ixo_json_enabled()) {
+        ixo_ratelim_query_json(trl);
+        return XEL_STATUS_OK;
+    }
     std::printf("Target Rate Limiting:\t%s\n", trl.trlenabled == 1 ? "enabled" : "disabled");
     std::printf("Default TRL Speed is:\t%s\n", xell_port_speed_to_string(trl.trldefspeed));
     return XEL_STATUS_OK;

@@ -44,6 +44,7 @@ TYPED = {
     ("fcpim", "--query"): "fcpim-query", ("fcpim", "--stats"): "statistics", ("fcpim", "--ioperf"): "fcpim-ioperf",
     ("fcpim", "--throttlequery"): "fcpim-throttlequery", ("fcpim", "--lunmaskquery"): "fcpim-lunmaskquery",
     ("vhba", "--query"): "vhba-query", ("vhba", "--stats"): "statistics",
+    ("qos", "--query"): "qos-query", ("ratelim", "--query"): "ratelim-query",
 }
 
 # A host whose adapter is a NIC only.
@@ -416,6 +417,20 @@ class JsonTest(unittest.TestCase):
                     ("Interrupt delay\t\t\t", "%d us" % v["interrupt_delay_us"]),
                     ("Interrupt latency\t\t", "%d us" % v["interrupt_latency_us"]))))
 
+    def test_qos_and_ratelim_queries_render_back_to_their_text(self):
+        host = Host("default")
+        # Online QoS shows its virtual channels with -d; rate limiting is on the other port.
+        for words in (["qos", "--enable", "1/0"], ["port", "--disable", "1/0"], ["port", "--enable", "1/0"],
+                      ["ratelim", "--enable", "1/1"], ["ratelim", "--defspeed", "1/1", "4"]):
+            host.run(*words)
+        for words in (["qos", "--query", "1/0", "-d"], ["qos", "--query", "1/1", "-d"], ["qos", "--query", "1/0"],
+                      ["ratelim", "--query", "1/0"], ["ratelim", "--query", "1/1"]):
+            with self.subTest(words=words):
+                text = host.run(*words)
+                doc = self.document(host.run("-j", *words))
+                self.assertEqual((doc["status"], text.returncode), (0, 0))
+                self.assertEqual(text.stdout, qos_text(doc["qos"]) if "qos" in doc else ratelim_text(doc["rate_limit"]))
+
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
         r = host.run("-j", "port", "--list")
@@ -708,6 +723,25 @@ def lunmask_text(doc):
     out = "LUN Mask status is : %s\n%s Lport-WWN\t\t Rport-WWN \t\t\t Lun#\n%s" % (lm["status"], rule, rule)
     return out + "".join("%s\t %s\t %s\n" % (e["local_port_pwwn"], e["remote_port_pwwn"], e["lun"])
                          for e in lm["entries"])
+
+
+def qos_text(q):
+    bw = lambda title, b: "%s\n\tHigh priority:\t\t%d\n\tMedium priority:\t%d\n\tLow priority:\t\t%d\n" % (
+        title, b["high"], b["medium"], b["low"])
+    out = "QOS State:\t\t%s\nTotal bb_credits:\t%d\n" % (q["state"], q["total_bb_credits"])
+    out += bw("QOS bandwidth (Current):", q["bandwidth_current"]) + bw("QOS bandwidth (Configured):", q["bandwidth_configured"])
+    vc = q["virtual_channels"]
+    if vc is not None:
+        out += "Total vc_count:\t\t%d\nShared Credits:\t\t%d\nelp_opmode_flags:\t%d\n" % (
+            vc["total_vc_count"], vc["shared_credits"], vc["elp_opmode_flags"])
+        out += "".join("\nvc_credit:\t\t%d\nborrow_credit:\t\t%d\npriority:\t\t%d\n" % (
+            c["vc_credit"], c["borrow_credit"], c["priority"]) for c in vc["channels"])
+    return out
+
+
+def ratelim_text(r):
+    return "Target Rate Limiting:\t%s\nDefault TRL Speed is:\t%-3s\n" % (
+        "enabled" if r["enabled"] else "disabled", r["default_speed"])
 
 
 def lunlist_line(lun, verbose):
