@@ -247,6 +247,26 @@ void ixo_json_message(const char *severity, const std::string &text)
     add_message(severity, text);
 }
 
+void ixo_show_message(const std::string &text)
+{
+    if (!json_mode) {
+        std::fputs(text.c_str(), stdout);
+        return;
+    }
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? text.size() : end + 1;
+        if (line.find_first_not_of(" \t") == std::string::npos)
+            continue;
+        const char *severity = starts_with(line, "ERROR") || starts_with(line, "Error") ? "error"
+                               : starts_with(line, "Warning") || starts_with(line, "WARNING") ? "warning"
+                                                                                              : "notice";
+        ixo_json_message(severity, line);
+    }
+}
+
 std::string ixo_json_wwn(wwn_t wwn)
 {
     char buf[24];

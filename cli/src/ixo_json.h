@@ -35,6 +35,12 @@ void ixo_json_typed_row();
 // (a footnote, say); severity is "error", "warning" or "notice".
 void ixo_json_message(const char *severity, const std::string &text);
 
+// Text a typed row prints on standard output that is a message, not data
+// (a diagnostic): printed as it is, or with -j each non-blank line a
+// message, an error when it starts with ERROR or Error, a warning with
+// Warning, else a notice.
+void ixo_show_message(const std::string &text);
+
 // The typed forms of values every row shares.
 std::string ixo_json_wwn(wwn_t wwn);
 std::string ixo_json_mac(mac_t mac);

@@ -7,7 +7,7 @@
 #include "ixorport_list.h"
 #include "ixorport_query.h"
 #include "json/ixo_stats_json.h"
-#include "json/ixo_wwn_list_json.h"
+#include "json/ixo_list_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "xell_lport.h"

@@ -39,12 +39,14 @@ TYPED = {
     ("diag", "--tempshow"): "diag-tempshow",
     ("diag", "--sfpshow"): "diag-sfpshow",
     ("lport", "--list"): "lport-list", ("lport", "--query"): "lport-query", ("lport", "--stats"): "statistics",
-    ("lport", "--bfs_list"): "wwn-list",
-    ("rport", "--query"): "rport-query", ("rport", "--stats"): "statistics", ("rport", "--bfs_list"): "wwn-list",
+    ("lport", "--bfs_list"): "bare-list",
+    ("rport", "--query"): "rport-query", ("rport", "--stats"): "statistics", ("rport", "--bfs_list"): "bare-list",
     ("fcpim", "--query"): "fcpim-query", ("fcpim", "--stats"): "statistics", ("fcpim", "--ioperf"): "fcpim-ioperf",
     ("fcpim", "--throttlequery"): "fcpim-throttlequery", ("fcpim", "--lunmaskquery"): "fcpim-lunmaskquery",
     ("vhba", "--query"): "vhba-query", ("vhba", "--stats"): "statistics",
     ("qos", "--query"): "qos-query", ("ratelim", "--query"): "ratelim-query",
+    ("port", "--perf"): "port-perf", ("port", "--events"): "port-events", ("port", "--bfs_list"): "bare-list",
+    ("port", "--pcifn_list"): "bare-list", ("port", "--pcifn_fclist"): "bare-list", ("port", "--pcifn_ethlist"): "bare-list",
 }
 
 # A host whose adapter is a NIC only.
@@ -58,6 +60,15 @@ TOPOLOGIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "top
 
 BIG_HOST = {"counter_base": str(BIG_BASE), "adapters": [{"model": "XF1602", "functions": [
     {"pci": "0000:05:00.0", "type": "fc", "port": 0}]}]}
+
+
+# Every statistics read moves the counters: port --perf shows rates in B, K and M.
+TRAFFIC_HOST = {"traffic": True, "adapters": [
+    {"model": "XF1602", "functions": [{"pci": "0000:05:00.0", "type": "fc", "port": 0},
+                                      {"pci": "0000:05:00.1", "type": "fc", "port": 1, "link": False}]},
+    {"model": "XC1002", "functions": [{"pci": "0000:06:00.0", "type": "fcoe", "port": 0},
+                                      {"pci": "0000:06:00.2", "type": "eth", "port": 0}]},
+    {"model": "XN1002", "functions": [{"pci": "0000:03:00.0", "type": "eth", "port": 0}]}]}
 
 
 def validator_factory(schemas):
@@ -431,6 +442,24 @@ class JsonTest(unittest.TestCase):
                 self.assertEqual((doc["status"], text.returncode), (0, 0))
                 self.assertEqual(text.stdout, qos_text(doc["qos"]) if "qos" in doc else ratelim_text(doc["rate_limit"]))
 
+    def test_port_perf_events_and_lists_show_what_the_text_shows(self):
+        host = Host(TRAFFIC_HOST)
+        host.env["IXO_SIM_TIME_SCALE"] = "0.01"
+        for words in (["--perf", "all", "-c", "2"], ["--perf", "2/0", "-c", "1", "-i", "2"], ["--perf", "1/1-1/0", "-c", "1"],
+                      ["--events", "1"],
+                      ["--bfs_list", "1"], ["--pcifn_list", "2", "0"], ["--pcifn_fclist", "2", "0"],
+                      ["--pcifn_ethlist", "2", "0"]):
+            with self.subTest(words=words):
+                # Fetching takes the events off the queue: both runs get the same two.
+                queue = (lambda: [host.xelsim("event", "add", "--fn", "0000:05:00.0", "--cat", c, "--type", "1")
+                                  for c in ("2", "8")]) if words[0] == "--events" else (lambda: None)
+                queue()
+                text = host.run("port", *words)
+                queue()
+                doc = self.document(host.run("-j", "port", *words))
+                self.assertEqual((doc["status"], text.returncode), (0, 0))
+                self.assertEqual(port_words_text(doc), text.stdout)
+
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
         r = host.run("-j", "port", "--list")
@@ -742,6 +771,43 @@ def qos_text(q):
 def ratelim_text(r):
     return "Target Rate Limiting:\t%s\nDefault TRL Speed is:\t%-3s\n" % (
         "enabled" if r["enabled"] else "disabled", r["default_speed"])
+
+
+def port_words_text(doc):
+    """The text of port --perf, --events and the lists, from the document;
+    --perf's rates are compared rounded down to the tenths the text shows."""
+    if "pending_events" in doc:
+        return "Category\t\tCount\n--------\t\t-----\n" + "".join(
+            "%s\t\t\t%2d\n" % (key.capitalize(), n) for key, n in doc["pending_events"].items())
+    for key in ("port_numbers", "pci_functions"):
+        if key in doc:
+            return "".join("%d\n" % n for n in doc[key])
+    out = "".join("\n%s\n\n" % m["text"] for m in doc["messages"])
+    cols = doc["columns"]
+    out += "Port"
+    i = 0
+    while i < len(cols):
+        # A converged port's two columns share one wide heading.
+        pair = i + 1 < len(cols) and cols[i + 1]["port_id"] == cols[i]["port_id"]
+        out += ("             %2s/%s               " if pair else "     %2s/%s       ") % tuple(
+            cols[i]["port_id"].split("/"))
+        i += 2 if pair else 1
+    out += "\n"
+    out += "Type" + "".join({"FC": "      FC        ", "ETH": "      ETH       "}[c["traffic"]] for c in cols)
+    rule = "=" * (16 * len(cols))
+    out += "\n    %s\n    %s\n    %s\n" % (rule, "  TX       RX   " * len(cols), rule)
+    for sample in doc["samples"]:
+        out += "    " + "".join(rate_text(c["tx_bytes_per_second"]) + rate_text(c["rx_bytes_per_second"])
+                                for c in sample) + "\n"
+    return out + "\n"
+
+
+def rate_text(per_second):
+    if per_second >> 20:
+        return "%4d.%d%s " % (per_second >> 20, (per_second // 104857) % 10, "M")
+    if per_second >> 10:
+        return "%4d.%d%s " % (per_second >> 10, (per_second // 102) % 10, "K")
+    return "%4d.%d%s " % (per_second, 0, "B" if per_second else " ")
 
 
 def lunlist_line(lun, verbose):

@@ -1,4 +1,4 @@
-#include "ixo_wwn_list_json.h"
+#include "ixo_list_json.h"
 
 #include "ixo_json.h"
 #include "ixo_values.h"
@@ -18,4 +18,13 @@ void ixo_show_wwn_list(const char *key, const std::vector<wwn_t> &wwns)
     for (wwn_t wwn : wwns)
         list.push_back(ixo_json_wwn(wwn));
     ixo_json_data()[key] = std::move(list);
+}
+
+void ixo_show_number_list(const char *key, const std::vector<int> &numbers)
+{
+    if (ixo_json_enabled())
+        ixo_json_data()[key] = numbers;
+    else
+        for (int number : numbers)
+            std::printf("%d\n", number);
 }
