@@ -47,6 +47,8 @@ TYPED = {
     ("qos", "--query"): "qos-query", ("ratelim", "--query"): "ratelim-query",
     ("port", "--perf"): "port-perf", ("port", "--events"): "port-events", ("port", "--bfs_list"): "bare-list",
     ("port", "--pcifn_list"): "bare-list", ("port", "--pcifn_fclist"): "bare-list", ("port", "--pcifn_ethlist"): "bare-list",
+    **{("port", cmd): "port-settings" for cmd in ("--name", "--topology", "--speed", "--alpaset", "--dfsize",
+                                                  "--fccr_query", "--faa")},
 }
 
 # A host whose adapter is a NIC only.
@@ -459,6 +461,36 @@ class JsonTest(unittest.TestCase):
                 doc = self.document(host.run("-j", "port", *words))
                 self.assertEqual((doc["status"], text.returncode), (0, 0))
                 self.assertEqual(port_words_text(doc), text.stdout)
+
+    def test_port_setting_queries_show_what_the_text_shows(self):
+        host = Host("default")
+        enabled = lambda flag, yes, no: yes if flag else no
+        cases = [
+            (["--name", "1/0"], lambda d: "Port name is: %s\n" % (d["port_name"] or "--")),
+            (["--topology", "1/0"], lambda d: "Current topology is:\t%s\nConfigured topology is:\t%s\n" % (
+                d["topology"], d["configured_topology"])),
+            (["--speed", "1/0"], lambda d: "Current port speed is:\t\t%-3s\nConfigured port speed is:\t%s\n" % (
+                d["speed"] or "---", d["configured_speed"])),
+            (["--alpaset", "1/0"], lambda d: "Configured port hardalpa is:\t%02x\n" % d["hard_alpa"]),
+            (["--dfsize", "1/0"], lambda d: "Port maximum receive data field size is: %d\n" % d["max_frame_size"]),
+            (["--fccr_query", "1/0"], lambda d: "Configured State :    %s\nOperating State  :    %s\n" % (
+                enabled(d["fccr"]["configured_enabled"], "Enabled", "Disabled"), enabled(d["fccr"]["operating"], "On", "Off"))),
+            (["--faa", "1/0", "--query"], lambda d: "    FAA state: \t\t%s \n    PWWN: \t\t%s\n    PWWN source: \t%s \n" % (
+                d["faa"]["state"], d["faa"]["pwwn"], d["faa"]["pwwn_source"])),
+        ]
+        for setup in ([], ["--name", "1/0", "lab-1"], ["--alpaset", "1/0", "0x2a"]):
+            if setup:
+                self.assertEqual(host.run("port", *setup).returncode, 0)
+            for words, render in cases:
+                with self.subTest(setup=setup, words=words):
+                    text = host.run("port", *words)
+                    doc = self.document(host.run("-j", "port", *words))
+                    self.assertEqual((doc["status"], text.returncode), (0, 0))
+                    self.assertEqual(render(doc), text.stdout)
+        # A setting's document: its status and the line the text prints, as a message.
+        doc = self.document(host.run("-j", "port", "--speed", "1/0", "8"))
+        self.assertEqual((doc["status"], doc["messages"]), (0, [{"severity": "notice", "text":
+                         "Setting will be enforced after port --disable and --enable"}]))
 
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
