@@ -65,6 +65,8 @@ void ixo_lport_line_wwn(const char *label, wwn_t wwn)
 // The options after the target, and a zero local WWN as the IOC's own.
 int ixo_lport_target(char **argv, int argc, xell_t *ioc, wwn_t *lpwwn)
 {
+    if (ioc == nullptr)
+        return XEL_STATUS_FAILED;
     uint16_t vf_id = 0;
     *lpwwn = 0;
     int error = ixo_fill_vfid_lpwwn(argv, argc, 4, &vf_id, lpwwn);
@@ -261,8 +263,6 @@ int ixo_lport_query(char **argv, int argc, ixo_id_t *id)
 {
     ixo_json_typed_row();
     xell_t *ioc = id->xell;
-    if (ioc == nullptr)
-        return XEL_STATUS_FAILED;
     wwn_t lpwwn = 0;
     int error = ixo_lport_target(argv, argc, ioc, &lpwwn);
     if (error != E_CLI_NO_ERROR)
@@ -283,8 +283,6 @@ int ixo_lport_statistics(char **argv, int argc, ixo_id_t *id)
 {
     ixo_json_typed_row();
     xell_t *ioc = id->xell;
-    if (ioc == nullptr)
-        return XEL_STATUS_FAILED;
     wwn_t lpwwn = 0;
     int error = ixo_lport_target(argv, argc, ioc, &lpwwn);
     if (error != E_CLI_NO_ERROR)
@@ -309,8 +307,6 @@ int ixo_lport_statistics(char **argv, int argc, ixo_id_t *id)
 int ixo_lport_statsclr(char **argv, int argc, ixo_id_t *id)
 {
     xell_t *ioc = id->xell;
-    if (ioc == nullptr)
-        return XEL_STATUS_FAILED;
     wwn_t lpwwn = 0;
     int error = ixo_lport_target(argv, argc, ioc, &lpwwn);
     if (error != E_CLI_NO_ERROR)
