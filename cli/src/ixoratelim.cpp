@@ -107,11 +107,16 @@ int ixo_ratelim_query(char **, int, ixo_id_t *id)
 
 int ixo_ratelim_defspeed(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     xel_port_attr_s attr{};
     xel_status_t status = xell_port_get_attr(ioc, &attr);
     if (status != XEL_STATUS_OK)
         return status;
+    if (argc <= 4 && ixo_json_enabled()) {
+        ixo_json_speed(ixo_json_data(), "trl_default_speed", attr.pport_cfg.trl_def_speed);
+        return XEL_STATUS_OK;
+    }
     if (argc <= 4) {
         std::printf("Default TRL Speed is:\t%s\n", xell_port_speed_to_string(attr.pport_cfg.trl_def_speed));
         return XEL_STATUS_OK;
@@ -123,6 +128,6 @@ int ixo_ratelim_defspeed(char **argv, int argc, ixo_id_t *id)
     if (status == XEL_STATUS_OK)
         status = xell_ratelim_set_speed(ioc, speed);
     if (status == XEL_STATUS_OK)
-        std::fputs(ixo_ratelim_enforced, stdout);
+        ixo_show_message(ixo_ratelim_enforced);
     return status;
 }

@@ -45,6 +45,7 @@ TYPED = {
     ("fcpim", "--throttlequery"): "fcpim-throttlequery", ("fcpim", "--lunmaskquery"): "fcpim-lunmaskquery",
     ("vhba", "--query"): "vhba-query", ("vhba", "--stats"): "statistics",
     ("qos", "--query"): "qos-query", ("ratelim", "--query"): "ratelim-query",
+    ("ratelim", "--defspeed"): "ratelim-defspeed",
     ("port", "--perf"): "port-perf", ("port", "--events"): "port-events", ("port", "--bfs_list"): "bare-list",
     ("port", "--pcifn_list"): "bare-list", ("port", "--pcifn_fclist"): "bare-list", ("port", "--pcifn_ethlist"): "bare-list",
     **{("port", cmd): "port-settings" for cmd in ("--name", "--topology", "--speed", "--alpaset", "--dfsize",
@@ -437,12 +438,15 @@ class JsonTest(unittest.TestCase):
                       ["ratelim", "--enable", "1/1"], ["ratelim", "--defspeed", "1/1", "4"]):
             host.run(*words)
         for words in (["qos", "--query", "1/0", "-d"], ["qos", "--query", "1/1", "-d"], ["qos", "--query", "1/0"],
-                      ["ratelim", "--query", "1/0"], ["ratelim", "--query", "1/1"]):
+                      ["ratelim", "--query", "1/0"], ["ratelim", "--query", "1/1"], ["ratelim", "--defspeed", "1/1"]):
             with self.subTest(words=words):
                 text = host.run(*words)
                 doc = self.document(host.run("-j", *words))
                 self.assertEqual((doc["status"], text.returncode), (0, 0))
-                self.assertEqual(text.stdout, qos_text(doc["qos"]) if "qos" in doc else ratelim_text(doc["rate_limit"]))
+                if "trl_default_speed" in doc:
+                    self.assertEqual(text.stdout, "Default TRL Speed is:\t%-3s\n" % doc["trl_default_speed"])
+                else:
+                    self.assertEqual(text.stdout, qos_text(doc["qos"]) if "qos" in doc else ratelim_text(doc["rate_limit"]))
 
     def test_port_perf_events_and_lists_show_what_the_text_shows(self):
         host = Host(TRAFFIC_HOST)
