@@ -7,6 +7,8 @@
 #include "xel_auth_records.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <map>
 
 namespace {
 
@@ -55,6 +57,35 @@ int32_t set_word(sim_call &call, Valid valid, Set set)
     return XEL_STATUS_OK;
 }
 
+// One authentication with the fabric, counted as the driver counts the
+// frames of the exchange: its AUTH_Negotiate out, the switch's DH-CHAP
+// challenge in, its reply out (or, with no secret to answer with, its
+// reject), then the switch's success or reject. Without a link or with
+// the policy off none takes place.
+void count_authentication(sim_call &call)
+{
+    xel_auth_attr_t a{};
+    fill_attr(call, &a);
+    if (a.status != XEL_AUTH_SUCCESS && a.status != XEL_AUTH_FAILED)
+        return;
+    std::map<uint32_t, uint64_t> &stats = auth_of(call).stats;
+    auto add = [&stats](size_t offset) { stats[static_cast<uint32_t>(offset)]++; };
+    constexpr size_t rx = offsetof(xel_auth_stats_t, auth_rx_stats);
+    constexpr size_t tx = offsetof(xel_auth_stats_t, auth_tx_stats);
+    add(tx + offsetof(auth_proto_stats_t, auth_negs));
+    add(rx + offsetof(auth_proto_stats_t, dhchap_challenges));
+    if (auth_of(call).secret.empty()) {
+        add(tx + offsetof(auth_proto_stats_t, auth_rjts));
+    } else {
+        add(tx + offsetof(auth_proto_stats_t, dhchap_replies));
+        add(rx + (a.status == XEL_AUTH_SUCCESS ? offsetof(auth_proto_stats_t, dhchap_successes)
+                                               : offsetof(auth_proto_stats_t, auth_rjts)));
+    }
+    add(a.status == XEL_AUTH_SUCCESS ? offsetof(xel_auth_stats_t, auth_successes)
+                                     : offsetof(xel_auth_stats_t, auth_failures));
+    call.changed = true;
+}
+
 } // namespace
 
 int32_t sim_auth_get_attr(sim_call &call)
@@ -87,15 +118,24 @@ int32_t sim_auth_reset_stats(sim_call &call)
     return XEL_STATUS_OK;
 }
 
+// The port authenticates again with the fabric.
 int32_t sim_auth_reinit(sim_call &call)
 {
-    return call.fn().storage() ? XEL_STATUS_OK : XEL_STATUS_CMD_NOTSUPP;
+    if (!call.fn().storage())
+        return XEL_STATUS_CMD_NOTSUPP;
+    count_authentication(call);
+    return XEL_STATUS_OK;
 }
 
+// A policy turned on authenticates the port with the fabric at once.
 int32_t sim_auth_set_policy(sim_call &call)
 {
-    return set_word(
+    bool was_on = auth_of(call).policy;
+    int32_t status = set_word(
         call, [](uint32_t v) { return v <= 1; }, [](sim_auth_state &a, uint32_t v) { a.policy = v != 0; });
+    if (status == XEL_STATUS_OK && !was_on)
+        count_authentication(call);
+    return status;
 }
 
 int32_t sim_auth_set_algo(sim_call &call)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -33,24 +34,41 @@ const sim_function &base_function(const sim_call &call)
 struct peer_shape {
     uint32_t reason = 0;
     uint32_t pfc_primap = 0x08;
+    uint32_t iscsi_primap = 0;
+    uint32_t dcbx_version = 2;
+    uint32_t fcoe_lls = 2;
+    uint32_t system_cap = 0x14;
     std::string chassis_id;
     std::string port_id;
+    std::optional<std::string> port_desc, sys_name, sys_desc;
 };
+
+// A value the function gives that differs from the switch's own.
+template <typename T>
+void take(T *to, const T &given, const T &own)
+{
+    if (given != own && *to == own)
+        *to = given;
+}
 
 peer_shape port_peer(const sim_call &call)
 {
     peer_shape peer;
+    const sim_function defaults;
     for (const auto &fn : call.adapter().functions) {
         if (fn.port != call.fn().port)
             continue;
-        if (peer.reason == 0)
-            peer.reason = fn.cee_reason;
-        if (fn.cee_pfc_primap != 0x08)
-            peer.pfc_primap = fn.cee_pfc_primap;
-        if (peer.chassis_id.empty())
-            peer.chassis_id = fn.lldp_chassis_id;
-        if (peer.port_id.empty())
-            peer.port_id = fn.lldp_port_id;
+        take(&peer.reason, fn.cee_reason, defaults.cee_reason);
+        take(&peer.pfc_primap, fn.cee_pfc_primap, defaults.cee_pfc_primap);
+        take(&peer.iscsi_primap, fn.cee_iscsi_primap, defaults.cee_iscsi_primap);
+        take(&peer.dcbx_version, fn.dcbx_version, defaults.dcbx_version);
+        take(&peer.fcoe_lls, fn.fcoe_lls, defaults.fcoe_lls);
+        take(&peer.system_cap, fn.lldp_system_cap, defaults.lldp_system_cap);
+        take(&peer.chassis_id, fn.lldp_chassis_id, defaults.lldp_chassis_id);
+        take(&peer.port_id, fn.lldp_port_id, defaults.lldp_port_id);
+        take(&peer.port_desc, fn.lldp_port_desc, defaults.lldp_port_desc);
+        take(&peer.sys_name, fn.lldp_sys_name, defaults.lldp_sys_name);
+        take(&peer.sys_desc, fn.lldp_sys_desc, defaults.lldp_sys_desc);
     }
     return peer;
 }
@@ -112,11 +130,11 @@ void learn_from_switch(const sim_call &call, xel_cee_attr_t *a)
         put_lldp(&a->lldp_remote.port_id, 5, "te0/" + std::to_string(call.fn().port + 1));
     else
         put_port_id(&a->lldp_remote.port_id, peer.port_id);
-    put_lldp(&a->lldp_remote.port_desc, 0, "10GbE DCB port");
-    put_lldp(&a->lldp_remote.sys_name, 0, "dcb-switch-1");
-    put_lldp(&a->lldp_remote.sys_desc, 0, "Emulated DCB switch");
+    put_lldp(&a->lldp_remote.port_desc, 0, peer.port_desc.value_or("10GbE DCB port"));
+    put_lldp(&a->lldp_remote.sys_name, 0, peer.sys_name.value_or("dcb-switch-1"));
+    put_lldp(&a->lldp_remote.sys_desc, 0, peer.sys_desc.value_or("Emulated DCB switch"));
     a->lldp_remote.time_to_live = 120;
-    a->lldp_remote.enabled_system_cap = 4 | 16; // bridge, router
+    a->lldp_remote.enabled_system_cap = static_cast<uint16_t>(peer.system_cap);
     xel_cee_dcbx_cfg_t &d = a->dcbx_remote;
     const uint8_t pgid[8] = {0, 0, 0, 1, 0, 0, 0, 0};
     std::memcpy(d.pgid, pgid, sizeof pgid);
@@ -124,8 +142,9 @@ void learn_from_switch(const sim_call &call, xel_cee_attr_t *a)
     d.pg_percentage[1] = 40;
     d.pfc_primap = static_cast<uint8_t>(peer.pfc_primap);
     d.fcoe_primap = 0x08;
-    d.dcbx_version = 2;
-    d.lls_fcoe = 2;
+    d.iscsi_primap = static_cast<uint8_t>(peer.iscsi_primap);
+    d.dcbx_version = static_cast<uint8_t>(peer.dcbx_version);
+    d.lls_fcoe = static_cast<uint8_t>(peer.fcoe_lls);
     d.lls_lan = 2;
     a->link_speed = XEL_PORT_SPEED_10GBPS;
     a->nw_priority = 0;

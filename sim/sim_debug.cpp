@@ -152,9 +152,11 @@ void plog_record(const sim_plog_record &from, uint64_t when, xel_plog_rec_t *rec
 
 // The log the topology gives: its signature, and its records from head
 // on, wrapping round the ring; the tail is the slot after the last. A
-// ring that has gone round is full: older records (module 1, event 1,
-// their sequence number) come first from the head, the given ones last,
-// and the tail is the slot before the head.
+// ring that has gone round is full as the firmware keeps it: a record
+// written at the tail that meets the head pushes the head on, so the
+// tail is the slot before the head, holding the record overwritten last,
+// and 255 records lie from the head on: older ones (module 1, event 1,
+// their sequence number) first, the given ones last.
 void plog_from_topology(const sim_port_log &log, bool cleared, xel_plog_t *plog)
 {
     std::memset(plog->plog_sig, 0, sizeof plog->plog_sig);
@@ -162,14 +164,18 @@ void plog_from_topology(const sim_port_log &log, bool cleared, xel_plog_t *plog)
     plog->head = plog->tail = static_cast<uint16_t>(log.head);
     if (cleared)
         return;
-    size_t older = log.wrapped ? XEL_PLOG_RECS - log.records.size() : 0;
+    size_t older = log.wrapped ? XEL_PLOG_RECS - 1 - log.records.size() : 0;
     for (size_t k = 0; k < older + log.records.size(); k++) {
         sim_plog_record filler{1, 1, XEL_PLOG_TYPE_INT, {static_cast<uint32_t>(k)}, ""};
         const sim_plog_record &from = k < older ? filler : log.records[k - older];
         plog_record(from, plog_boot_time + k - older, &plog->plog_recs[(log.head + k) % XEL_PLOG_RECS]);
     }
     size_t last = log.head + older + log.records.size();
-    plog->tail = static_cast<uint16_t>((log.wrapped ? last - 1 : last) % XEL_PLOG_RECS);
+    plog->tail = static_cast<uint16_t>(last % XEL_PLOG_RECS);
+    if (log.wrapped) {
+        sim_plog_record overwritten{1, 1, XEL_PLOG_TYPE_INT, {0xffffffffu}, ""};
+        plog_record(overwritten, plog_boot_time - older - 1, &plog->plog_recs[plog->tail]);
+    }
 }
 
 } // namespace

@@ -211,6 +211,10 @@ void seed_port(const sim_adapter &ad, const sim_function &fn, sim_port_state *po
     port->sfp_present = port->sfp_present && fn.sfp_present;
     port->phy.present = port->phy.present && fn.phy;
     port->dport = port->dport || fn.dport;
+    if (!fn.dport_pending.empty()) {
+        port->dport = true;
+        port->dport_pending = fn.dport_pending == "enabling" ? XEL_DPORT_ST_ENABLING : XEL_DPORT_ST_DISABLING;
+    }
     if (fn.preboot_disabled)
         port->enabled = false;
     port->preboot_disabled = port->preboot_disabled || fn.preboot_disabled;

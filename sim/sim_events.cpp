@@ -4,6 +4,7 @@
 #include "sim_events.h"
 
 #include "sim_driver.h"
+#include "sim_port.h"
 #include "xel_aen_records.h"
 
 #include <nlohmann/json.hpp>
@@ -113,4 +114,105 @@ int32_t sim_aen_get_events(sim_call &call)
     std::memcpy(call.data.data(), &record, offsetof(xel_ioctl_aen_t, aen_list));
     call.changed = count > 0 || call.changed;
     return XEL_STATUS_OK;
+}
+
+std::vector<uint8_t> sim_aen_data(const sim_adapter &ad, const sim_function &fn, uint32_t category)
+{
+    std::vector<uint8_t> data(40, 0);
+    if (category == XEL_AEN_CAT_PORT) {
+        xel_aen_port_data_t port{};
+        port.pwwn = fn.pwwn;
+        port.phy_port_num = static_cast<int32_t>(fn.port);
+        port.ioc_type = static_cast<int16_t>(fn.ioc_type);
+        port.mac = fn.mac;
+        std::memcpy(data.data(), &port, sizeof port);
+    } else if (category == XEL_AEN_CAT_ADAPTER) {
+        std::memcpy(data.data(), ad.serial.data(), std::min<size_t>(ad.serial.size(), 12));
+        uint32_t nports = ad.nports;
+        std::memcpy(data.data() + 12, &nports, sizeof nports);
+        std::memcpy(data.data() + 16, &fn.pwwn, sizeof fn.pwwn);
+    } else if (category == XEL_AEN_CAT_IOC || category == XEL_AEN_CAT_AUDIT) {
+        std::memcpy(data.data(), &fn.pwwn, sizeof fn.pwwn);
+        if (category == XEL_AEN_CAT_IOC) {
+            int16_t type = static_cast<int16_t>(fn.ioc_type);
+            std::memcpy(data.data() + 8, &type, sizeof type);
+            std::memcpy(data.data() + 10, &fn.mac, sizeof fn.mac);
+        }
+    } else if (category == XEL_AEN_CAT_ETHPORT) {
+        std::memcpy(data.data(), &fn.mac, sizeof fn.mac);
+    } else if (category == XEL_AEN_CAT_LPORT || category == XEL_AEN_CAT_RPORT || category == XEL_AEN_CAT_ITNIM) {
+        // The function's base logical port, on the base fabric (vf_id 0).
+        std::memcpy(data.data() + 8, &fn.pwwn, sizeof fn.pwwn);
+        std::memcpy(data.data() + 16, &fn.pwwn, sizeof fn.pwwn);
+    }
+    return data;
+}
+
+std::vector<sim_driver_instance> sim_driver_instances(const sim_topology &topology)
+{
+    std::vector<sim_driver_instance> all;
+    for (const char *driver : {"xel", "kwo"}) {
+        std::vector<sim_function_ref> refs = sim_driver_functions(topology, driver);
+        for (size_t n = 0; n < refs.size(); n++)
+            all.push_back({refs[n], static_cast<int>(n)});
+    }
+    return all;
+}
+
+sim_raised_event sim_aen_queue(sim_host_state &state, const sim_driver_instance &d, uint32_t category, int32_t type)
+{
+    const sim_function &fn = *d.ref.function;
+    std::vector<uint8_t> data = sim_aen_data(*d.ref.adapter, fn, category);
+    xel_aen_entry_t entry =
+        sim_aen_raise(&state.functions.at(fn.pci).models.aen, d.instance, category, type, data.data(), data.size());
+    return {fn.storage() ? fn.host : -1, entry};
+}
+
+namespace {
+
+// The event codes the drivers raise for a port's module and link.
+constexpr int32_t port_aen_online = 1;
+constexpr int32_t port_aen_sfp_insert = 4;
+constexpr int32_t port_aen_sfp_remove = 5;
+constexpr int32_t port_aen_disconnect = 11;
+constexpr int32_t ethport_aen_linkup = 1;
+constexpr int32_t ethport_aen_linkdown = 2;
+
+bool side_up(const sim_host_state &state, const sim_function &fn, const sim_port_state &port)
+{
+    return sim_side_state(fn, state.functions.at(fn.pci), port) == XEL_PORT_ST_LINKUP;
+}
+
+} // namespace
+
+// Each function of the port sees the change: the storage driver reports
+// the module going or coming, then the link lost (a disconnect, the port
+// being enabled) or gained; the network driver the link alone.
+std::vector<sim_raised_event> sim_sfp_change(sim_host_state &state, const sim_function_ref &ref, bool inserted)
+{
+    sim_port_state &port = state.ports[sim_port_key(*ref.adapter, ref.function->port)];
+    std::vector<sim_driver_instance> sides;
+    std::vector<bool> was_up;
+    for (const sim_driver_instance &d : sim_driver_instances(state.topology))
+        if (d.ref.adapter_index == ref.adapter_index && d.ref.function->port == ref.function->port) {
+            sides.push_back(d);
+            was_up.push_back(side_up(state, *d.ref.function, port));
+        }
+    port.sfp_present = inserted;
+    std::vector<sim_raised_event> raised;
+    for (size_t i = 0; i < sides.size(); i++) {
+        const sim_function &fn = *sides[i].ref.function;
+        bool up = side_up(state, fn, port);
+        if (fn.storage()) {
+            raised.push_back(sim_aen_queue(state, sides[i], XEL_AEN_CAT_PORT,
+                                           inserted ? port_aen_sfp_insert : port_aen_sfp_remove));
+            if (up != was_up[i])
+                raised.push_back(sim_aen_queue(state, sides[i], XEL_AEN_CAT_PORT,
+                                               up ? port_aen_online : port_aen_disconnect));
+        } else if (up != was_up[i]) {
+            raised.push_back(sim_aen_queue(state, sides[i], XEL_AEN_CAT_ETHPORT,
+                                           up ? ethport_aen_linkup : ethport_aen_linkdown));
+        }
+    }
+    return raised;
 }

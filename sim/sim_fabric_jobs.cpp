@@ -98,7 +98,7 @@ int sim_fcpt_job(sim_store::session &s, int host, int rport, sim_bsg_job &job)
 
 // The SCSI generic driver checks the request and the midlayer sends the
 // CDB to the LUN; a LUN whose nexus is gone answers no connection.
-int sim_scsi_generic_job(sim_store::session &s, const std::string &root, int sg, sg_io_hdr_t *h)
+int sim_scsi_generic_job(sim_store::session &s, const std::string &root, int sg, sg_io_hdr_t *h, unsigned *wait_ms)
 {
     if (h->interface_id != 'S')
         return ENOSYS;
@@ -127,6 +127,17 @@ int sim_scsi_generic_job(sim_store::session &s, const std::string &root, int sg,
         return 0;
     }
     const sim_rport rport = sim_fabric_rports(s.state.topology, ref->adapter_index, *ref->function)[dev.target];
+    if (rport.state != XEL_RPORT_ONLINE) {
+        // The transport has blocked the port's SCSI target: the command
+        // waits for dev_loss_tmo (the driver sets it to the path time-out
+        // plus one second), then the device is taken offline and the
+        // command rejected without a connection. The target sees nothing.
+        *wait_ms = (call.st.models.fcpim.path_tov + 1u) * 1000u;
+        h->duration = *wait_ms;
+        h->host_status = 0x01; // DID_NO_CONNECT
+        h->info = SG_INFO_CHECK;
+        return 0;
+    }
     std::span<const uint8_t> cdb(h->cmdp, h->cmd_len);
     sim_scsi_answer answer = sim_scsi_target_answer(rport, dev.lun_index, cdb);
     size_t data_len = 0;

@@ -13,4 +13,9 @@
 // rport: the remote port's number for a job on its node; -1 on the host's.
 // 0, or the errno the driver refuses the job with.
 int sim_fcpt_job(sim_store::session &s, int host, int rport, sim_bsg_job &job);
-int sim_scsi_generic_job(sim_store::session &s, const std::string &root, int sg, sg_io_hdr_t *header);
+// A command to a LUN whose remote port is blocked (present, not online)
+// waits in the block layer until the transport gives the port up: *wait_ms
+// is then that time (the FC transport's dev_loss_tmo), which the caller
+// waits outside the host lock before the answer counts.
+int sim_scsi_generic_job(sim_store::session &s, const std::string &root, int sg, sg_io_hdr_t *header,
+                         unsigned *wait_ms);

@@ -167,9 +167,15 @@ int32_t sim_fcpim_qdepth(sim_call &call)
     return set_module(call, [&](sim_fcpim_state &f) { f.q_depth = record.q_depth; });
 }
 
+// The driver stamps the profile with its own time: the topology's
+// io_profile_start plus the seconds the host has run.
 int32_t sim_fcpim_profile_on(sim_call &call)
 {
-    return set_module(call, [](sim_fcpim_state &f) { f.profile = true; });
+    auto start = static_cast<uint32_t>(call.fn().io_profile_start + call.host.clock_ms / 1000);
+    return set_module(call, [start](sim_fcpim_state &f) {
+        f.profile = true;
+        f.profile_start = start;
+    });
 }
 
 int32_t sim_fcpim_profile_off(sim_call &call)

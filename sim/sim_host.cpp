@@ -378,9 +378,14 @@ int SimHost::fcpt_job(int host, int rport, sim_bsg_job &job)
 int SimHost::scsi_generic_request(int sg, sg_io_hdr_t *header)
 {
     int result = ENODEV;
-    int status =
-        impl_->store.transact([&](sim_store::session &s) { result = sim_scsi_generic_job(s, root_, sg, header); });
-    return status ? (status == ENOENT ? ENODEV : EIO) : result;
+    unsigned wait_ms = 0;
+    int status = impl_->store.transact(
+        [&](sim_store::session &s) { result = sim_scsi_generic_job(s, root_, sg, header, &wait_ms); });
+    if (status)
+        return status == ENOENT ? ENODEV : EIO;
+    if (wait_ms > 0)
+        impl_->hang(static_cast<int>(wait_ms));
+    return result;
 }
 
 int SimHost::ethtool_request(const sim_ethtool_request &request)

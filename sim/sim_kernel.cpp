@@ -3,6 +3,7 @@
 #include "sim_bsg.h"
 #include "sim_driver.h"
 #include "sim_netlink.h"
+#include "sim_vport.h"
 #include "xel_bsg.h"
 #include "xel_debug_records.h"
 #include "xel_ioctl.h"
@@ -169,6 +170,21 @@ bool EmulatedSys::classify_scsi(const std::string &path, special_file *file) con
     return false;
 }
 
+// A virtual port's symbolic_name reads as a plain file; a write meets
+// the transport's check.
+bool EmulatedSys::classify_vport_name(const std::string &path, special_file *file)
+{
+    const std::string vports = "/sys/class/fc_vports/vport-";
+    const std::string tail = "/symbolic_name";
+    if (!starts_with(path, vports.c_str()) || path.size() <= vports.size() + tail.size() ||
+        path.compare(path.size() - tail.size(), tail.size(), tail) != 0 ||
+        path.find('/', vports.size()) != path.size() - tail.size())
+        return false;
+    file->type = kind::vport_name;
+    file->name = path;
+    return true;
+}
+
 bool EmulatedSys::classify(const std::string &path, special_file *file) const
 {
     int h = -1;
@@ -247,7 +263,7 @@ int EmulatedSys::open(const char *path, int flags, mode_t mode)
     if (refused(path, writes ? sim_access::write : sim_access::read))
         return -1;
     special_file file;
-    if (path[0] != '/' || !classify(path, &file))
+    if (path[0] != '/' || !(classify(path, &file) || (writes && classify_vport_name(path, &file))))
         return RootedSys::open(path, flags, mode);
     int fd;
     if (file.type == kind::mounts) {
@@ -364,6 +380,12 @@ ssize_t EmulatedSys::write_special(special_file &file, const void *buf, size_t c
         }
         return static_cast<ssize_t>(count);
     }
+    case kind::vport_name:
+        if (int err = sim_vport_symbolic_name(host_path(file.name.c_str()), text)) {
+            errno = err;
+            return -1;
+        }
+        return static_cast<ssize_t>(count);
     default:
         errno = EINVAL;
         return -1;

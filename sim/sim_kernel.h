@@ -56,6 +56,7 @@ private:
         reg_write,    // debugfs regwr
         vport_create, // fc_host vport_create
         vport_delete, // fc_host vport_delete
+        vport_name,   // fc_vports symbolic_name, opened for writing
         scsi_scan,    // scsi_host scan
         scsi_delete,  // scsi_device delete
         mounts,       // /proc/mounts
@@ -78,6 +79,7 @@ private:
     bool refused(const char *path, sim_access access) const;
     bool classify(const std::string &path, special_file *file) const;
     bool classify_scsi(const std::string &path, special_file *file) const;
+    static bool classify_vport_name(const std::string &path, special_file *file);
     special_file *find(int fd);
     int bsg_request(int host, struct sg_io_v4 *header);
     int rport_bsg_request(const special_file &file, struct sg_io_v4 *header);

@@ -54,6 +54,8 @@ struct sim_vport {
     bool preboot = false;
     bool stats_cleared = false;
     bool stopped = false; // logged out by a stop until started again
+    int32_t state = -1;   // a state xelsim holds it in (xel_fcs_vport_state); -1: the fabric's
+    uint32_t roles = 1;   // FC-4 roles the driver reports: 1 initiator, 2 target, 4 IP over FC
 };
 
 struct sim_vports_state {
@@ -77,6 +79,7 @@ struct sim_fcpim_state {
     uint16_t path_tov = 30;
     uint16_t q_depth = 32;
     bool profile = false;
+    uint32_t profile_start = 0; // the driver's time when profiling was turned on
     uint8_t lunmask = 0;
     std::vector<sim_lun_mask> masks;
     uint16_t throttle_cur = 0;

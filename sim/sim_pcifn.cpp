@@ -105,10 +105,16 @@ std::vector<uint8_t> sim_initial_pcifn_table(const sim_adapter &adapter, bool op
         pf.optrom = optrom;
         pf.valid = 1;
         pf.enabled = 1;
+        pf.sriov = fn.sriov_vfs != 0;
+        pf.max_vfs = static_cast<uint8_t>(fn.sriov_vfs);
         pf.bw_max = 100;
         set_resources(&pf);
     }
     cfg.inst[XEL_ABLK_CONFIGURED] = inst;
+    // A function running now that its next start leaves disabled.
+    for (const auto &fn : adapter.functions)
+        if (fn.pci_function() < XEL_ABLK_MAX_PFS && !fn.pcifn_enabled)
+            cfg.inst[XEL_ABLK_CONFIGURED].pf_cfg[fn.pci_function()].enabled = 0;
     const auto *bytes = reinterpret_cast<const uint8_t *>(&cfg);
     return {bytes, bytes + sizeof cfg};
 }

@@ -37,7 +37,7 @@ bool is_base_port(const sim_call &call, wwn_t pwwn)
 bool is_logged_in_vport(const sim_call &call, wwn_t pwwn)
 {
     const sim_vport *v = sim_find_vport(call, pwwn);
-    return v != nullptr && !v->stopped;
+    return v != nullptr && sim_vport_logged_in(*v);
 }
 
 const sim_rport *find_rport(const std::vector<sim_rport> &rports, wwn_t rpwwn)
@@ -375,11 +375,12 @@ int32_t sim_itnim_get_ioprofile(sim_call &call)
     // traffic, the others never saw a minimum.
     p.clock_res_mul = 1000;
     p.clock_res_div = 1;
-    p.index = XEL_IOBUCKET_MAX;
+    p.index = call.fn().io_buckets;
+    p.io_profile_start_time = call.st.models.fcpim.profile_start;
     for (int i = 0; i < XEL_IOBUCKET_MAX; i++)
         p.io_latency.min[i] = ~uint64_t{0};
     if (r->has_scsi_devices())
-        for (int i = 3; i <= 4; i++) {
+        for (uint32_t i = 3; i <= 4 && i < p.index; i++) {
             p.iocomps[i] = 600;
             p.io_latency.count[i] = 600;
             p.io_latency.min[i] = 40;

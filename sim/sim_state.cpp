@@ -1,6 +1,7 @@
 // Keeping the emulated host's state under its root, one locked access at a
 // time.
 #include "sim_state.h"
+#include "sim_vport.h"
 
 #include "xel_ioctl.h"
 
@@ -35,10 +36,7 @@ sim_function_state sim_initial_function_state(const sim_function &fn)
     st.models.fcpim.lunmask = static_cast<uint8_t>(fn.lunmask_status);
     if (fn.storage())
         st.im_stats = sim_initial_im_stats();
-    for (const auto &[pwwn, nwwn] : fn.pbc_vports) {
-        uint32_t number = st.models.vports.next++;
-        st.models.vports.list.push_back({pwwn, nwwn, number, true, false});
-    }
+    st.models.vports = sim_preboot_vports(fn);
     if (!fn.enabled) {
         st.ioc_state = 10;
         for (auto counter : {SIM_DRV_DISABLE_EVENTS, SIM_DRV_DISABLE_REQS, SIM_DRV_DISABLE_REPLIES})
@@ -195,6 +193,7 @@ json port_to_json(const sim_port_state &p)
             {"beacon_seconds", p.beacon_seconds},
             {"beacon_until_ms", p.beacon_until_ms},
             {"dport", p.dport},
+            {"dport_pending", p.dport_pending},
             {"trunked", p.trunked},
             {"cfg_topology", p.cfg_topology},
             {"cfg_speed", p.cfg_speed},
@@ -255,6 +254,7 @@ sim_port_state port_from_json(const json &obj)
     if (obj.contains("qos_stats"))
         p.qos_stats = word_map_from<uint64_t>(obj.at("qos_stats"));
     p.dport = obj.at("dport");
+    p.dport_pending = obj.value("dport_pending", uint8_t{0});
     p.trunked = obj.at("trunked");
     p.cfg_topology = obj.at("cfg_topology");
     p.cfg_speed = obj.at("cfg_speed");

@@ -82,6 +82,7 @@ struct sim_port_state {
     uint32_t beacon_seconds = 0;  // for how long; 0: until turned off
     int64_t beacon_until_ms = 0;  // when a timed beacon stops (wall clock, ms since the epoch)
     bool dport = false;       // in D-port diagnostics
+    uint8_t dport_pending = 0; // xel_dport_state_t of a D-port change the switch has not answered; 0: none
     bool trunked = false;
     uint8_t cfg_topology = 5; // xel_port_topology: p2p
     uint8_t cfg_speed = 15;   // xel_port_speed: auto

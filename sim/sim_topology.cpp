@@ -229,6 +229,44 @@ bool read_pbc_vports(reader &r, const json &obj, const std::string &place, sim_f
     return r.ok;
 }
 
+// The D-port and trunk states of an FC function's port.
+bool read_port_diag_shape(reader &r, const json &obj, const std::string &place, sim_function *fn)
+{
+    fn->dport_pending = r.word(obj, "dport_pending", place, {"", "enabling", "disabling"});
+    fn->trunk_mismatch = r.word(obj, "trunk_mismatch", place, {"", "group", "speed", "mode"});
+    fn->trunk_fctl = r.word(obj, "trunk_fctl", place, {"", "vc", "vc_qos"});
+    bool keys = obj.contains("dport_pending") || obj.contains("trunk_mismatch") || obj.contains("trunk_fctl");
+    if (keys && fn->ioc_type != XEL_IOC_TYPE_FC)
+        return r.fail(place, "only an FC function's port has D-port and trunk member states");
+    return r.ok;
+}
+
+// An LLDP text the peer sends, which may be empty and fill the 128-byte
+// field; absent, the emulated switch's.
+void read_lldp_text(reader &r, const json &obj, const char *key, const std::string &place,
+                    std::optional<std::string> *text)
+{
+    if (obj.contains(key))
+        *text = r.text(obj, key, place, "", 128);
+}
+
+// What the DCB peer of a converged or Ethernet port advertises.
+bool read_dcb_peer(reader &r, const json &obj, const std::string &place, sim_function *fn)
+{
+    fn->cee_iscsi_primap = r.number(obj, "cee_iscsi_primap", place, 0, 255);
+    fn->dcbx_version = r.number(obj, "dcbx_version", place, 2, 255);
+    fn->fcoe_lls = r.number(obj, "fcoe_lls", place, 2, 255);
+    fn->lldp_system_cap = r.number(obj, "lldp_system_cap", place, 0x14, 0xffff);
+    read_lldp_text(r, obj, "lldp_port_desc", place, &fn->lldp_port_desc);
+    read_lldp_text(r, obj, "lldp_sys_name", place, &fn->lldp_sys_name);
+    read_lldp_text(r, obj, "lldp_sys_desc", place, &fn->lldp_sys_desc);
+    for (const char *key : {"cee_iscsi_primap", "dcbx_version", "fcoe_lls", "lldp_system_cap", "lldp_port_desc",
+                            "lldp_sys_name", "lldp_sys_desc"})
+        if (obj.contains(key) && fn->ioc_type == XEL_IOC_TYPE_FC)
+            return r.fail(place + "." + key, "only a converged or Ethernet function's port has DCB");
+    return r.ok;
+}
+
 // What a function says about its port: its link, SFP, modes and settings.
 bool read_port_shape(reader &r, const json &obj, const std::string &place, sim_function *fn)
 {
@@ -256,6 +294,8 @@ bool read_port_shape(reader &r, const json &obj, const std::string &place, sim_f
     fn->cee_pfc_primap = r.number(obj, "cee_pfc_primap", place, 0x08, 255);
     fn->lldp_chassis_id = r.text(obj, "lldp_chassis_id", place, "", 127);
     fn->lldp_port_id = r.text(obj, "lldp_port_id", place, "", 127);
+    if (!read_dcb_peer(r, obj, place, fn))
+        return false;
     if (fn->ioc_type == XEL_IOC_TYPE_FC &&
         (obj.contains("phy") || obj.contains("phy_status") || obj.contains("cee_reason") || obj.contains("cee_pfc_primap") || obj.contains("lldp_chassis_id") || obj.contains("lldp_port_id")))
         return r.fail(place, "only a converged or Ethernet function's port has a PHY and DCB");
@@ -388,9 +428,11 @@ bool read_jbod_disk_bytes(reader &r, const json &obj, const std::string &place, 
 bool read_function(reader &r, const json &obj, const std::string &place, int eth_index, sim_function *fn)
 {
     if (!r.only_keys(obj, place, {"pci", "type", "port", "host", "bound", "pwwn", "nwwn", "mac", "eth_name", "enabled", "link",
-                                   "dport", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "sfp", "qos",
+                                   "dport", "dport_pending", "trunk_mismatch", "trunk_fctl", "preboot_disabled", "loopback", "authfail", "sfp_media", "sfp_present", "sfp", "qos",
                                    "ratelimit", "roles", "log_level", "lunmask_status", "phy", "phy_status", "cee_reason",
-                                   "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "pbc_luns", "pbc_vports", "io_rate",
+                                   "cee_pfc_primap", "lldp_chassis_id", "lldp_port_id", "cee_iscsi_primap", "dcbx_version",
+                                   "fcoe_lls", "lldp_system_cap", "lldp_port_desc", "lldp_sys_name", "lldp_sys_desc",
+                                   "pcifn_enabled", "sriov_vfs", "io_buckets", "io_profile_start", "pbc_luns", "pbc_vports", "io_rate",
                                    "byte_rate", "jbod_disk_bytes", "port_log", "faa_pwwn", "faa_source", "fabric", "switch",
                                    "switch_port"}))
         return false;
@@ -403,11 +445,18 @@ bool read_function(reader &r, const json &obj, const std::string &place, int eth
         return r.fail(place, "missing \"port\"");
     fn->port = r.number(obj, "port", place, 0, 15);
     fn->enabled = r.flag(obj, "enabled", place, true);
-    if (!read_port_shape(r, obj, place, fn) || !read_sfp_module(r, obj, place, fn))
+    if (!read_port_shape(r, obj, place, fn) || !read_port_diag_shape(r, obj, place, fn) ||
+        !read_sfp_module(r, obj, place, fn))
         return false;
     if (obj.contains("roles") && !fn->storage())
         return r.fail(place, "only a storage function has logical ports");
     fn->roles = r.number(obj, "roles", place, 1, 7);
+    fn->pcifn_enabled = r.flag(obj, "pcifn_enabled", place, true);
+    fn->sriov_vfs = r.number(obj, "sriov_vfs", place, 0, 255);
+    if ((obj.contains("io_buckets") || obj.contains("io_profile_start")) && !fn->storage())
+        return r.fail(place, "only a storage function profiles its I/O");
+    fn->io_buckets = r.number(obj, "io_buckets", place, 14, 14);
+    fn->io_profile_start = r.number(obj, "io_profile_start", place, 0, 0xffffffff);
     fn->log_level = r.number(obj, "log_level", place, XEL_LOG_WARNING, 255);
     if (obj.contains("lunmask_status") && !fn->storage())
         return r.fail(place, "only a storage function masks LUNs");
@@ -800,6 +849,8 @@ json function_to_json(const sim_function &fn)
     if (!fn.eth_name.empty())
         obj["eth_name"] = fn.eth_name;
     obj["enabled"] = fn.enabled;
+    obj["pcifn_enabled"] = fn.pcifn_enabled;
+    obj["sriov_vfs"] = fn.sriov_vfs;
     obj["log_level"] = fn.log_level;
     obj["link"] = fn.link;
     obj["loopback"] = fn.loopback;
@@ -809,6 +860,9 @@ json function_to_json(const sim_function &fn)
         obj["sfp"] = sfp_module_to_json(fn.sfp);
     if (fn.ioc_type == XEL_IOC_TYPE_FC) {
         obj["dport"] = fn.dport;
+        obj["dport_pending"] = fn.dport_pending;
+        obj["trunk_mismatch"] = fn.trunk_mismatch;
+        obj["trunk_fctl"] = fn.trunk_fctl;
         obj["preboot_disabled"] = fn.preboot_disabled;
     }
     if (fn.ioc_type != XEL_IOC_TYPE_FC) {
@@ -818,6 +872,15 @@ json function_to_json(const sim_function &fn)
         obj["cee_pfc_primap"] = fn.cee_pfc_primap;
         obj["lldp_chassis_id"] = fn.lldp_chassis_id;
         obj["lldp_port_id"] = fn.lldp_port_id;
+        obj["cee_iscsi_primap"] = fn.cee_iscsi_primap;
+        obj["dcbx_version"] = fn.dcbx_version;
+        obj["fcoe_lls"] = fn.fcoe_lls;
+        obj["lldp_system_cap"] = fn.lldp_system_cap;
+        for (const auto &[key, text] : {std::pair{"lldp_port_desc", &fn.lldp_port_desc},
+                                        std::pair{"lldp_sys_name", &fn.lldp_sys_name},
+                                        std::pair{"lldp_sys_desc", &fn.lldp_sys_desc}})
+            if (text->has_value())
+                obj[key] = **text;
     }
     if (fn.storage()) {
         obj["authfail"] = fn.authfail;
@@ -825,6 +888,8 @@ json function_to_json(const sim_function &fn)
         obj["ratelimit"] = fn.ratelimit;
         obj["roles"] = fn.roles;
         obj["lunmask_status"] = fn.lunmask_status;
+        obj["io_buckets"] = fn.io_buckets;
+        obj["io_profile_start"] = fn.io_profile_start;
         if (!fn.pbc_luns.empty()) {
             json luns = json::array();
             for (const auto &[wwn, lun] : fn.pbc_luns)

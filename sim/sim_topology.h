@@ -7,6 +7,7 @@
 #include "xel_types.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ struct sim_function {
     bool enabled = true;        // the IOC state the host starts in
     bool link = true;           // its port has a link (any function of the port saying no takes it down)
     bool dport = false;         // its port starts in D-port diagnostics (FC functions)
+    std::string dport_pending;  // "enabling" or "disabling": the switch has not answered the D-port change yet
+    std::string trunk_mismatch; // "group", "speed" or "mode": the trunk refuses its port's link as a member
+    std::string trunk_fctl;     // its trunk member link's flow control: "" normal, "vc" or "vc_qos"
     bool preboot_disabled = false; // its port starts disabled by the pre-boot configuration (FC functions)
     bool loopback = false;      // its port's link is looped back
     bool authfail = false;      // the fabric refuses its authentication (storage functions)
@@ -85,6 +89,16 @@ struct sim_function {
     uint32_t cee_pfc_primap = 0x08; // the priorities with flow control
     std::string lldp_chassis_id; // a MAC address, an IPv4 or IPv6 address, or a name
     std::string lldp_port_id;    // a MAC address, an IPv4 address, or an interface name
+    uint32_t cee_iscsi_primap = 0; // the priorities it gives iSCSI (0: none)
+    uint32_t dcbx_version = 2;  // the DCBX version it runs: 2 DCB, others before it (PreDCB)
+    uint32_t fcoe_lls = 2;      // the FCoE logical link status it reports: 0 TLV not sent, 1 down, 2 up
+    uint32_t lldp_system_cap = 0x14; // the enabled system capability bits (bridge, router)
+    // Its port, system name and description; absent: the emulated switch's.
+    std::optional<std::string> lldp_port_desc, lldp_sys_name, lldp_sys_desc;
+    bool pcifn_enabled = true;  // the PCI function table it starts with configures it enabled
+    uint32_t sriov_vfs = 0;     // SR-IOV capable with this many virtual functions at most (0: not capable)
+    uint32_t io_buckets = 14;   // the I/O size buckets its I/O profile reports (storage functions)
+    uint32_t io_profile_start = 0; // the firmware's time at the host's start, which a profile's start time counts from
     // The pre-boot configuration's boot LUNs (storage functions, at most 8):
     // BIOS is on in it when there is one.
     std::vector<std::pair<wwn_t, uint16_t>> pbc_luns;

@@ -85,6 +85,20 @@ struct reader {
         return value;
     }
 
+    // A word of a fixed set (the first one when the key is absent).
+    std::string word(const json &obj, const char *key, const std::string &place,
+                     std::initializer_list<const char *> words)
+    {
+        std::string value = text(obj, key, place, *words.begin(), 16);
+        if (ok && std::none_of(words.begin(), words.end(), [&](const char *w) { return value == w; })) {
+            std::string all;
+            for (const char *w : words)
+                all += std::string(all.empty() ? "" : ", ") + w;
+            fail(place + "." + key, "\"" + value + "\" is not one of " + all);
+        }
+        return value;
+    }
+
     bool flag(const json &obj, const char *key, const std::string &place, bool fallback)
     {
         if (!obj.contains(key))

@@ -85,9 +85,8 @@ void build_storage_host(tree_builder &t, const sim_function &fn)
     t.file(fc_host + "/vport_delete");
     t.file(fc_host + "/npiv_vports_inuse", std::to_string(fn.pbc_vports.size()) + "\n");
     // The pre-boot configuration's virtual ports exist once the driver is up.
-    for (uint32_t n = 0; n < fn.pbc_vports.size(); n++) {
-        sim_vport v{fn.pbc_vports[n].first, fn.pbc_vports[n].second, n, true, false};
-        std::string dir = sim_vport_entry(fn.host, n);
+    for (const sim_vport &v : sim_preboot_vports(fn).list) {
+        std::string dir = sim_vport_entry(fn.host, v.number);
         t.dir(dir);
         for (const auto &[name, text] : sim_vport_entry_files(v))
             t.file(dir + "/" + name, text);

@@ -17,16 +17,38 @@ wwn_t switch_port_wwn(const sim_call &call, uint32_t port)
     return wwn;
 }
 
-// A member link is up while its port's FC function reports link up on a
-// port that is still bundled.
-bool member_up(const sim_call &call, uint32_t member, const sim_port_state &port)
+const sim_function *member_function(const sim_call &call, uint32_t member)
 {
-    if (!port.trunked)
-        return false;
     for (const auto &fn : call.adapter().functions)
         if (fn.port == member && fn.ioc_type == XEL_IOC_TYPE_FC)
-            return sim_side_state(fn, call.host.functions.at(fn.pci), port) == XEL_PORT_ST_LINKUP;
-    return false;
+            return &fn;
+    return nullptr;
+}
+
+// A member link is up while its port's FC function reports link up on a
+// port that is still bundled, unless the trunk refuses it as a member
+// (another group, speed or mode than the switch's: down with that reason).
+uint32_t member_state(const sim_call &call, const sim_function *fn, const sim_port_state &port)
+{
+    if (!port.trunked || fn == nullptr ||
+        sim_side_state(*fn, call.host.functions.at(fn->pci), port) != XEL_PORT_ST_LINKUP)
+        return XEL_TRUNK_LINK_STATE_DN_LINKDN;
+    if (fn->trunk_mismatch == "group")
+        return XEL_TRUNK_LINK_STATE_DN_GRP_MIS;
+    if (fn->trunk_mismatch == "speed")
+        return XEL_TRUNK_LINK_STATE_DN_SPD_MIS;
+    if (fn->trunk_mismatch == "mode")
+        return XEL_TRUNK_LINK_STATE_DN_MODE_MIS;
+    return XEL_TRUNK_LINK_STATE_UP;
+}
+
+uint32_t member_fctl(const sim_function *fn)
+{
+    if (fn != nullptr && fn->trunk_fctl == "vc")
+        return XEL_TRUNK_LINK_FCTL_VC;
+    if (fn != nullptr && fn->trunk_fctl == "vc_qos")
+        return XEL_TRUNK_LINK_FCTL_VC_QOS;
+    return XEL_TRUNK_LINK_FCTL_NORMAL;
 }
 
 // One member link as the trunk reports it; its speed, 0 while it is down.
@@ -34,13 +56,14 @@ uint32_t fill_member(const sim_call &call, uint32_t member, xel_trunk_link_attr_
 {
     const sim_adapter &ad = call.adapter();
     const sim_port_state &port = call.host.ports[sim_port_key(ad, member)];
-    bool up = member_up(call, member, port);
+    const sim_function *fn = member_function(call, member);
+    bool up = member_state(call, fn, port) == XEL_TRUNK_LINK_STATE_UP;
     uint32_t speed = 0;
     if (up)
         speed = port.op_speed == XEL_PORT_SPEED_AUTO ? ad.max_speed : uint32_t{port.op_speed};
     link->trunk_wwn = switch_port_wwn(call, member);
-    link->fctl = XEL_TRUNK_LINK_FCTL_NORMAL;
-    link->link_state = up ? XEL_TRUNK_LINK_STATE_UP : XEL_TRUNK_LINK_STATE_DN_LINKDN;
+    link->fctl = member_fctl(fn);
+    link->link_state = member_state(call, fn, port);
     link->speed = speed;
     link->deskew = up ? 12 * member : 0;
     return speed;

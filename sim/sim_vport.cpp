@@ -104,6 +104,54 @@ bool wwn_in_use(const sim_function &fn, const sim_vports_state &vports, uint64_t
     return false;
 }
 
+// The roles file as the FC transport prints them, in its table's order.
+std::string kernel_roles(uint32_t roles)
+{
+    const std::pair<uint32_t, const char *> names[] = {{2, "FCP Target"}, {1, "FCP Initiator"}, {4, "IP Port"}};
+    std::string text;
+    for (const auto &[bit, name] : names)
+        if ((roles & bit) != 0)
+            text += (text.empty() ? "" : ", ") + std::string(name);
+    return (text.empty() ? "Unknown" : text) + "\n";
+}
+
+// The transport's vport_state for the driver's state; a port being
+// deleted is marked by the transport's flags, not its state.
+std::string kernel_state(int32_t state)
+{
+    switch (state) {
+    case XEL_FCS_VPORT_OFFLINE:
+        return "Linkdown\n";
+    case XEL_FCS_VPORT_UNINIT:
+    case XEL_FCS_VPORT_FDISC_SEND:
+    case XEL_FCS_VPORT_FDISC:
+    case XEL_FCS_VPORT_FDISC_RETRY:
+    case XEL_FCS_VPORT_FDISC_RSP_WAIT:
+        return "Initializing\n";
+    case XEL_FCS_VPORT_LOGO_SEND:
+    case XEL_FCS_VPORT_LOGO:
+        return "Fabric Logout\n";
+    case XEL_FCS_VPORT_ERROR:
+        return "VPort Failed\n";
+    default:
+        return "Active\n";
+    }
+}
+
+const std::pair<const char *, int32_t> state_names[] = {
+    {"uninit", XEL_FCS_VPORT_UNINIT},
+    {"offline", XEL_FCS_VPORT_OFFLINE},
+    {"fdisc_send", XEL_FCS_VPORT_FDISC_SEND},
+    {"fdisc", XEL_FCS_VPORT_FDISC},
+    {"fdisc_retry", XEL_FCS_VPORT_FDISC_RETRY},
+    {"fdisc_rsp_wait", XEL_FCS_VPORT_FDISC_RSP_WAIT},
+    {"online", XEL_FCS_VPORT_ONLINE},
+    {"deleting", XEL_FCS_VPORT_DELETING},
+    {"cleanup", XEL_FCS_VPORT_CLEANUP},
+    {"logo_send", XEL_FCS_VPORT_LOGO_SEND},
+    {"logo", XEL_FCS_VPORT_LOGO},
+    {"error", XEL_FCS_VPORT_ERROR}};
+
 } // namespace
 
 std::string sim_vport_entry(int host, uint32_t number)
@@ -116,8 +164,8 @@ std::vector<std::pair<std::string, std::string>> sim_vport_entry_files(const sim
     return {{"port_name", hex_attr(v.pwwn)},
             {"node_name", hex_attr(v.nwwn)},
             {"symbolic_name", ""},
-            {"roles", "FCP Initiator\n"},
-            {"vport_state", "Active\n"}};
+            {"roles", kernel_roles(v.roles)},
+            {"vport_state", kernel_state(v.state)}};
 }
 
 int sim_vport_sysfs(sim_host_state &state, const std::string &root, int host, bool create, const std::string &text,
@@ -176,12 +224,27 @@ std::vector<uint64_t> sim_vport_wwns(const sim_call &call)
     return wwns;
 }
 
+bool sim_vport_logged_in(const sim_vport &v)
+{
+    return !v.stopped && (v.state < 0 || v.state == XEL_FCS_VPORT_ONLINE);
+}
+
+// Offline while the base port is down or a stop logged it out; else the
+// state xelsim holds it in, online when none.
+uint32_t sim_vport_state(const sim_call &call, const sim_vport &v)
+{
+    if (!sim_link_up(call, sim_port_of(call)) || v.stopped)
+        return XEL_FCS_VPORT_OFFLINE;
+    return v.state < 0 ? XEL_FCS_VPORT_ONLINE : static_cast<uint32_t>(v.state);
+}
+
 // A virtual port logs in behind its base port: online with it, at the
-// next address of the base port's area.
+// next address of the base port's area; no address before its FDISC is
+// accepted or after its LOGO.
 void sim_fill_vport_lport_attr(const sim_call &call, const sim_vport &v, xel_lport_attr_t *a)
 {
     const sim_port_state &port = sim_port_of(call);
-    bool up = sim_link_up(call, port) && !v.stopped;
+    bool up = sim_vport_state(call, v) == XEL_FCS_VPORT_ONLINE;
     *a = {};
     a->state = up ? 1 : 0;
     if (up) {
@@ -193,7 +256,7 @@ void sim_fill_vport_lport_attr(const sim_call &call, const sim_vport &v, xel_lpo
     }
     a->port_cfg.pwwn = v.pwwn;
     a->port_cfg.nwwn = v.nwwn;
-    a->port_cfg.roles = 1;
+    a->port_cfg.roles = v.roles;
     a->port_cfg.preboot_vp = v.preboot ? 1 : 0;
     std::ifstream in(vport_dir(call.root, call.fn().host, v.number) / "symbolic_name");
     std::string name;
@@ -211,8 +274,7 @@ int32_t sim_vport_get_attr(sim_call &call)
         return XEL_STATUS_UNKNOWN_VWWN;
     record.vport_attr = {};
     sim_fill_vport_lport_attr(call, *v, &record.vport_attr.port_attr);
-    record.vport_attr.vport_state = record.vport_attr.port_attr.state == 1 ? XEL_FCS_VPORT_ONLINE
-                                                                           : XEL_FCS_VPORT_OFFLINE;
+    record.vport_attr.vport_state = sim_vport_state(call, *v);
     store(call, record);
     return XEL_STATUS_OK;
 }
@@ -273,4 +335,80 @@ int32_t sim_vport_reset_stats(sim_call &call)
         return XEL_STATUS_OK;
     }
     return XEL_STATUS_UNKNOWN_VWWN;
+}
+
+sim_vports_state sim_preboot_vports(const sim_function &fn)
+{
+    sim_vports_state vports;
+    for (const auto &[pwwn, nwwn] : fn.pbc_vports) {
+        sim_vport v;
+        v.pwwn = pwwn;
+        v.nwwn = nwwn;
+        v.number = vports.next++;
+        v.preboot = true;
+        vports.list.push_back(v);
+    }
+    return vports;
+}
+
+bool sim_parse_vport_state(const std::string &word, int32_t *state)
+{
+    for (const auto &[name, value] : state_names)
+        if (word == name) {
+            *state = value;
+            return true;
+        }
+    return false;
+}
+
+bool sim_set_vport_state(sim_host_state &state, const std::string &root, uint64_t pwwn, int32_t vport_state,
+                         uint32_t roles)
+{
+    for (const sim_function_ref &ref : sim_driver_functions(state.topology, "xel")) {
+        if (ref.function->host < 0)
+            continue;
+        for (sim_vport &v : state.functions.at(ref.function->pci).models.vports.list) {
+            if (v.pwwn != pwwn)
+                continue;
+            // Online is the fabric's own answer: the port follows its base port again.
+            v.state = vport_state == XEL_FCS_VPORT_ONLINE ? -1 : vport_state;
+            v.roles = roles != 0 ? roles : v.roles;
+            fs::path dir = vport_dir(root, ref.function->host, v.number);
+            write_file(dir / "roles", kernel_roles(v.roles));
+            write_file(dir / "vport_state", kernel_state(v.state));
+            return true;
+        }
+    }
+    return false;
+}
+
+// The transport's virtual ports go with their SCSI hosts; the pre-boot
+// configuration's come back as the driver starts.
+void sim_vports_reboot(sim_host_state &state, const std::string &root)
+{
+    for (const sim_function_ref &ref : sim_driver_functions(state.topology, "xel")) {
+        int host = ref.function->host;
+        if (host < 0)
+            continue;
+        sim_vports_state &vports = state.functions.at(ref.function->pci).models.vports;
+        for (const sim_vport &v : vports.list)
+            fs::remove_all(vport_dir(root, host, v.number));
+        vports = sim_preboot_vports(*ref.function);
+        for (const sim_vport &v : vports.list)
+            make_entry(root, host, v);
+        write_inuse(root, host, vports.list.size());
+    }
+}
+
+int sim_vport_symbolic_name(const std::string &path, const std::string &text)
+{
+    // The transport takes one line, not empty and shorter than its
+    // 64-byte field (FC_VPORT_SYMBOLIC_NAMELEN).
+    size_t len = strnlen(text.c_str(), text.size());
+    if (len > 0 && text[len - 1] == '\n')
+        len--;
+    if (len == 0 || len >= 64)
+        return EINVAL;
+    write_file(path, text.substr(0, len) + "\n");
+    return 0;
 }

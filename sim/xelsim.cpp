@@ -13,6 +13,7 @@
 #include "sim_port.h"
 #include "sim_state.h"
 #include "sim_topology.h"
+#include "sim_vport.h"
 #include "xel_aen_records.h"
 #include "xel_ioctl.h"
 
@@ -80,8 +81,13 @@ const char usage_text[] =
     "                               leaves the fabric), online, plogi, plogi_retry, nsquery, adisc,\n"
     "                               logo, logo_rcvd, nsdisc or delete_pending; every port that sees\n"
     "                               it is sent an RSCN and counts it\n"
+    "  vport PWWN STATE [--roles N] a virtual port is held in a driver state: uninit, offline,\n"
+    "                               fdisc_send, fdisc, fdisc_retry, fdisc_rsp_wait, deleting, cleanup,\n"
+    "                               logo_send, logo or error (online: it follows its base port again);\n"
+    "                               --roles: the FC-4 roles it reports (1 initiator, 2 target, 4 IP, summed)\n"
     "  reboot                       reboot the host: adapters run their configured PCI function\n"
-    "                               tables, ports their configured settings\n"
+    "                               tables, ports their configured settings; the virtual ports made\n"
+    "                               through sysfs are gone\n"
     "  help                         this text\n";
 
 int usage_error(const std::string &what)
@@ -452,8 +458,20 @@ void print_sfp(const uint8_t *eeprom)
         }
 }
 
+// The storage driver also posts each event as an FC transport vendor
+// event, once its queue holds it.
+void post_events(const std::vector<sim_raised_event> &raised)
+{
+    for (const sim_raised_event &e : raised)
+        if (e.host >= 0)
+            sim_netlink_post_vendor_event(sim_root_from_environment(), static_cast<uint32_t>(e.host),
+                                          XEL_AEN_NL_VENDOR_ID, static_cast<uint32_t>(e.entry.seq_num), &e.entry,
+                                          sizeof e.entry);
+}
+
 // Prints the module's EEPROM; --remove pulls the module out of the port
-// (its link goes down), --insert puts it back.
+// (its link goes down, and the drivers queue the events of it), --insert
+// puts it back.
 int cmd_sfp(const args_t &args)
 {
     bool pull = args.size() == 2 && args[1] == "--remove";
@@ -464,14 +482,15 @@ int cmd_sfp(const args_t &args)
     std::vector<uint8_t> record(xel_cmd_size(XEL_CMD_DIAG_SFP_QUERY));
     bool found = false;
     int32_t answer = 0;
+    std::vector<sim_raised_event> raised;
     int status = with_host([&](sim_store::session &s) {
         for (const char *driver : {"xel", "kwo"})
             for (const auto &ref : sim_driver_functions(s.state.topology, driver))
                 if (!found && ref.function->pci == args[0]) {
                     found = true;
                     sim_call call{s.state, ref, s.state.functions.at(ref.function->pci), record, root};
-                    if (pull || insert) {
-                        sim_port_of(call).sfp_present = insert;
+                    if ((pull || insert) && sim_port_of(call).sfp_present != insert) {
+                        raised = sim_sfp_change(s.state, ref, insert);
                         s.changed = true;
                     }
                     answer = sim_sfp_query(call);
@@ -481,6 +500,7 @@ int cmd_sfp(const args_t &args)
         return status;
     if (!found)
         return failure("no PCI function " + args[0] + " with a driver in the emulated host");
+    post_events(raised);
     if (pull || insert) {
         std::printf("SFP module %s the port of %s\n", pull ? "pulled out of" : "inserted into", args[0].c_str());
         return 0;
@@ -539,6 +559,7 @@ int cmd_reboot(const args_t &args)
         for (const std::string &pci : changes.added)
             if (!sim_build_function_files(sim_root_from_environment(), s.state.topology, pci, &error))
                 break;
+        sim_vports_reboot(s.state, sim_root_from_environment());
         s.changed = true;
     });
     if (status == 0 && !error.empty())
@@ -546,39 +567,6 @@ int cmd_reboot(const args_t &args)
     if (status == 0)
         std::printf("Host rebooted\n");
     return status;
-}
-
-// The category's record as the driver fills it for the function.
-std::vector<uint8_t> event_data(const sim_adapter &ad, const sim_function &fn, uint32_t category)
-{
-    std::vector<uint8_t> data(40, 0);
-    if (category == XEL_AEN_CAT_PORT) {
-        xel_aen_port_data_t port{};
-        port.pwwn = fn.pwwn;
-        port.phy_port_num = static_cast<int32_t>(fn.port);
-        port.ioc_type = static_cast<int16_t>(fn.ioc_type);
-        port.mac = fn.mac;
-        std::memcpy(data.data(), &port, sizeof port);
-    } else if (category == XEL_AEN_CAT_ADAPTER) {
-        std::memcpy(data.data(), ad.serial.data(), std::min<size_t>(ad.serial.size(), 12));
-        uint32_t nports = ad.nports;
-        std::memcpy(data.data() + 12, &nports, sizeof nports);
-        std::memcpy(data.data() + 16, &fn.pwwn, sizeof fn.pwwn);
-    } else if (category == XEL_AEN_CAT_IOC || category == XEL_AEN_CAT_AUDIT) {
-        std::memcpy(data.data(), &fn.pwwn, sizeof fn.pwwn);
-        if (category == XEL_AEN_CAT_IOC) {
-            int16_t type = static_cast<int16_t>(fn.ioc_type);
-            std::memcpy(data.data() + 8, &type, sizeof type);
-            std::memcpy(data.data() + 10, &fn.mac, sizeof fn.mac);
-        }
-    } else if (category == XEL_AEN_CAT_ETHPORT) {
-        std::memcpy(data.data(), &fn.mac, sizeof fn.mac);
-    } else if (category == XEL_AEN_CAT_LPORT || category == XEL_AEN_CAT_RPORT || category == XEL_AEN_CAT_ITNIM) {
-        // The function's base logical port, on the base fabric (vf_id 0).
-        std::memcpy(data.data() + 8, &fn.pwwn, sizeof fn.pwwn);
-        std::memcpy(data.data() + 16, &fn.pwwn, sizeof fn.pwwn);
-    }
-    return data;
 }
 
 int cmd_event(const args_t &args)
@@ -604,34 +592,18 @@ int cmd_event(const args_t &args)
     }
     if (pci.empty() || !have_cat || !have_type)
         return usage_error("event add wants --fn, --cat from 1 to 12 and --type");
-    bool found = false;
-    int host_no = -1;
-    xel_aen_entry_t raised{};
+    std::vector<sim_raised_event> raised;
     int status = with_host([&](sim_store::session &s) {
-        for (const char *driver : {"xel", "kwo"}) {
-            auto refs = sim_driver_functions(s.state.topology, driver);
-            for (size_t n = 0; n < refs.size(); n++) {
-                if (found || refs[n].function->pci != pci)
-                    continue;
-                found = true;
-                std::vector<uint8_t> data = event_data(*refs[n].adapter, *refs[n].function, category);
-                raised = sim_aen_raise(&s.state.functions.at(pci).models.aen, static_cast<int>(n),
-                                       static_cast<uint32_t>(category), static_cast<int32_t>(type), data.data(),
-                                       data.size());
-                host_no = refs[n].function->storage() ? refs[n].function->host : -1;
-                s.changed = true;
-            }
-        }
+        for (const sim_driver_instance &d : sim_driver_instances(s.state.topology))
+            if (d.ref.function->pci == pci && raised.empty())
+                raised.push_back(sim_aen_queue(s.state, d, static_cast<uint32_t>(category), static_cast<int32_t>(type)));
+        s.changed = !raised.empty();
     });
     if (status)
         return status;
-    if (!found)
+    if (raised.empty())
         return failure("no PCI function " + pci + " with a driver in the emulated host");
-    // The storage driver also posts it as an FC transport vendor event,
-    // once the queue holds it.
-    if (host_no >= 0)
-        sim_netlink_post_vendor_event(sim_root_from_environment(), static_cast<uint32_t>(host_no), XEL_AEN_NL_VENDOR_ID,
-                                      static_cast<uint32_t>(raised.seq_num), &raised, sizeof raised);
+    post_events(raised);
     std::printf("Event queued: %s category %lu type %lu\n", pci.c_str(), category, type);
     return 0;
 }
@@ -657,6 +629,30 @@ int cmd_target(const args_t &args)
     return 0;
 }
 
+int cmd_vport(const args_t &args)
+{
+    wwn_t pwwn = 0;
+    int32_t state = 0;
+    unsigned long roles = 0;
+    bool ok = (args.size() == 2 || (args.size() == 4 && args[2] == "--roles" &&
+                                    parse_number(args[3], 0, 7, &roles) && roles != 0)) &&
+              sim_parse_wwn(args[0], &pwwn) && sim_parse_vport_state(args[1], &state);
+    if (!ok)
+        return usage_error("vport wants a virtual port's WWN, a state (uninit, fdisc, logo, error, online, ...) "
+                           "and maybe --roles 1 to 7");
+    bool known = false;
+    int status = with_host([&](sim_store::session &s) {
+        known = sim_set_vport_state(s.state, sim_root_from_environment(), pwwn, state, static_cast<uint32_t>(roles));
+        s.changed = known;
+    });
+    if (status)
+        return status;
+    if (!known)
+        return failure("no virtual port " + args[0] + " in the emulated host");
+    std::printf("Virtual port %s: %s\n", args[0].c_str(), args[1].c_str());
+    return 0;
+}
+
 int cmd_help(const args_t &)
 {
     std::fputs(usage_text, stdout);
@@ -670,7 +666,7 @@ const struct {
 } commands[] = {
     {"create", cmd_create}, {"presets", cmd_presets}, {"show", cmd_show}, {"log", cmd_log},
     {"fault", cmd_fault},   {"caller", cmd_caller},   {"sfp", cmd_sfp},         {"help", cmd_help},
-    {"vpd", cmd_vpd},       {"target", cmd_target},
+    {"vpd", cmd_vpd},       {"target", cmd_target},   {"vport", cmd_vport},
     {"event", cmd_event},
     {"--help", cmd_help},   {"reboot", cmd_reboot},   {"frames", cmd_frames},
 };

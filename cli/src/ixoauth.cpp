@@ -1,6 +1,8 @@
 // The auth commands: FC link authentication of a storage function.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
+#include "ixo_typed_rows.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "xell_auth.h"
@@ -41,6 +43,13 @@ void ixo_auth_usage(bool bhelp)
                "\t\tClear the authentication statistics\n\n",
                stdout);
     ixo_usage_pcifn_id_forms();
+}
+
+const char *ixo_auth_port_status(const xel_port_attr_s &port)
+{
+    if (port.loopback != 0)
+        return "Loopback";
+    return port.authfail != 0 ? "auth failure" : xell_port_get_state_name(static_cast<int>(port.port_state));
 }
 
 namespace {
@@ -104,10 +113,7 @@ void ixo_print_auth_proto_stats(const auth_proto_stats_t &stats)
 
 void ixo_print_auth_line(const xel_port_attr_s &port, const xel_auth_attr_t &auth)
 {
-    const char *port_status = port.loopback != 0   ? "Loopback"
-                              : port.authfail != 0 ? "auth failure"
-                                                   : xell_port_get_state_name(static_cast<int>(port.port_state));
-    std::printf("%-12s  ", port_status);
+    std::printf("%-12s  ", ixo_auth_port_status(port));
     if (auth.status != XEL_AUTH_STATUS_NONE) {
         if (auth.algo >= XEL_AUTH_ALGO_MD5 && auth.algo <= XEL_AUTH_ALGO_SM)
             std::printf("%s\t ", xell_auth_algo_to_string(static_cast<int32_t>(auth.algo)));
@@ -128,6 +134,7 @@ void ixo_print_auth_line(const xel_port_attr_s &port, const xel_auth_attr_t &aut
 
 int ixo_auth_show(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -142,6 +149,11 @@ int ixo_auth_show(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     if (status != XEL_STATUS_OK) {
         xell_ioc_close(ioc);
         return status;
+    }
+    if (ixo_json_enabled()) {
+        ixo_auth_show_json(ad, port_idx, pcifn, port, auth);
+        xell_ioc_close(ioc);
+        return XEL_STATUS_OK;
     }
     ixo_print_header_line(ixo_auth_rule_width);
     std::fputs("Port\tPort Status   Hash Type\t Group Type  Auth Status\n", stdout);

@@ -2,8 +2,10 @@
 // configuration beside it. The settings live in the adapter only.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
+#include "ixobios.h"
 #include "xell_bios.h"
 #include "xell_port.h"
 
@@ -42,6 +44,23 @@ void ixo_bios_usage(bool bhelp)
                "\t\tQuery the boot over SAN and pre-boot configuration\n\n",
                stdout);
     ixo_usage_port_id_forms();
+}
+
+const char *ixo_bios_lun_source(uint8_t bootopt)
+{
+    switch (bootopt) {
+    case 0: return "Discovered from the fabric";
+    case 1: return "Obtained from the flash";
+    case 2: return "Use first visible lun";
+    default: return nullptr;
+    }
+}
+
+const char *ixo_bios_topology(uint8_t topology)
+{
+    if (topology == XEL_PORT_TOPOLOGY_P2P)
+        return "p2p";
+    return topology == XEL_PORT_TOPOLOGY_LOOP ? "loop" : "none";
 }
 
 namespace {
@@ -235,23 +254,6 @@ int ixo_disable_bios(xell_t *ioc)
     return status;
 }
 
-const char *ixo_bios_lun_source(uint8_t bootopt)
-{
-    switch (bootopt) {
-    case 0: return "Discovered from the fabric";
-    case 1: return "Obtained from the flash";
-    case 2: return "Use first visible lun";
-    default: return nullptr;
-    }
-}
-
-const char *ixo_bios_topology(uint8_t topology)
-{
-    if (topology == XEL_PORT_TOPOLOGY_P2P)
-        return "p2p";
-    return topology == XEL_PORT_TOPOLOGY_LOOP ? "loop" : "none";
-}
-
 void ixo_display_boot_cfg(const xel_boot_cfg_t &cfg)
 {
     std::fputs("Boot Over SAN:\t\t\t", stdout);
@@ -304,15 +306,19 @@ int ixo_display_bios_info(xell_t *ioc)
     xel_status_t status = xell_bios_query(ioc, &cfg);
     if (status != XEL_STATUS_OK)
         return status;
+    xel_boot_pbc_t pbc{};
+    xel_status_t pbc_status = xell_bios_pbc_query(ioc, &pbc);
+    if (ixo_json_enabled()) {
+        ixo_bios_query_json(cfg, pbc_status == XEL_STATUS_OK ? &pbc : nullptr);
+        return pbc_status;
+    }
     if (cfg.version == 0xFF)
         std::fputs("Boot config not initialized\n", stdout);
     else
         ixo_display_boot_cfg(cfg);
-    xel_boot_pbc_t pbc{};
-    status = xell_bios_pbc_query(ioc, &pbc);
-    if (status == XEL_STATUS_OK)
+    if (pbc_status == XEL_STATUS_OK)
         ixo_display_pbc(pbc);
-    return status;
+    return pbc_status;
 }
 
 } // namespace
@@ -336,6 +342,7 @@ int ixo_bios_disable(char **argv, int argc, ixo_id_t *id)
 
 int ixo_bios_query(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     (void)argv;
     (void)argc;
     return id->xell == nullptr ? XEL_STATUS_FAILED : ixo_display_bios_info(id->xell);

@@ -364,9 +364,10 @@ void ixo_debug_portlog_print(const xel_plog_t &plog)
     ixo_plog_rule("-------------------------\n");
     std::printf("%-19s %-8s %-8s %-4s %s\n", "Time Stamp", "Module", "Event", "Len", "Log info");
     ixo_plog_rule("-------------------------\n");
-    // A ring that has wrapped is full: every record, the oldest at head.
-    for (int n = 0; n < count; n++)
-        ixo_plog_print_rec(plog.plog_recs[(head + n) % XEL_PLOG_RECS]);
+    // From head round to tail, the slot after the newest: a ring whose
+    // tail is behind its head has wrapped, and its count says full.
+    for (int slot = head; slot != tail; slot = (slot + 1) % XEL_PLOG_RECS)
+        ixo_plog_print_rec(plog.plog_recs[slot]);
     ixo_plog_rule("----------------------\n");
 }
 

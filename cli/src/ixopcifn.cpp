@@ -2,6 +2,8 @@
 // functions.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
+#include "ixo_typed_rows.h"
 #include "xell_pcifn.h"
 #include "xell_port.h"
 
@@ -59,6 +61,7 @@ void ixo_pcifn_rows(const xel_ablk_cfg_inst_t &inst, bool configured)
 
 int ixo_pcifn_list(char **, int, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_adapter_t *adapter = id->adapter;
     if (adapter == nullptr)
         return E_CLI_INCORRECT_ADAPTER_ID;
@@ -70,6 +73,10 @@ int ixo_pcifn_list(char **, int, ixo_id_t *id)
     xel_status_t status = xell_pcifn_cfg_get(ioc, &cfg);
     if (status != XEL_STATUS_OK)
         return status;
+    if (ixo_json_enabled()) {
+        ixo_pcifn_list_json(cfg);
+        return XEL_STATUS_OK;
+    }
     ixo_pcifn_rule();
     std::printf("%-6s%-6s%-6s%-10s%-10s%-10s%-8s%-8s%-8s\n", "Fn", "Port", "Type", "QPairs", "MSI-X", "Option",
                 "SR-IOV", "Max", "Active");

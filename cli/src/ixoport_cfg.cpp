@@ -9,6 +9,7 @@
 #include "ixo_commands.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_typed_rows.h"
 #include "ixo_values.h"
 #include "json/ixo_stats_json.h"
 #include "xell_config.h"
@@ -317,15 +318,21 @@ int ixo_port_alpaset(char **argv, int argc, ixo_id_t *id)
     xel_status_t status = xell_port_get_attr(ioc, &attr);
     if (status != XEL_STATUS_OK)
         return status;
-    if (word == nullptr) {
-        if (ixo_json_enabled())
-            ixo_port_alpa_json(attr.pport_cfg.hardalpa);
-        else
-            std::printf("Configured port hardalpa is:\t%02x\n", attr.pport_cfg.hardalpa);
+    if (word == nullptr && ixo_json_enabled()) {
+        ixo_port_alpa_json(attr.pport_cfg);
         return XEL_STATUS_OK;
     }
-    ixo_show_message(attr.port_state == XEL_PORT_ST_DISABLED ? "Setting will be enforce on port --enable\n"
-                                                             : "Setting will be enforced after port --disable and --enable\n");
+    if (word == nullptr) {
+        std::printf("Configured port hardalpa is:\t%02x\n", attr.pport_cfg.hardalpa);
+        return XEL_STATUS_OK;
+    }
+    const char *note = attr.port_state == XEL_PORT_ST_DISABLED
+                           ? "Setting will be enforce on port --enable"
+                           : "Setting will be enforced after port --disable and --enable";
+    if (ixo_json_enabled())
+        ixo_json_message("notice", note);
+    else
+        std::printf("%s\n", note);
     return xell_port_cfg_hardalpa(ioc, alpa);
 }
 

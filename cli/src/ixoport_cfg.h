@@ -7,7 +7,6 @@
 void ixo_port_name_json(const char *name);
 // "topology" or "speed": the current and configured values of attr.
 void ixo_port_setting_json(const char *key, const xel_port_attr_s &attr);
-void ixo_port_alpa_json(uint8_t alpa);
 void ixo_port_dfsize_json(uint16_t size);
 void ixo_port_fccr_json(const xel_port_attr_s &attr);
 void ixo_port_faa_json(const xel_faa_attr_s &faa);

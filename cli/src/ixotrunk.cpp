@@ -1,5 +1,7 @@
 // Trunking of an adapter's two FC ports: enable, disable and query.
 #include "ixo_commands.h"
+#include "ixo_json.h"
+#include "ixo_typed_rows.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "ixoport.h"
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
 void ixo_trunk_usage(bool bhelp)
 {
@@ -23,6 +26,12 @@ void ixo_trunk_usage(bool bhelp)
                "\t\tQuery the trunk details\n\n",
                stdout);
     ixo_usage_ad_id_forms();
+}
+
+const char *ixo_trunk_port_state(const xel_port_attr_s &attr)
+{
+    bool enabled = attr.port_state == XEL_PORT_ST_LINKUP || attr.port_state == XEL_PORT_ST_LINKDOWN;
+    return enabled ? "Enabled" : xell_port_states_to_string(static_cast<int32_t>(attr.port_state));
 }
 
 namespace {
@@ -43,9 +52,7 @@ bool ixo_trunk_member_attr(xell_port_t *port, xel_port_attr_s *attr)
 void ixo_trunk_print_member(int ad_idx, int port_idx, const xel_port_attr_s &attr, const xel_trunk_link_attr_s &link)
 {
     std::printf("Port id:            %d/%d\n", ad_idx, port_idx);
-    bool enabled = attr.port_state == XEL_PORT_ST_LINKUP || attr.port_state == XEL_PORT_ST_LINKDOWN;
-    std::printf("    Port state:     %s\n",
-                enabled ? "Enabled" : xell_port_states_to_string(static_cast<int32_t>(attr.port_state)));
+    std::printf("    Port state:     %s\n", ixo_trunk_port_state(attr));
     std::printf("    Link state:     %s\n", xell_trunk_link_state_to_string(static_cast<int32_t>(link.link_state)));
     std::printf("    Flow CTL mode:  %s\n", xell_trunk_link_fctl_to_string(static_cast<int32_t>(link.fctl)));
     std::printf("    Remote wwn:     ");
@@ -83,11 +90,26 @@ int ixo_trunk_disable(char **, int, ixo_id_t *id)
 
 int ixo_trunk_query(char **, int, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_adapter_t *adapter = id->adapter;
     xel_trunk_attr_s trunk{};
     xel_status_t status = xell_trunk_query(adapter->id, &trunk);
     if (status != XEL_STATUS_OK)
         return status;
+    std::vector<ixo_trunk_member> members;
+    int count = trunk.state == XEL_TRUNK_DISABLED
+                    ? 0
+                    : std::min<int>(adapter->port_count, static_cast<int>(std::size(trunk.link_attr)));
+    for (int p = 0; p < count; p++) {
+        ixo_trunk_member member{p, {}, trunk.link_attr[p]};
+        xell_port_t *port = xell_adapter_get_port(adapter, p);
+        if (port != nullptr && ixo_trunk_member_attr(port, &member.attr))
+            members.push_back(member);
+    }
+    if (ixo_json_enabled()) {
+        ixo_trunk_query_json(adapter->id, trunk, members);
+        return XEL_STATUS_OK;
+    }
     std::printf("Trunk state:        %s\n", xell_trunk_state_to_string(static_cast<int32_t>(trunk.state)));
     if (trunk.state == XEL_TRUNK_DISABLED)
         return XEL_STATUS_OK;
@@ -98,13 +120,7 @@ int ixo_trunk_query(char **, int, ixo_id_t *id)
         std::printf("%06x\n", ixo_port_fc_addr(trunk.port_id));
     else
         std::printf("--\n");
-    int members = std::min<int>(adapter->port_count, static_cast<int>(std::size(trunk.link_attr)));
-    for (int p = 0; p < members; p++) {
-        xel_port_attr_s attr{};
-        xell_port_t *port = xell_adapter_get_port(adapter, p);
-        if (port == nullptr || !ixo_trunk_member_attr(port, &attr))
-            continue;
-        ixo_trunk_print_member(adapter->id, p, attr, trunk.link_attr[p]);
-    }
+    for (const ixo_trunk_member &m : members)
+        ixo_trunk_print_member(adapter->id, m.port, m.attr, m.link);
     return XEL_STATUS_OK;
 }

@@ -1,7 +1,9 @@
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
+#include "ixovport.h"
 #include "xell_lport.h"
 #include "json/ixo_stats_json.h"
 
@@ -66,6 +68,8 @@ int ixo_vport_wwn(char **argv, wwn_t *vpwwn)
     return ixo_get_port_wwn(argv[4], vpwwn) ? E_CLI_NO_ERROR : E_CLI_BAD_WWN;
 }
 
+} // namespace
+
 const char *ixo_vport_role(uint32_t roles)
 {
     switch (roles) {
@@ -79,8 +83,6 @@ const char *ixo_vport_role(uint32_t roles)
         return "";
     }
 }
-
-} // namespace
 
 int ixo_vport_create_hdlr(char **argv, int argc, ixo_id_t *id)
 {
@@ -120,6 +122,7 @@ int ixo_vport_delete_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_vport_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     (void)argc;
     wwn_t vpwwn = 0;
     int error = ixo_vport_wwn(argv, &vpwwn);
@@ -129,6 +132,10 @@ int ixo_vport_query_hdlr(char **argv, int argc, ixo_id_t *id)
     xel_status_t status = xell_vport_get_attr(id->xell, 0, vpwwn, &attr);
     if (status != XEL_STATUS_OK)
         return status;
+    if (ixo_json_enabled()) {
+        ixo_vport_query_json(attr);
+        return XEL_STATUS_OK;
+    }
     const xel_lport_attr_t &a = attr.port_attr;
     std::fputs("Port wwn:\t", stdout);
     ixo_print_pwwn(a.port_cfg.pwwn);

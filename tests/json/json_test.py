@@ -38,6 +38,8 @@ TYPED = {
     ("fcpim", "--lunlist"): "fcpim-lunlist",
     ("diag", "--tempshow"): "diag-tempshow",
     ("diag", "--sfpshow"): "diag-sfpshow",
+    ("vport", "--query"): "vport-query", ("bios", "--query"): "bios-query", ("auth", "--show"): "auth-show",
+    ("trunk", "--query"): "trunk-query", ("pcifn", "--list"): "pcifn-list", ("port", "--alpaset"): "port-alpaset",
     ("lport", "--list"): "lport-list", ("lport", "--query"): "lport-query", ("lport", "--stats"): "statistics",
     ("lport", "--bfs_list"): "bare-list",
     ("rport", "--query"): "rport-query", ("rport", "--stats"): "statistics", ("rport", "--bfs_list"): "bare-list",
@@ -48,7 +50,7 @@ TYPED = {
     ("ratelim", "--defspeed"): "ratelim-defspeed",
     ("port", "--perf"): "port-perf", ("port", "--events"): "port-events", ("port", "--bfs_list"): "bare-list",
     ("port", "--pcifn_list"): "bare-list", ("port", "--pcifn_fclist"): "bare-list", ("port", "--pcifn_ethlist"): "bare-list",
-    **{("port", cmd): "port-settings" for cmd in ("--name", "--topology", "--speed", "--alpaset", "--dfsize",
+    **{("port", cmd): "port-settings" for cmd in ("--name", "--topology", "--speed", "--dfsize",
                                                   "--fccr_query", "--faa")},
 }
 
@@ -473,16 +475,15 @@ class JsonTest(unittest.TestCase):
             (["--name", "1/0"], lambda d: "Port name is: %s\n" % (d["port_name"] or "--")),
             (["--topology", "1/0"], lambda d: "Current topology is:\t%s\nConfigured topology is:\t%s\n" % (
                 d["topology"], d["configured_topology"])),
-            (["--speed", "1/0"], lambda d: "Current port speed is:\t\t%-3s\nConfigured port speed is:\t%s\n" % (
+            (["--speed", "1/0"], lambda d: "Current port speed is:\t\t%-3s\nConfigured port speed is:\t%-3s\n" % (
                 d["speed"] or "---", d["configured_speed"])),
-            (["--alpaset", "1/0"], lambda d: "Configured port hardalpa is:\t%02x\n" % d["hard_alpa"]),
             (["--dfsize", "1/0"], lambda d: "Port maximum receive data field size is: %d\n" % d["max_frame_size"]),
             (["--fccr_query", "1/0"], lambda d: "Configured State :    %s\nOperating State  :    %s\n" % (
                 enabled(d["fccr"]["configured_enabled"], "Enabled", "Disabled"), enabled(d["fccr"]["operating"], "On", "Off"))),
             (["--faa", "1/0", "--query"], lambda d: "    FAA state: \t\t%s \n    PWWN: \t\t%s\n    PWWN source: \t%s \n" % (
                 d["faa"]["state"], d["faa"]["pwwn"], d["faa"]["pwwn_source"])),
         ]
-        for setup in ([], ["--name", "1/0", "lab-1"], ["--alpaset", "1/0", "0x2a"]):
+        for setup in ([], ["--name", "1/0", "lab-1"], ["--speed", "1/0", "8"]):
             if setup:
                 self.assertEqual(host.run("port", *setup).returncode, 0)
             for words, render in cases:
@@ -523,6 +524,44 @@ class JsonTest(unittest.TestCase):
                     self.assertRegex(key, "^%s(_[0-9]+)?$" % re.escape(stats_key(label)))
                 total = re.findall(r"^Total data transferred in bytes  : (\d+)$", host.run(*words).stdout, re.M)
                 self.assertEqual([doc.get("total_data_transferred_bytes")], [int(t) for t in total] or [None])
+
+    def test_setting_queries_show_what_the_text_shows(self):
+        host = Host("default")
+        host.run("vport", "--create", "1/0", "10:00:00:00:00:00:00:01", "-s", "vp1")
+        host.run("bios", "--enable", "1/1", "-o", "flash", "-d", "5", "-p", "1", "-b", "21:00:00:00:00:00:00:07,12")
+        host.run("auth", "--algo", "1/1", "sha1")
+        host.run("auth", "--policy", "1/1", "on")
+        host.run("trunk", "--enable", "1")
+        host.run("port", "--alpaset", "1/1", "e8")
+        for words, schema in ((["vport", "--query", "1/0", "10:00:00:00:00:00:00:01"], "vport-query"),
+                              (["bios", "--query", "1/1"], "bios-query"), (["bios", "--query", "1/0"], "bios-query"),
+                              (["auth", "--show", "1/1"], "auth-show"), (["trunk", "--query", "1"], "trunk-query"),
+                              (["pcifn", "--list", "1"], "pcifn-list"), (["port", "--alpaset", "1/1"], "port-alpaset"),
+                              (["port", "--alpaset", "1/0", "ef"], "port-alpaset")):
+            with self.subTest(row=words):
+                self.assertEqual(host.requests("-j", *words), host.requests(*words))
+                self.assert_valid(self.document(host.run("-j", *words)), schema)
+        vport = self.document(host.run("-j", "vport", "--query", "1/0", "10:00:00:00:00:00:00:01"))["vport"]
+        text = host.run("vport", "--query", "1/0", "10:00:00:00:00:00:00:01").stdout
+        self.assertEqual(text, "Port wwn:\t%(pwwn)s\nNode wwn:\t%(nwwn)s\nFC Addr:\t%(fc_address)s\nState:\t\t%(state)s\n"
+                               "Role:\t\t%(role)s\nSymbolic-Name:\t%(symbolic_name)s\n" % vport)
+        boot = self.document(host.run("-j", "bios", "--query", "1/1"))["boot"]
+        self.assertEqual(boot["boot_luns"], [{"entry": 1, "target_pwwn": "21:00:00:00:00:00:00:07",
+                                              "lun": "000c-0000-0000-0000", "lun_number": 12}])
+        self.assertEqual((boot["enabled"], boot["boot_lun_source_code"], boot["bootup_delay_seconds"]), (True, 1, 5))
+        self.assertFalse(self.document(host.run("-j", "bios", "--query", "1/0"))["boot"]["enabled"])
+        self.assertEqual(self.document(host.run("-j", "port", "--alpaset", "1/1"))["hard_alpa"],
+                         {"configured": True, "alpa": "e8", "alpa_value": 0xe8})
+        self.assertEqual(host.run("port", "--alpaset", "1/1").stdout, "Configured port hardalpa is:\te8\n")
+        auth = self.document(host.run("-j", "auth", "--show", "1/1"))["authentication"]
+        self.assertIn("1/1/1\t%-12s  %s\t %-12s%s(" % (auth["port_status"], auth["algorithm"], auth["dh_group"],
+                                                         auth["auth_status"]), host.run("auth", "--show", "1/1").stdout)
+        trunk = self.document(host.run("-j", "trunk", "--query", "1"))["trunk"]
+        text = host.run("trunk", "--query", "1").stdout
+        self.assertIn("Trunk Speed:        %s\nPort address:       %s\n" % (trunk["speed"], trunk["fc_address"]), text)
+        self.assertEqual([m["port_id"] for m in trunk["members"]], re.findall(r"^Port id:\s+(\S+)$", text, re.M))
+        self.assertEqual([(m["remote_wwn"], str(m["deskew_nsec"])) for m in trunk["members"]],
+                         re.findall(r"Remote wwn:\s+(\S+)\n.*\n\s+Deskew value:\s+(\d+)", text))
 
     def test_counter_beyond_double_precision_is_exact(self):
         host = Host(BIG_HOST)

@@ -71,23 +71,23 @@ $ ixo-sim auth --encrypt 1/0 8825,16682,18777,8287
 $ xelsim log | grep 0xC508BD09
 | xel 0   0xC508BD09 status 0     0000:05:00.0
 $ ixo-sim auth --stats 1/0
-| successes:		0
+| successes:		1
 | failures:		0
 |
 | auth_rx_stats:
 | auth_rjts:		0
 | auth_negs:		0
 | auth_dones:		0
-| dhchap_challenges:	0
+| dhchap_challenges:	1
 | dhchap_replies:		0
-| dhchap_successes:	0
+| dhchap_successes:	1
 |
 | auth_tx_stats:
 | auth_rjts:		0
-| auth_negs:		0
+| auth_negs:		1
 | auth_dones:		0
 | dhchap_challenges:	0
-| dhchap_replies:		0
+| dhchap_replies:		1
 | dhchap_successes:	0
 $ ixo-sim auth --statsclr 1/0
 | Successfully reset the auth level stats
@@ -189,3 +189,14 @@ $ ixo-sim auth --policy 1/0 on
 | Setting will be applied after port --disable and port --enable
 $ ixo-sim auth --show 1/0 | sed -n 4p
 | 1/0/0	auth failure  MD5	 DH-NULL     failed(Auth fail-Auth fail)
+# The exchange counts: the switch's reject of the reply, a failure.
+$ ixo-sim auth --stats 1/0 | grep -v ':.*0$'
+| failures:		1
+|
+| auth_rx_stats:
+| auth_rjts:		1
+| dhchap_challenges:	1
+|
+| auth_tx_stats:
+| auth_negs:		1
+| dhchap_replies:		1

@@ -34,14 +34,22 @@ $ TZ=UTC ixo-sim debug --portlog 1/1/1 | head -8
 | ------------------------------------------------------------------------------
 | Time Stamp          Module   Event    Len  Log info
 | ------------------------------------------------------------------------------
-| 12/31/25 23:55:46   Debug    iocstop  4    00000000
-| 12/31/25 23:55:47   Debug    iocstop  4    00000001
-| 12/31/25 23:55:48   Debug    iocstop  4    00000002
-| 12/31/25 23:55:49   Debug    iocstop  4    00000003
+| 12/31/25 23:55:47   Debug    iocstop  4    00000000
+| 12/31/25 23:55:48   Debug    iocstop  4    00000001
+| 12/31/25 23:55:49   Debug    iocstop  4    00000002
+| 12/31/25 23:55:50   Debug    iocstop  4    00000003
+# The ring has gone round: its tail is the slot before its head. It counts
+# as full and shows the 255 records from its head round to its tail, not
+# the one the tail holds, which the newest overwrote.
+$ TZ=UTC ixo-sim debug --portlog 1/1/1 | grep -c '^[0-9]'
+| 255
+$ TZ=UTC ixo-sim debug --portlog 1/1/1 | grep -c ffffffff
+| 0
+[1]
 $ TZ=UTC ixo-sim debug --portlog 1/1/1 | tail -6
-| 12/31/25 23:59:57   Debug    iocstop  4    000000fb
-| 12/31/25 23:59:58   Debug    iocstop  4    000000fc
-| 12/31/25 23:59:59   Debug    iocstop  4    000000fd
+| 12/31/25 23:59:57   Debug    iocstop  4    000000fa
+| 12/31/25 23:59:58   Debug    iocstop  4    000000fb
+| 12/31/25 23:59:59   Debug    iocstop  4    000000fc
 | 01/01/26 00:00:00   HAL      pstchg   21   fabric login accepted
 | 01/01/26 00:00:01   LPS      trkscn   27   the newest, before the head
 | ---------------------------------------------------------------------------

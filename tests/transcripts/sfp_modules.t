@@ -183,9 +183,15 @@ $ xelsim sfp 0000:07:00.1 > a.hex && ixo-sim diag --sfpshow 3/1 > a.txt && pytho
 | the display agrees
 
 # A module pulled out of a running port: the link goes down, the media
-# and the EEPROM read answer 89, until it is put back.
+# and the EEPROM read answer 89, until it is put back. The driver queues
+# the module's removal and the link's loss (a disconnect); putting it back
+# its insertion and the port online. Pulling an empty port queues nothing.
 $ xelsim sfp 0000:05:00.0 --remove
 | SFP module pulled out of the port of 0000:05:00.0
+$ ixo-sim port --events 1 | grep Port
+| Port			 2
+$ xelsim sfp 0000:05:00.0 --remove >/dev/null && ixo-sim port --events 1 | grep Port
+| Port			 0
 $ ixo-sim port --list | grep '^[ ]*1/0'
 |  1/0   -   fc    10:00:00:7a:3c:05:00:00  --        --     Linkdown    ---
 $ ixo-sim diag --sfpshow 1/0
@@ -193,6 +199,8 @@ $ ixo-sim diag --sfpshow 1/0
 [89]
 $ xelsim sfp 0000:05:00.0 --insert
 | SFP module inserted into the port of 0000:05:00.0
+$ ixo-sim port --events 1 | grep Port
+| Port			 2
 $ ixo-sim port --list | grep '^[ ]*1/0'
 |  1/0   -   fc    10:00:00:7a:3c:05:00:00  0a1000    lw     Linkup      16G
 

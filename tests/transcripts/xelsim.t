@@ -130,8 +130,13 @@ $ xelsim
 !                                leaves the fabric), online, plogi, plogi_retry, nsquery, adisc,
 !                                logo, logo_rcvd, nsdisc or delete_pending; every port that sees
 !                                it is sent an RSCN and counts it
+!   vport PWWN STATE [--roles N] a virtual port is held in a driver state: uninit, offline,
+!                                fdisc_send, fdisc, fdisc_retry, fdisc_rsp_wait, deleting, cleanup,
+!                                logo_send, logo or error (online: it follows its base port again);
+!                                --roles: the FC-4 roles it reports (1 initiator, 2 target, 4 IP, summed)
 !   reboot                       reboot the host: adapters run their configured PCI function
-!                                tables, ports their configured settings
+!                                tables, ports their configured settings; the virtual ports made
+!                                through sysfs are gone
 !   help                         this text
 [2]
 

@@ -1,5 +1,6 @@
 #include "emulated_host.h"
 #include "sim_bsg.h"
+#include "sim_fabric_events.h"
 #include "sim_kernel.h"
 #include "sim_state.h"
 #include "sim_topology.h"
@@ -7,10 +8,12 @@
 #include "xel_bsg.h"
 #include "xell_adapter.h"
 #include "xell_discovery.h"
+#include "xell_state.h"
 #include "xell_stats.h"
 #include "xell_transport.h"
 
 #include <fcntl.h>
+#include <scsi/sg.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -365,4 +368,63 @@ TEST_F(EmulatedKernel, FirmwareStatisticsOnBothPaths)
         const auto *bytes = reinterpret_cast<const uint8_t *>(&stats);
         EXPECT_NE(std::count(bytes, bytes + sizeof stats, 0), static_cast<long>(sizeof stats)) << position;
     }
+}
+
+// A LUN's SCSI generic node while its remote port is online, blocked
+// (adisc: the command waits for dev_loss_tmo, the path time-out plus one
+// second, and the device is then offline) and gone: the target sees only
+// the first command, the others end without a connection.
+TEST_F(EmulatedKernel, ALunAnswersOnlyWhileItsTargetIsOnline)
+{
+    sim_topology topology;
+    std::string error;
+    ASSERT_TRUE(sim_parse_topology(R"({"adapters": [{"functions": [
+        {"pci": "0000:05:00.0", "type": "fc", "port": 0, "fabric": "A"}]}],
+        "fabrics": [{"name": "A", "switches": [{"domain": 1}]}],
+        "targets": [{"pwwn": "50:00:7a:3c:10:00:00:01", "fabric": "A", "switch_port": 10, "luns": [{"lun": 0}]}]})",
+                                   &topology, &error))
+        << error;
+    ASSERT_TRUE(sim_create_host_from(root.path(), topology, &error)) << error;
+    auto inquiry = [&] {
+        uint8_t cdb[6] = {0x12, 0, 0, 0, 96, 0};
+        uint8_t data[96] = {};
+        sg_io_hdr_t h{};
+        h.interface_id = 'S';
+        h.dxfer_direction = SG_DXFER_FROM_DEV;
+        h.cmd_len = sizeof cdb;
+        h.cmdp = cdb;
+        h.dxfer_len = sizeof data;
+        h.dxferp = data;
+        int fd = kernel->open("/dev/sg0", O_RDWR, 0);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(kernel->ioctl(fd, SG_IO, &h), 0);
+        kernel->close(fd);
+        return h;
+    };
+    auto move = [&](uint32_t state) {
+        sim_store(root.path()).transact([&](sim_store::session &s) {
+            wwn_t pwwn = 0;
+            ASSERT_TRUE(sim_parse_wwn("50:00:7a:3c:10:00:00:01", &pwwn));
+            ASSERT_TRUE(sim_set_target_state(s.state, root.path(), pwwn, state, &error)) << error;
+            s.changed = true;
+        });
+    };
+    sg_io_hdr_t online = inquiry();
+    EXPECT_EQ(online.host_status, 0);
+    EXPECT_EQ(online.status, 0);
+    move(XEL_RPORT_ADISC);
+    sg_io_hdr_t blocked = inquiry();
+    EXPECT_EQ(blocked.host_status, 0x01);
+    EXPECT_EQ(blocked.duration, 31000u);
+    EXPECT_EQ(blocked.resid, 96);
+    move(XEL_RPORT_OFFLINE);
+    sg_io_hdr_t gone = inquiry();
+    EXPECT_EQ(gone.host_status, 0x01);
+    EXPECT_EQ(gone.duration, 0u);
+    std::string frames;
+    ASSERT_EQ(sim_store(root.path()).read_frames(&frames), 0);
+    size_t cdbs = 0;
+    for (size_t at = frames.find("scsi "); at != std::string::npos; at = frames.find("scsi ", at + 1))
+        cdbs++;
+    EXPECT_EQ(cdbs, 1u);
 }

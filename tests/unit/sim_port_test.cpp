@@ -1,5 +1,6 @@
 // The emulated port as a topology shapes it: link, D-port, trunk and roles
 // from the file, counters that move only with traffic on.
+#include "sim_events.h"
 #include "sim_host.h"
 #include "sim_state.h"
 #include "sim_topology.h"
@@ -235,4 +236,37 @@ TEST_F(SimPortTest, AnEnableThatNeverFinishesLeavesThePortEnabling)
     attr = port_attr(2);
     EXPECT_EQ(attr.port_state, XEL_PORT_ST_LINKUP);
     EXPECT_EQ(attr.speed, XEL_PORT_SPEED_8GBPS);
+}
+
+// Pulling the converged port's module: the FCoE side's driver queues the
+// removal, then the link's loss; the Ethernet side's the link alone. Put
+// back: the insertion and the link again, in the same order.
+TEST_F(SimPortTest, PullingAModuleQueuesTheEventsOfEachSide)
+{
+    auto events_of = [&](const char *pci) {
+        std::vector<std::pair<uint32_t, int32_t>> seen;
+        sim_store(root.path()).transact([&](sim_store::session &s) {
+            for (const auto &bytes : s.state.functions.at(pci).models.aen.entries) {
+                xel_aen_entry_t e{};
+                std::memcpy(&e, bytes.data(), sizeof e);
+                seen.emplace_back(e.aen_category, e.aen_type);
+            }
+        });
+        return seen;
+    };
+    auto change = [&](bool inserted) {
+        sim_store(root.path()).transact([&](sim_store::session &s) {
+            for (const sim_driver_instance &d : sim_driver_instances(s.state.topology))
+                if (d.ref.function->pci == "0000:06:00.1") {
+                    EXPECT_EQ(sim_sfp_change(s.state, d.ref, inserted).size(), 3u);
+                }
+            s.changed = true;
+        });
+    };
+    change(false);
+    change(true);
+    using list = std::vector<std::pair<uint32_t, int32_t>>;
+    EXPECT_EQ(events_of("0000:06:00.0"), (list{{XEL_AEN_CAT_PORT, 5}, {XEL_AEN_CAT_PORT, 11},
+                                              {XEL_AEN_CAT_PORT, 4}, {XEL_AEN_CAT_PORT, 1}}));
+    EXPECT_EQ(events_of("0000:06:00.1"), (list{{XEL_AEN_CAT_ETHPORT, 2}, {XEL_AEN_CAT_ETHPORT, 1}}));
 }

@@ -26,11 +26,6 @@ void ixo_port_setting_json(const char *key, const xel_port_attr_s &attr)
     ixo_json_state(data, configured, xell_port_topology_to_string(attr.pport_cfg.topology), attr.pport_cfg.topology);
 }
 
-void ixo_port_alpa_json(uint8_t alpa)
-{
-    ixo_json_data()["hard_alpa"] = alpa;
-}
-
 void ixo_port_dfsize_json(uint16_t size)
 {
     ixo_json_data()["max_frame_size"] = size;
