@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -246,6 +247,26 @@ void ixo_json_message(const char *severity, const std::string &text)
     add_message(severity, text);
 }
 
+void ixo_show_message(const std::string &text)
+{
+    if (!json_mode) {
+        std::fputs(text.c_str(), stdout);
+        return;
+    }
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? text.size() : end + 1;
+        if (line.find_first_not_of(" \t") == std::string::npos)
+            continue;
+        const char *severity = starts_with(line, "ERROR") || starts_with(line, "Error") ? "error"
+                               : starts_with(line, "Warning") || starts_with(line, "WARNING") ? "warning"
+                                                                                              : "notice";
+        ixo_json_message(severity, line);
+    }
+}
+
 std::string ixo_json_wwn(wwn_t wwn)
 {
     char buf[24];
@@ -283,4 +304,18 @@ void ixo_json_state(ixo_json_t &obj, const std::string &key, const char *name, i
 {
     obj[key] = ixo_json_text(name);
     obj[key + "_code"] = code;
+}
+
+std::string ixo_json_time(int64_t seconds)
+{
+    auto t = static_cast<time_t>(seconds);
+    struct tm local {};
+    char text[40] = "";
+    if (localtime_r(&t, &local) == nullptr || std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local) == 0)
+        return std::string();
+    std::string iso(text);
+    // strftime's offset is +hhmm; ISO 8601's extended form has the colon.
+    if (iso.size() >= 5)
+        iso.insert(iso.size() - 2, ":");
+    return iso;
 }

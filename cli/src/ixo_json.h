@@ -35,6 +35,12 @@ void ixo_json_typed_row();
 // (a footnote, say); severity is "error", "warning" or "notice".
 void ixo_json_message(const char *severity, const std::string &text);
 
+// Text a typed row prints on standard output that is a message, not data
+// (a diagnostic): printed as it is, or with -j each non-blank line a
+// message, an error when it starts with ERROR or Error, a warning with
+// Warning, else a notice.
+void ixo_show_message(const std::string &text);
+
 // The typed forms of values every row shares.
 std::string ixo_json_wwn(wwn_t wwn);
 std::string ixo_json_mac(mac_t mac);
@@ -46,3 +52,6 @@ ixo_json_t ixo_json_text(const char *text);
 void ixo_json_speed(ixo_json_t &obj, const std::string &key, int32_t code);
 // A state under key (the name the text prints) and key_code.
 void ixo_json_state(ixo_json_t &obj, const std::string &key, const char *name, int code);
+// A time in seconds since the epoch as ISO 8601 in local time with its
+// offset ("2026-12-13T16:52:17+00:00").
+std::string ixo_json_time(int64_t seconds);

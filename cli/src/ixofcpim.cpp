@@ -3,9 +3,12 @@
 // monitor have files of their own.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "ixofcdiag.h"
+#include "ixofcpim.h"
+#include "json/ixo_stats_json.h"
 #include "xell_fcpim.h"
 #include "xell_lport.h"
 #include "xell_state.h"
@@ -13,16 +16,15 @@
 
 #include <cstdio>
 
-namespace {
-
-constexpr int max_path_tov = 60;
-
-// The I/O size buckets of the profile display.
 const char *const ixo_io_buckets[XEL_IOBUCKET_MAX] = {
     "< 512B               ", "512B to < 1K         ", "1K   to < 2K         ", "2K   to < 4K         ",
     "4K   to < 8K         ", "8K   to < 16K        ", "16K  to < 32K        ", "32K  to < 64K        ",
     "64K  to < 128K       ", "128K to < 256K       ", "256K to < 512K       ", "512K to < 1M         ",
     "1M   to < 2M         ", "> 2M                 "};
+
+namespace {
+
+constexpr int max_path_tov = 60;
 
 void ixo_support_line(const char *label, uint8_t supported)
 {
@@ -46,26 +48,33 @@ void ixo_print_ioprofile(const xel_itnim_ioprofile_t &p)
     }
 }
 
-int ixo_fcpim_query(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint16_t vf_id)
+void ixo_print_fcpim_query(const ixo_fcpim_query_data &q)
 {
-    xel_itnim_attr_t attr{};
-    xel_status_t status = xell_itnim_get_attr(ioc, vf_id, lpwwn, rpwwn, &attr);
-    if (status != XEL_STATUS_OK)
-        return status;
+    const xel_itnim_attr_t &attr = q.attr;
     std::printf("FCP IM state                      : %s\n", xell_itnim_state_to_string(static_cast<int32_t>(attr.state)));
     ixo_support_line("Data retransmission support       : ", attr.retry);
     ixo_support_line("REC support                       : ", attr.rec_support);
     ixo_support_line("Task retry identification support : ", attr.task_retry_id);
     ixo_support_line("Confirmed completions support     : ", attr.conf_comp);
-    xel_itnim_ioprofile_t profile{};
-    status = xell_itnim_get_ioprofile(ioc, vf_id, lpwwn, rpwwn, &profile);
-    if (status == XEL_STATUS_IOPROFILE_OFF) {
+    if (q.profile_status == XEL_STATUS_IOPROFILE_OFF)
         std::fputs("IO profile support:                OFF\n", stdout);
-        return XEL_STATUS_OK;
-    }
-    if (status == XEL_STATUS_OK)
-        ixo_print_ioprofile(profile);
-    return status;
+    else if (q.profile_status == XEL_STATUS_OK)
+        ixo_print_ioprofile(q.profile);
+}
+
+// Profiling off is no error; another failure of the profile read is.
+int ixo_fcpim_query(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint16_t vf_id)
+{
+    ixo_fcpim_query_data q;
+    xel_status_t status = xell_itnim_get_attr(ioc, vf_id, lpwwn, rpwwn, &q.attr);
+    if (status != XEL_STATUS_OK)
+        return status;
+    q.profile_status = xell_itnim_get_ioprofile(ioc, vf_id, lpwwn, rpwwn, &q.profile);
+    if (ixo_json_enabled())
+        ixo_fcpim_query_json(q);
+    else
+        ixo_print_fcpim_query(q);
+    return q.profile_status == XEL_STATUS_IOPROFILE_OFF ? XEL_STATUS_OK : q.profile_status;
 }
 
 int ixo_fcpim_stats(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint16_t vf_id)
@@ -76,14 +85,14 @@ int ixo_fcpim_stats(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint16_t vf_id)
     if (status != XEL_STATUS_OK)
         return status;
     std::fputs("\nITNIM Stats:\n", stdout);
-    xell_print_stats(desc, &stats, 0, nullptr);
+    ixo_show_stats("itnim", desc, &stats, 0, nullptr);
     xel_itnim_iostats_t iostats{};
     status = xell_itnim_get_iostats(ioc, vf_id, lpwwn, rpwwn, &desc, &iostats);
     if (status != XEL_STATUS_OK)
         return status;
     std::fputs("\nHAL fcpim statistics\n", stdout);
-    xell_print_stats(desc, &iostats, 0, nullptr);
-    std::printf("\nTotal data transferred in bytes  : %u\n", xell_itnim_get_iothroughput(desc, &iostats));
+    ixo_show_stats("io", desc, &iostats, 0, nullptr);
+    ixo_show_io_total("\n", xell_itnim_get_iothroughput(desc, &iostats));
     return status;
 }
 
@@ -208,11 +217,13 @@ int ixo_fcpim_prof_off_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_fcpim_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     return ixo_fcpim_nexus_hdlr(argv, argc, id, ixo_fcpim_query);
 }
 
 int ixo_fcpim_stats_hdlr(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     return ixo_fcpim_nexus_hdlr(argv, argc, id, ixo_fcpim_stats);
 }
 
@@ -225,10 +236,15 @@ int ixo_fcpim_throttle_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
+    ixo_json_typed_row();
     xel_defs_fcpim_throttle_t throttle{};
     xel_status_t status = xell_fcpim_throttle_query(id->xell, &throttle);
     if (status != XEL_STATUS_OK)
         return status;
+    if (ixo_json_enabled()) {
+        ixo_fcpim_throttle_json(throttle);
+        return status;
+    }
     std::printf("IO Throttle:\nMax allowed\t: %u\nCurrent value\t: %u\n", throttle.max_value, throttle.cur_value);
     if (throttle.cfg_value != throttle.cur_value)
         std::printf("Configured\t: %u\n", throttle.cfg_value);

@@ -3,6 +3,7 @@
 // every interval.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_values.h"
 #include "xell.h"
 #include "xell_adapter.h"
@@ -310,8 +311,32 @@ void ixo_fcpim_throughput(uint32_t value)
         std::printf("%4u.%u%s ", value, 0u, value == 0 ? "     " : " B/s ");
 }
 
-void ixo_ioperf_line(const ixo_fcpim_perf_attr_t &rec, ixo_fcpim_perf_t &item, const ixo_ioperf_args &a)
+// One row of a sample as JSON: the rates the text line shows.
+ixo_json_t ixo_ioperf_json(const ixo_fcpim_perf_attr_t &rec, const ixo_fcpim_perf_t &item, const ixo_ioperf_args &a,
+                           uint32_t iops, uint32_t perf)
 {
+    char function_id[40];
+    std::snprintf(function_id, sizeof function_id, "%d/%d/%d", rec.ad_id, rec.port_id, rec.pcifn_id);
+    return {{"function_id", function_id},
+            {"local_port_pwwn", a.lport ? ixo_json_t(ixo_json_wwn(item.lpwwn)) : ixo_json_t(nullptr)},
+            {"remote_port_pwwn", a.rport ? ixo_json_t(ixo_json_wwn(item.rpwwn)) : ixo_json_t(nullptr)},
+            {"iops", iops},
+            {"throughput_bytes_per_second", perf}};
+}
+
+void ixo_ioperf_line(const ixo_fcpim_perf_attr_t &rec, ixo_fcpim_perf_t &item, const ixo_ioperf_args &a,
+                     ixo_json_t *sample)
+{
+    // Counters wrap: the differences are taken modulo 2^32.
+    uint32_t iops = (item.new_ios - item.old_ios) / a.interval;
+    uint32_t perf = (item.new_perf - item.old_perf) / a.interval;
+    item.old_ios = item.new_ios;
+    item.old_perf = item.new_perf;
+    item.new_ios = item.new_perf = 0;
+    if (sample != nullptr) {
+        sample->push_back(ixo_ioperf_json(rec, item, a, iops, perf));
+        return;
+    }
     std::printf("%2d/%d/%d  ", rec.ad_id, rec.port_id, rec.pcifn_id);
     if (a.lport) {
         ixo_print_pwwn(item.lpwwn);
@@ -321,15 +346,21 @@ void ixo_ioperf_line(const ixo_fcpim_perf_attr_t &rec, ixo_fcpim_perf_t &item, c
         ixo_print_pwwn(item.rpwwn);
         std::fputs("  ", stdout);
     }
-    // Counters wrap: the differences are taken modulo 2^32.
-    uint32_t iops = (item.new_ios - item.old_ios) / a.interval;
-    uint32_t perf = (item.new_perf - item.old_perf) / a.interval;
     std::printf("%6u%s   ", iops, " ");
     ixo_fcpim_throughput(perf);
     std::fputs("\n", stdout);
-    item.old_ios = item.new_ios;
-    item.old_perf = item.new_perf;
-    item.new_ios = item.new_perf = 0;
+}
+
+// One sample of every row: printed, or with -j a list appended to samples.
+void ixo_ioperf_round(std::vector<ixo_fcpim_perf_attr_t> &recs, const ixo_ioperf_args &a)
+{
+    ixo_json_t sample = ixo_json_t::array();
+    ixo_json_t *into = ixo_json_enabled() ? &sample : nullptr;
+    for (ixo_fcpim_perf_attr_t &rec : recs)
+        for (ixo_fcpim_perf_t &item : rec.perf)
+            ixo_ioperf_line(rec, item, a, into);
+    if (into != nullptr)
+        ixo_json_data()["samples"].push_back(std::move(sample));
 }
 
 void ixo_ioperf_keep_old(std::vector<ixo_fcpim_perf_attr_t> &recs)
@@ -362,6 +393,7 @@ xel_status_t ixo_ioperf_build(xell_t *first, xell_t *last, const ixo_ioperf_args
 
 int ixo_fcpim_ioperf_hdlr(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     (void)id;
     xell_t *first = nullptr;
     xell_t *last = nullptr;
@@ -388,13 +420,13 @@ int ixo_fcpim_ioperf_hdlr(char **argv, int argc, ixo_id_t *id)
         return status;
     ixo_ioperf_keep_old(recs);
     ixo_ioperf_header(a);
+    if (ixo_json_enabled())
+        ixo_json_data()["interval_seconds"] = a.interval;
     for (int64_t round = a.count;;) {
         xell_sleep(a.interval);
         if ((status = ixo_ioperf_sample_all(recs)) != XEL_STATUS_OK)
             return status;
-        for (ixo_fcpim_perf_attr_t &rec : recs)
-            for (ixo_fcpim_perf_t &item : rec.perf)
-                ixo_ioperf_line(rec, item, a);
+        ixo_ioperf_round(recs, a);
         if (round > 0 && --round == 0)
             break;
         std::fputs("\n", stdout);

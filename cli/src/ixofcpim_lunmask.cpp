@@ -2,13 +2,29 @@
 // add and delete.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_lpwwn.h"
 #include "ixo_values.h"
+#include "ixofcpim.h"
 #include "xell_fcpim.h"
 #include "xell_ioc.h"
 
 #include <cstdio>
 #include <cstring>
+
+const char *ixo_lm_status_name(uint8_t status)
+{
+    switch (status) {
+    case XEL_LUNMASK_ENABLED:
+        return "Enabled";
+    case XEL_LUNMASK_DISABLED:
+        return "Disabled";
+    case XEL_LUNMASK_UNINITIALIZED:
+        return "Uninitialized";
+    default:
+        return "Unknown";
+    }
+}
 
 namespace {
 
@@ -68,20 +84,6 @@ int ixo_lm_change(char **argv, int argc, ixo_id_t *id, ixo_lm_change_t change, c
     return status;
 }
 
-const char *ixo_lm_status_text(uint8_t status)
-{
-    switch (status) {
-    case XEL_LUNMASK_ENABLED:
-        return "LUN Mask status is : Enabled\n";
-    case XEL_LUNMASK_DISABLED:
-        return "LUN Mask status is : Disabled\n";
-    case XEL_LUNMASK_UNINITIALIZED:
-        return "LUN Mask status is : Uninitialized\n";
-    default:
-        return "LUN Mask status is : Unknown\n";
-    }
-}
-
 // "-r <rpwwn>" and "-l <lpwwn>" pairs from argv[4].
 int ixo_lm_query_filters(char **argv, int argc, wwn_t *rpwwn, wwn_t *lpwwn)
 {
@@ -102,6 +104,23 @@ void ixo_lm_rule()
     std::fputs("--------------------------------------------------------"
                "-------------------------------\n",
                stdout);
+}
+
+void ixo_print_lunmask(const ixo_lunmask_data &lm)
+{
+    std::printf("LUN Mask status is : %s\n", ixo_lm_status_name(lm.status));
+    ixo_lm_rule();
+    std::fputs(" Lport-WWN\t\t Rport-WWN \t\t\t Lun#\n", stdout);
+    ixo_lm_rule();
+    for (const xel_lun_mask_s &entry : lm.entries) {
+        ixo_print_pwwn(entry.lp_wwn);
+        std::fputs("\t ", stdout);
+        ixo_print_pwwn(entry.rp_wwn);
+        std::fputs("\t ", stdout);
+        char text[32];
+        ixo_convert_lun_to_string(entry.lun, text, sizeof text);
+        std::printf("%s\n", text);
+    }
 }
 
 } // namespace
@@ -150,6 +169,7 @@ int ixo_fcpim_lm_clear_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_fcpim_lm_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     wwn_t rpwwn = 0;
     wwn_t lpwwn = 0;
     int error = ixo_lm_query_filters(argv, argc, &rpwwn, &lpwwn);
@@ -159,21 +179,16 @@ int ixo_fcpim_lm_query_hdlr(char **argv, int argc, ixo_id_t *id)
     xel_status_t status = xell_fcpim_lunmask_query(id->xell, &cfg);
     if (status != XEL_STATUS_OK)
         return status;
-    std::fputs(ixo_lm_status_text(cfg.status), stdout);
-    ixo_lm_rule();
-    std::fputs(" Lport-WWN\t\t Rport-WWN \t\t\t Lun#\n", stdout);
-    ixo_lm_rule();
+    ixo_lunmask_data lm;
+    lm.status = cfg.status;
     for (const xel_lun_mask_s &entry : cfg.lun_list) {
-        if (entry.state != 1 || (rpwwn != 0 && entry.rp_wwn != rpwwn) || (lpwwn != 0 && entry.lp_wwn != lpwwn))
-            continue;
-        ixo_print_pwwn(entry.lp_wwn);
-        std::fputs("\t ", stdout);
-        ixo_print_pwwn(entry.rp_wwn);
-        std::fputs("\t ", stdout);
-        char text[32];
-        ixo_convert_lun_to_string(entry.lun, text, sizeof text);
-        std::printf("%s\n", text);
+        if (entry.state == 1 && (rpwwn == 0 || entry.rp_wwn == rpwwn) && (lpwwn == 0 || entry.lp_wwn == lpwwn))
+            lm.entries.push_back(entry);
     }
+    if (ixo_json_enabled())
+        ixo_lunmask_json(lm);
+    else
+        ixo_print_lunmask(lm);
     return status;
 }
 

@@ -2,13 +2,19 @@
 // attributes and statistics.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_lpwwn.h"
+#include "ixolport.h"
+#include "json/ixo_stats_json.h"
+#include "json/ixo_list_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "xell_lport.h"
 #include "xell_port.h"
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 void ixo_lport_usage(bool bhelp)
 {
@@ -29,18 +35,18 @@ void ixo_lport_usage(bool bhelp)
     ixo_usage_pcifn_id_fn_form();
 }
 
+const char *ixo_lport_type_column(const ixo_lport_row &row)
+{
+    if (row.port_type != XEL_PORT_TYPE_VPORT)
+        return "BP  ";
+    if (row.preboot)
+        return "VP# ";
+    return row.synthetic ? "VP* " : "VP  ";
+}
+
 namespace {
 
 constexpr int ixo_max_lports = 256;
-
-const char *ixo_lport_type_column(const xel_lport_attr_t &attr)
-{
-    if (attr.port_type != XEL_PORT_TYPE_VPORT)
-        return "BP  ";
-    if (attr.port_cfg.preboot_vp)
-        return "VP# ";
-    return attr.port_cfg.synth_fc ? "VP* " : "VP  ";
-}
 
 void ixo_lport_label_wwn(const char *label, wwn_t wwn)
 {
@@ -59,6 +65,8 @@ void ixo_lport_line_wwn(const char *label, wwn_t wwn)
 // The options after the target, and a zero local WWN as the IOC's own.
 int ixo_lport_target(char **argv, int argc, xell_t *ioc, wwn_t *lpwwn)
 {
+    if (ioc == nullptr)
+        return XEL_STATUS_FAILED;
     uint16_t vf_id = 0;
     *lpwwn = 0;
     int error = ixo_fill_vfid_lpwwn(argv, argc, 4, &vf_id, lpwwn);
@@ -67,15 +75,28 @@ int ixo_lport_target(char **argv, int argc, xell_t *ioc, wwn_t *lpwwn)
     return error;
 }
 
-} // namespace
-
-int ixo_lport_list(char **argv, int argc, ixo_id_t *id)
+template <size_t N> std::string ixo_fixed_text(const char (&field)[N])
 {
-    (void)argv;
-    (void)argc;
-    xell_t *ioc = id->xell;
-    if (ioc == nullptr)
-        return XEL_STATUS_FAILED;
+    return std::string(field, strnlen(field, N));
+}
+
+ixo_lport_row ixo_lport_entry(const xel_lport_attr_t &attr)
+{
+    ixo_lport_row row;
+    row.port_type = static_cast<int32_t>(attr.port_type);
+    row.preboot = attr.port_cfg.preboot_vp != 0;
+    row.synthetic = attr.port_cfg.synth_fc != 0;
+    row.fc_id = attr.pid == 0 ? 0 : xel_pid_value(attr.pid);
+    row.pwwn = attr.port_cfg.pwwn;
+    row.nwwn = attr.port_cfg.nwwn;
+    row.roles = attr.port_cfg.roles;
+    return row;
+}
+
+// Nothing is shown unless the port and its list were read; the rows stop
+// at the first port whose attributes could not be.
+xel_status_t ixo_gather_lport_list(xell_t *ioc, ixo_lport_list_data &list)
+{
     xel_ioctl_ioc_info_t info{};
     xel_status_t status = xell_ioc_get_info(ioc, &info);
     if (status != XEL_STATUS_OK)
@@ -85,86 +106,100 @@ int ixo_lport_list(char **argv, int argc, ixo_id_t *id)
     status = xell_fabric_get_lports(ioc, 0, lports, &count);
     if (status != XEL_STATUS_OK)
         return status;
-    std::printf("%-16s%d/%d/%d\n", "Port ID:", xell_ioc_get_adapter_id(ioc), xell_ioc_get_port_id(ioc),
-                xell_ioc_get_pcifn(ioc));
-    std::printf("%-16s%.*s\n", "Port Name:", static_cast<int>(sizeof info.port_name), info.port_name);
-    ixo_lport_label_wwn("Port PWWN:", info.pwwn);
-    ixo_lport_label_wwn("Port NWWN:", info.nwwn);
-    std::printf("%-16s%.*s\n", "HW Path:", static_cast<int>(sizeof info.hwpath), info.hwpath);
-    std::printf("%-16s%d\n", "Num LPORTs:", count);
-    ixo_print_header_line(75);
-    std::fputs("PT  FC Addr  LPORT PWWN               LPORT NWWN               FC4 Roles\n", stdout);
-    ixo_print_header_line(75);
-    bool preboot = false;
-    bool synthetic = false;
+    list.adapter = xell_ioc_get_adapter_id(ioc);
+    list.port = xell_ioc_get_port_id(ioc);
+    list.pcifn = xell_ioc_get_pcifn(ioc);
+    list.port_name = ixo_fixed_text(info.port_name);
+    list.pwwn = info.pwwn;
+    list.nwwn = info.nwwn;
+    list.hwpath = ixo_fixed_text(info.hwpath);
+    list.count = count;
     for (int i = 0; i < count; i++) {
         xel_lport_attr_t attr{};
         status = xell_lport_get_attr(ioc, 0, lports[i], &attr);
         if (status != XEL_STATUS_OK)
             return status;
-        const char *type = ixo_lport_type_column(attr);
+        list.rows.push_back(ixo_lport_entry(attr));
+    }
+    return XEL_STATUS_OK;
+}
+
+void ixo_print_lport_row(const ixo_lport_row &row)
+{
+    std::fputs(ixo_lport_type_column(row), stdout);
+    if (row.fc_id == 0)
+        std::fputs("--       ", stdout);
+    else
+        std::printf("%06x   ", row.fc_id);
+    ixo_print_pwwn(row.pwwn);
+    std::fputs("  ", stdout);
+    ixo_print_pwwn(row.nwwn);
+    std::fputs("  ", stdout);
+    std::printf("%s\n", xell_lport_role_to_string(static_cast<int32_t>(row.roles)));
+}
+
+void ixo_print_lport_list(const ixo_lport_list_data &list)
+{
+    std::printf("%-16s%d/%d/%d\n", "Port ID:", list.adapter, list.port, list.pcifn);
+    std::printf("%-16s%s\n", "Port Name:", list.port_name.c_str());
+    ixo_lport_label_wwn("Port PWWN:", list.pwwn);
+    ixo_lport_label_wwn("Port NWWN:", list.nwwn);
+    std::printf("%-16s%s\n", "HW Path:", list.hwpath.c_str());
+    std::printf("%-16s%d\n", "Num LPORTs:", list.count);
+    ixo_print_header_line(75);
+    std::fputs("PT  FC Addr  LPORT PWWN               LPORT NWWN               FC4 Roles\n", stdout);
+    ixo_print_header_line(75);
+    bool preboot = false;
+    bool synthetic = false;
+    for (const ixo_lport_row &row : list.rows) {
+        const char *type = ixo_lport_type_column(row);
         preboot = preboot || type[2] == '#';
         synthetic = synthetic || type[2] == '*';
-        std::fputs(type, stdout);
-        if (attr.pid == 0)
-            std::fputs("--       ", stdout);
-        else
-            std::printf("%06x   ", xel_pid_value(attr.pid));
-        ixo_print_pwwn(attr.port_cfg.pwwn);
-        std::fputs("  ", stdout);
-        ixo_print_pwwn(attr.port_cfg.nwwn);
-        std::fputs("  ", stdout);
-        std::printf("%s\n", xell_lport_role_to_string(static_cast<int32_t>(attr.port_cfg.roles)));
+        ixo_print_lport_row(row);
     }
+    if (static_cast<int>(list.rows.size()) < list.count)
+        return;
     if (preboot)
         std::fputs("\n# indicates operation performed from pre-boot configuration.\n\n", stdout);
     if (synthetic)
         std::fputs("\n* indicates Synthetic-FC virtual port.\n\n", stdout);
     ixo_print_header_line(75);
-    return XEL_STATUS_OK;
 }
 
-int ixo_lport_query(char **argv, int argc, ixo_id_t *id)
+// The same requests as the text always sent: the base port's attributes
+// twice (its state, then its topology).
+void ixo_gather_lport_query(xell_t *ioc, wwn_t lpwwn, ixo_lport_query_data &q, xel_status_t &status)
 {
-    xell_t *ioc = id->xell;
-    if (ioc == nullptr)
-        return XEL_STATUS_FAILED;
-    wwn_t lpwwn = 0;
-    int error = ixo_lport_target(argv, argc, ioc, &lpwwn);
-    if (error != E_CLI_NO_ERROR)
-        return error;
-    xel_lport_attr_t attr{};
-    xel_status_t status = xell_lport_get_attr(ioc, 0, lpwwn, &attr);
+    status = xell_lport_get_attr(ioc, 0, lpwwn, &q.attr);
     if (status != XEL_STATUS_OK)
-        return status;
+        return;
+    q.got = ixo_lport_query_data::reached::type_failed;
+    q.vport = q.attr.port_type == XEL_PORT_TYPE_VPORT;
     xel_port_attr_s port{};
-    std::fputs("Port FC Addr:\t", stdout);
-    if (attr.pid == 0)
-        std::fputs("--\n", stdout);
-    else
-        std::printf("%06x\n", xel_pid_value(attr.pid));
-    std::fputs("Port Type:\t", stdout);
-    if (attr.port_type == XEL_PORT_TYPE_VPORT) {
+    if (q.vport) {
         xel_vport_attr_t vport{};
         status = xell_vport_get_attr(ioc, 0, lpwwn, &vport);
-        if (status != XEL_STATUS_OK)
-            return status;
-        std::printf("Virtual Port (State: %s)\n", xell_vport_get_state_name(vport.vport_state));
+        q.state = xell_vport_get_state_name(vport.vport_state);
+        q.state_code = static_cast<int>(vport.vport_state);
     } else {
         status = xell_port_get_attr(ioc, &port);
-        if (status != XEL_STATUS_OK)
-            return status;
-        std::printf("Base Port (State: %s)\n", xell_port_get_state_name(static_cast<int>(port.port_state)));
+        q.state = xell_port_get_state_name(static_cast<int>(port.port_state));
+        q.state_code = static_cast<int>(port.port_state);
     }
-    ixo_lport_line_wwn("Port PWWN:\t", attr.port_cfg.pwwn);
-    ixo_lport_line_wwn("Port NWWN:\t", attr.port_cfg.nwwn);
-    std::printf("Symbolic name:\t%.*s\n", static_cast<int>(sizeof attr.port_cfg.sym_name), attr.port_cfg.sym_name);
-    std::printf("Role:\t\t%s\n", xell_lport_role_to_string(static_cast<int32_t>(attr.port_cfg.roles)));
+    if (status != XEL_STATUS_OK)
+        return;
+    q.got = ixo_lport_query_data::reached::port_failed;
     status = xell_port_get_attr(ioc, &port);
     if (status != XEL_STATUS_OK)
-        return status;
-    if (port.pport_cfg.topology == XEL_PORT_TOPOLOGY_LOOP)
-        return XEL_STATUS_OK;
+        return;
+    q.got = ixo_lport_query_data::reached::all;
+    q.loop = port.pport_cfg.topology == XEL_PORT_TOPOLOGY_LOOP;
+    q.fcoe = xell_ioc_get_ioc_type(ioc) == XEL_IOC_TYPE_FCoE;
+}
+
+void ixo_print_lport_fabric(const ixo_lport_query_data &q)
+{
+    const xel_lport_attr_t &attr = q.attr;
     std::fputs("Fabric Name:\t", stdout);
     if (attr.fabric_name == 0)
         std::fputs("--\n", stdout);
@@ -175,19 +210,79 @@ int ixo_lport_query(char **argv, int argc, ixo_id_t *id)
         std::fputs("--\n", stdout);
     else
         std::printf("%.*s\t\n", static_cast<int>(sizeof attr.fabric_ip_addr), attr.fabric_ip_addr);
-    if (xell_ioc_get_ioc_type(ioc) == XEL_IOC_TYPE_FCoE) {
+    if (q.fcoe) {
         std::fputs("FPMA MAC Addr:\t", stdout);
         ixo_print_mac(attr.fpma_mac);
         std::fputs("\n", stdout);
     }
-    return XEL_STATUS_OK;
+}
+
+void ixo_print_lport_query(const ixo_lport_query_data &q)
+{
+    using reached = ixo_lport_query_data::reached;
+    const xel_lport_attr_t &attr = q.attr;
+    std::fputs("Port FC Addr:\t", stdout);
+    if (attr.pid == 0)
+        std::fputs("--\n", stdout);
+    else
+        std::printf("%06x\n", xel_pid_value(attr.pid));
+    std::fputs("Port Type:\t", stdout);
+    if (q.got == reached::type_failed)
+        return;
+    std::printf(q.vport ? "Virtual Port (State: %s)\n" : "Base Port (State: %s)\n", q.state);
+    ixo_lport_line_wwn("Port PWWN:\t", attr.port_cfg.pwwn);
+    ixo_lport_line_wwn("Port NWWN:\t", attr.port_cfg.nwwn);
+    std::printf("Symbolic name:\t%.*s\n", static_cast<int>(sizeof attr.port_cfg.sym_name), attr.port_cfg.sym_name);
+    std::printf("Role:\t\t%s\n", xell_lport_role_to_string(static_cast<int32_t>(attr.port_cfg.roles)));
+    if (q.got == reached::all && !q.loop)
+        ixo_print_lport_fabric(q);
+}
+
+} // namespace
+
+int ixo_lport_list(char **argv, int argc, ixo_id_t *id)
+{
+    (void)argv;
+    (void)argc;
+    ixo_json_typed_row();
+    xell_t *ioc = id->xell;
+    if (ioc == nullptr)
+        return XEL_STATUS_FAILED;
+    ixo_lport_list_data list;
+    xel_status_t status = ixo_gather_lport_list(ioc, list);
+    if (list.count == 0 && status != XEL_STATUS_OK)
+        return status;
+    if (ixo_json_enabled())
+        ixo_lport_list_json(list);
+    else
+        ixo_print_lport_list(list);
+    return status;
+}
+
+int ixo_lport_query(char **argv, int argc, ixo_id_t *id)
+{
+    ixo_json_typed_row();
+    xell_t *ioc = id->xell;
+    wwn_t lpwwn = 0;
+    int error = ixo_lport_target(argv, argc, ioc, &lpwwn);
+    if (error != E_CLI_NO_ERROR)
+        return error;
+    ixo_lport_query_data q;
+    xel_status_t status = XEL_STATUS_OK;
+    ixo_gather_lport_query(ioc, lpwwn, q, status);
+    if (q.got == ixo_lport_query_data::reached::nothing)
+        return status;
+    if (ixo_json_enabled())
+        ixo_lport_query_json(q);
+    else
+        ixo_print_lport_query(q);
+    return status;
 }
 
 int ixo_lport_statistics(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
-    if (ioc == nullptr)
-        return XEL_STATUS_FAILED;
     wwn_t lpwwn = 0;
     int error = ixo_lport_target(argv, argc, ioc, &lpwwn);
     if (error != E_CLI_NO_ERROR)
@@ -198,13 +293,13 @@ int ixo_lport_statistics(char **argv, int argc, ixo_id_t *id)
     if (status != XEL_STATUS_OK)
         return status;
     std::fputs("\nFCS Logical Port Statistics\n", stdout);
-    xell_print_stats(desc, &stats, 0, nullptr);
+    ixo_show_stats("lport", desc, &stats, 0, nullptr);
     xel_itnim_iostats_t iostats{};
     status = xell_lport_get_iostats(ioc, 0, lpwwn, &desc, &iostats);
     if (status == XEL_STATUS_OK) {
         std::fputs("\nITNIM IO Statistics\n", stdout);
-        xell_print_stats(desc, &iostats, 0, nullptr);
-        std::printf("\nTotal data transferred in bytes  : %u\n", xell_itnim_get_iothroughput(desc, &iostats));
+        ixo_show_stats("itnim_io", desc, &iostats, 0, nullptr);
+        ixo_show_io_total("\n", xell_itnim_get_iothroughput(desc, &iostats));
     }
     return status;
 }
@@ -212,8 +307,6 @@ int ixo_lport_statistics(char **argv, int argc, ixo_id_t *id)
 int ixo_lport_statsclr(char **argv, int argc, ixo_id_t *id)
 {
     xell_t *ioc = id->xell;
-    if (ioc == nullptr)
-        return XEL_STATUS_FAILED;
     wwn_t lpwwn = 0;
     int error = ixo_lport_target(argv, argc, ioc, &lpwwn);
     if (error != E_CLI_NO_ERROR)
@@ -228,21 +321,23 @@ int ixo_lport_bfs_list(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
     wwn_t lports[ixo_max_lports] = {};
     int count = ixo_max_lports;
-    if (xell_fabric_get_lports(ioc, 0, lports, &count) != XEL_STATUS_OK)
-        return XEL_STATUS_OK;
-    for (int i = 0; i < count; i++) {
-        xel_lport_attr_t attr{};
-        if (xell_lport_get_attr(ioc, 0, lports[i], &attr) != XEL_STATUS_OK)
-            return XEL_STATUS_OK;
-        if (attr.port_type == XEL_PORT_TYPE_VPORT) {
-            ixo_print_pwwn(attr.port_cfg.pwwn);
-            std::fputs("\n", stdout);
+    std::vector<wwn_t> vports;
+    // A read that fails ends the list quietly, with status 0.
+    if (xell_fabric_get_lports(ioc, 0, lports, &count) == XEL_STATUS_OK) {
+        for (int i = 0; i < count; i++) {
+            xel_lport_attr_t attr{};
+            if (xell_lport_get_attr(ioc, 0, lports[i], &attr) != XEL_STATUS_OK)
+                break;
+            if (attr.port_type == XEL_PORT_TYPE_VPORT)
+                vports.push_back(attr.port_cfg.pwwn);
         }
     }
+    ixo_show_wwn_list("virtual_port_pwwns", vports);
     return XEL_STATUS_OK;
 }

@@ -4,6 +4,7 @@
 // library persists what the driver accepted; nothing here touches the
 // configuration file.
 #include "ixoport.h"
+#include "ixoport_cfg.h"
 
 #include "ixo_commands.h"
 #include "ixo_errors.h"
@@ -45,10 +46,8 @@ xel_status_t ixo_port_enforced(xel_status_t status, const xel_port_attr_s &attr)
 {
     if (status != XEL_STATUS_OK)
         return status;
-    if (attr.port_state == XEL_PORT_ST_DISABLED)
-        std::fputs("Setting will be enforced on port --enable\n", stdout);
-    else
-        std::fputs("Setting will be enforced after port --disable and --enable\n", stdout);
+    ixo_show_message(attr.port_state == XEL_PORT_ST_DISABLED ? "Setting will be enforced on port --enable\n"
+                                                             : "Setting will be enforced after port --disable and --enable\n");
     return status;
 }
 
@@ -186,13 +185,17 @@ int ixo_port_disable(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_port_name(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
     const char *word = ixo_value_word(argv, argc);
     if (word == nullptr) {
         const char *name = xell_ioc_get_name(ioc);
-        std::printf("Port name is: %s\n", name[0] != '\0' ? name : "--");
+        if (ixo_json_enabled())
+            ixo_port_name_json(name);
+        else
+            std::printf("Port name is: %s\n", name[0] != '\0' ? name : "--");
         return XEL_STATUS_OK;
     }
     // An empty name clears the port's name.
@@ -222,16 +225,17 @@ int ixo_port_name(char **argv, int argc, ixo_id_t *id)
             continue;
         status = xell_ioc_set_name(member, name.c_str());
         if (status != XEL_STATUS_OK) {
-            std::fputs("FAILED TO SET THE NAME\n", stdout);
+            ixo_show_message("FAILED TO SET THE NAME\n");
             return status;
         }
     }
-    std::printf("successfully named the port: %s\n", name.c_str());
+    ixo_show_message("successfully named the port: " + name + "\n");
     return XEL_STATUS_OK;
 }
 
 int ixo_port_topology(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -255,6 +259,10 @@ int ixo_port_topology(char **argv, int argc, ixo_id_t *id)
     status = xell_port_get_attr(ioc, &attr);
     if (status != XEL_STATUS_OK)
         return status;
+    if (word == nullptr && ixo_json_enabled()) {
+        ixo_port_setting_json("topology", attr);
+        return XEL_STATUS_OK;
+    }
     if (word == nullptr) {
         std::printf("Current topology is:\t%s\n", xell_port_topology_to_string(static_cast<int32_t>(attr.topology)));
         std::printf("Configured topology is:\t%s\n", xell_port_topology_to_string(attr.pport_cfg.topology));
@@ -265,6 +273,7 @@ int ixo_port_topology(char **argv, int argc, ixo_id_t *id)
 
 int ixo_port_speed(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -280,6 +289,10 @@ int ixo_port_speed(char **argv, int argc, ixo_id_t *id)
     status = xell_port_get_attr(ioc, &attr);
     if (status != XEL_STATUS_OK)
         return status;
+    if (word == nullptr && ixo_json_enabled()) {
+        ixo_port_setting_json("speed", attr);
+        return XEL_STATUS_OK;
+    }
     if (word == nullptr) {
         std::printf("Current port speed is:\t\t%s\n", xell_port_speed_to_string(static_cast<int32_t>(attr.speed)));
         std::printf("Configured port speed is:\t%s\n", xell_port_speed_to_string(attr.pport_cfg.speed));
@@ -330,6 +343,7 @@ int ixo_port_alpaclr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_port_rfsize(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -347,7 +361,10 @@ int ixo_port_rfsize(char **argv, int argc, ixo_id_t *id)
     if (status != XEL_STATUS_OK)
         return status;
     if (word == nullptr) {
-        std::printf("Port maximum receive data field size is: %d\n", attr.pport_cfg.maxfrsize);
+        if (ixo_json_enabled())
+            ixo_port_dfsize_json(attr.pport_cfg.maxfrsize);
+        else
+            std::printf("Port maximum receive data field size is: %d\n", attr.pport_cfg.maxfrsize);
         return XEL_STATUS_OK;
     }
     return ixo_port_enforced(xell_port_cfg_maxfrsize(ioc, static_cast<uint16_t>(size)), attr);
@@ -392,6 +409,7 @@ int ixo_port_cfg_mode(char **argv, int argc, ixo_id_t *id)
 
 int ixo_port_faa_query(char **argv, int /*argc*/, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -401,6 +419,10 @@ int ixo_port_faa_query(char **argv, int /*argc*/, ixo_id_t *id)
     xel_status_t status = xell_faa_query(ioc, &faa);
     if (status != XEL_STATUS_OK)
         return status;
+    if (ixo_json_enabled()) {
+        ixo_port_faa_json(faa);
+        return XEL_STATUS_OK;
+    }
     std::printf("    FAA state: \t\t%s ", xell_faa_state_to_string(faa.faa_state));
     std::fputs("\n    PWWN: \t\t", stdout);
     ixo_print_pwwn(faa.faa);
@@ -455,6 +477,7 @@ int ixo_port_bbsc_disable(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_port_bbsc_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -462,6 +485,10 @@ int ixo_port_bbsc_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     xel_status_t status = ixo_bbsc_attr(ioc, &attr);
     if (status != XEL_STATUS_OK)
         return status;
+    if (ixo_json_enabled()) {
+        ixo_port_fccr_json(attr);
+        return XEL_STATUS_OK;
+    }
     std::printf("%-22s%s\n", "Configured State :", attr.pport_cfg.bb_scn_state == 1 ? "Enabled" : "Disabled");
     std::printf("%-22s%s\n", "Operating State  :", attr.bbsc_op_status == 1 ? "On" : "Off");
     return XEL_STATUS_OK;

@@ -3,24 +3,50 @@
 // list's 128), counted by category. A failed fetch is the command's
 // failure, not a table of zeros.
 #include "ixo_commands.h"
+#include "ixo_json.h"
 #include "xell_adapter.h"
 #include "xell_aen.h"
 
+#include <cctype>
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 namespace {
 
 constexpr int ixo_events_max = 128;
 
-const char *const ixo_event_rows[] = {
-    "Adapter\t\t\t%2d\n", "Port\t\t\t%2d\n", "Lport\t\t\t%2d\n", "Rport\t\t\t%2d\n", "Itnim\t\t\t%2d\n",
-    "Itntm\t\t\t%2d\n",   "Ipfc\t\t\t%2d\n", "Audit\t\t\t%2d\n", "Ioc\t\t\t%2d\n",
-};
+// The categories in the driver's order, from 1.
+const char *const ixo_event_rows[] = {"Adapter", "Port", "Lport", "Rport", "Itnim", "Itntm", "Ipfc", "Audit", "Ioc"};
+constexpr size_t ixo_event_categories = std::size(ixo_event_rows);
+
+void ixo_print_events(const int (&by_category)[ixo_event_categories + 1])
+{
+    std::fputs("Category\t\tCount\n"
+               "--------\t\t-----\n",
+               stdout);
+    for (size_t cat = 1; cat <= ixo_event_categories; cat++)
+        std::printf("%s\t\t\t%2d\n", ixo_event_rows[cat - 1], by_category[cat]);
+}
+
+// The count of each category under its name in lower case.
+void ixo_events_json(const int (&by_category)[ixo_event_categories + 1])
+{
+    ixo_json_t counts = ixo_json_t::object();
+    for (size_t cat = 1; cat <= ixo_event_categories; cat++) {
+        std::string key = ixo_event_rows[cat - 1];
+        for (char &c : key)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        counts[key] = by_category[cat];
+    }
+    ixo_json_data()["pending_events"] = std::move(counts);
+}
 
 } // namespace
 
 int ixo_port_get_events(char **, int, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->adapter != nullptr ? xell_adapter_get_first_ioc(id->adapter) : nullptr;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -31,15 +57,14 @@ int ixo_port_get_events(char **, int, ixo_id_t *id)
         xell_ioc_close(ioc);
         return status;
     }
-    int by_category[std::size(ixo_event_rows) + 1] = {};
+    int by_category[ixo_event_categories + 1] = {};
     for (int i = 0; i < count; i++)
-        if (entries[i].aen_category >= 1 && entries[i].aen_category <= std::size(ixo_event_rows))
+        if (entries[i].aen_category >= 1 && entries[i].aen_category <= ixo_event_categories)
             by_category[entries[i].aen_category]++;
-    std::fputs("Category\t\tCount\n"
-               "--------\t\t-----\n",
-               stdout);
-    for (size_t cat = 1; cat <= std::size(ixo_event_rows); cat++)
-        std::printf(ixo_event_rows[cat - 1], by_category[cat]);
+    if (ixo_json_enabled())
+        ixo_events_json(by_category);
+    else
+        ixo_print_events(by_category);
     xell_ioc_close(ioc);
     return 0;
 }

@@ -7,9 +7,11 @@
 #include "ixo_json.h"
 #include "ixoport_list.h"
 #include "ixo_values.h"
+#include "json/ixo_list_json.h"
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -343,16 +345,19 @@ void ixo_print_port_list(const ixo_port_list_data &list)
 // refused rather than read as some other port.
 int ixo_port_pcifn_print(char **argv, ixo_id_t *id, xell_t *(*pick)(xell_port_t *, int))
 {
+    ixo_json_typed_row();
     uint64_t number = 0;
     if (!ixo_parse_uint(argv[4], INT32_MAX, &number))
         return E_CLI_INCORRECT_CMD;
     xell_port_t *port = xell_adapter_get_port(id->adapter, static_cast<int>(number));
     int count = xell_port_get_ioc_count(port);
+    std::vector<int> pcifns;
     for (int i = 0; i < count; i++) {
         xell_t *ioc = pick(port, i);
         if (ioc != nullptr)
-            std::printf("%d\n", xell_ioc_get_pcifn(ioc));
+            pcifns.push_back(xell_ioc_get_pcifn(ioc));
     }
+    ixo_show_number_list("pci_functions", pcifns);
     return E_CLI_NO_ERROR;
 }
 
@@ -381,8 +386,11 @@ int ixo_port_list(char **argv, int argc, ixo_id_t * /*id*/)
 
 int ixo_port_bfs_list(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
+    ixo_json_typed_row();
+    std::vector<int> ports;
     for (int port_idx = 0; port_idx < 2 && port_idx < id->adapter->port_count; port_idx++)
-        std::printf("%d\n", port_idx);
+        ports.push_back(port_idx);
+    ixo_show_number_list("port_numbers", ports);
     return E_CLI_NO_ERROR;
 }
 

@@ -7,6 +7,7 @@
 
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_values.h"
 
 #include <cstdio>
@@ -42,6 +43,7 @@ struct ixo_perf_state {
     ixo_perf_sample perf_int[ixo_perf_max_entries] = {};
     ixo_perf_sample perf_exp[ixo_perf_max_entries] = {};
     const char *unit[ixo_perf_max_entries][2] = {};
+    uint64_t rate[ixo_perf_max_entries][2] = {}; // bytes per second the last measured interval gave
 };
 
 // ---- words -------------------------------------------------------------------
@@ -118,12 +120,12 @@ int ixo_perf_range_word(const char *word, xell_t **first, xell_t **last)
 std::vector<xell_t *> ixo_perf_get_pio_range(xell_t *first, xell_t *last)
 {
     if (first == nullptr) {
-        std::printf("\nInvalid first port_id\n\n");
+        ixo_show_message("\nInvalid first port_id\n\n");
         return {};
     }
     if (last != nullptr &&
         (last->ad_id < first->ad_id || (last->ad_id == first->ad_id && last->port_num <= first->port_num))) {
-        std::printf("\nIgnoring invalid last port_id\n\n");
+        ixo_show_message("\nIgnoring invalid last port_id\n\n");
         last = first;
     }
     if (last == nullptr)
@@ -133,7 +135,7 @@ std::vector<xell_t *> ixo_perf_get_pio_range(xell_t *first, xell_t *last)
     for (int a = first->ad_id; a <= last->ad_id; a++) {
         xell_adapter_t *adapter = xell_adapter_get_by_idx(a);
         if (adapter == nullptr) {
-            std::printf("ERROR: Could not get adapter handle!!\n");
+            ixo_show_message("ERROR: Could not get adapter handle!!\n");
             continue;
         }
         int from = a == first->ad_id ? first->port_num : 0;
@@ -141,7 +143,7 @@ std::vector<xell_t *> ixo_perf_get_pio_range(xell_t *first, xell_t *last)
         for (int p = from; p <= to; p++) {
             xell_t *ioc = xell_port_get_first_ioc(xell_adapter_get_port(adapter, p));
             if (ioc == nullptr) {
-                std::printf("\nNull XELL handle, exiting\n\n");
+                ixo_show_message("\nNull XELL handle, exiting\n\n");
                 return {};
             }
             if (static_cast<int>(list.size()) == ixo_perf_max_ports) {
@@ -152,15 +154,23 @@ std::vector<xell_t *> ixo_perf_get_pio_range(xell_t *first, xell_t *last)
         }
     }
     if (truncated)
-        std::printf("\nWarning: Port range too high, reduced based on space available.\n\n");
+        ixo_show_message("\nWarning: Port range too high, reduced based on space available.\n\n");
     return list;
+}
+
+void ixo_perf_ioc_error(const char *what, const xell_t *ioc)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "Error: Could not retrieve port %s for %d/%d/%d\n", what, ioc->ad_id, ioc->port_num,
+                  ioc->pcifn_id);
+    ixo_show_message(text);
 }
 
 uint32_t ixo_port_get_speed(xell_t *ioc)
 {
     xel_mode_t mode = XEL_MODE_HBA;
     if (xell_port_mode_get(ioc, true, &mode) != XEL_STATUS_OK) {
-        std::printf("Error: Could not retrieve port mode for %d/%d/%d\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
+        ixo_perf_ioc_error("mode", ioc);
         return 0;
     }
     uint32_t speed = 0;
@@ -175,7 +185,7 @@ uint32_t ixo_port_get_speed(xell_t *ioc)
         speed = cee->link_speed;
     }
     if (!read) {
-        std::printf("Error: Could not retrieve port speed for %d/%d/%d\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
+        ixo_perf_ioc_error("speed", ioc);
         return 0;
     }
     return speed == XEL_PORT_SPEED_AUTO ? 0 : speed;
@@ -188,16 +198,16 @@ std::vector<ixo_port_perf_attr_t> ixo_perf_get_port_attr(const std::vector<xell_
     for (xell_t *ioc : iocs) {
         bool fcoe = ioc->ioc_type == XEL_IOC_TYPE_FCoE;
         if (static_cast<int>(attrs.size()) + (fcoe ? 2 : 1) > ixo_perf_max_entries) {
-            std::printf("\nPort range truncated to fit the screen!\n\n");
+            ixo_show_message("\nPort range truncated to fit the screen!\n\n");
             break;
         }
         xell_port_t *port = xell_adapter_get_port(xell_adapter_get_by_idx(ioc->ad_id), ioc->port_num);
         if (xell_adapter_get_by_idx(ioc->ad_id) == nullptr) {
-            std::printf("ERROR: Could not get adapter handle!!\n");
+            ixo_show_message("ERROR: Could not get adapter handle!!\n");
             continue;
         }
         if (port == nullptr) {
-            std::printf("ERROR: Could not get port handle!!\n");
+            ixo_show_message("ERROR: Could not get port handle!!\n");
             continue;
         }
         ixo_port_perf_attr_t entry;
@@ -233,9 +243,12 @@ xel_status_t ixo_perf_get_ethport_stats(ixo_port_perf_attr_t &entry, uint64_t *t
         xel_status_t status = xell_vnic_get_stats(ioc, &desc, stats.get());
         if (status != XEL_STATUS_OK) {
             // The index is the IOC's place in its port, FC and Ethernet IOCs alike.
-            if (!entry.was_halted)
-                std::printf("\nCould not get vNIC port(%d/%d/%d[%d]) statistics, error code = %d\n", entry.ad_id,
-                            entry.port_id, ioc->pcifn_id, ioc->id, status);
+            if (!entry.was_halted) {
+                char text[128];
+                std::snprintf(text, sizeof text, "\nCould not get vNIC port(%d/%d/%d[%d]) statistics, error code = %d\n",
+                              entry.ad_id, entry.port_id, ioc->pcifn_id, ioc->id, status);
+                ixo_show_message(text);
+            }
             return status;
         }
         for (uint64_t f = 0; f < stats->num_txf; f++) {
@@ -277,9 +290,12 @@ xel_status_t ixo_perf_get_port_stats(ixo_port_perf_attr_t &entry, uint64_t *tx, 
     }
     if (status != XEL_STATUS_OK) {
         *tx = *rx = 0;
-        if (!entry.was_halted)
-            std::printf("\nCould not get %s port(%d/%d) statistics, error code = %d\n", kind, entry.ad_id,
-                        entry.port_id, status);
+        if (!entry.was_halted) {
+            char text[128];
+            std::snprintf(text, sizeof text, "\nCould not get %s port(%d/%d) statistics, error code = %d\n", kind,
+                          entry.ad_id, entry.port_id, status);
+            ixo_show_message(text);
+        }
     }
     return status;
 }
@@ -311,8 +327,10 @@ void ixo_perf_port_process_data(ixo_perf_state &s, size_t i, int dir, uint64_t i
     if (megabytes > static_cast<uint64_t>(s.attrs[i].speed) * 128) {
         s.old_perf_int[i][dir] = s.new_perf_int[i][dir];
         s.perf_int[i][dir] = 0;
+        s.rate[i][dir] = 0;
         return;
     }
+    s.rate[i][dir] = per_second;
     if (megabytes != 0) {
         s.perf_int[i][dir] = megabytes;
         s.perf_exp[i][dir] = (per_second / 104857) % 10;
@@ -351,6 +369,12 @@ const char *ixo_perf_type_text(const ixo_port_perf_attr_t &entry)
     }
 }
 
+// The Type row's word without its padding.
+const char *ixo_perf_traffic(const ixo_port_perf_attr_t &entry)
+{
+    return entry.op_type == XEL_IOC_TYPE_FC ? "FC" : entry.op_type == XEL_IOC_TYPE_LL ? "ETH" : "UNKNOWN";
+}
+
 void ixo_perf_heading(const std::vector<ixo_port_perf_attr_t> &attrs)
 {
     std::printf("Port");
@@ -376,6 +400,45 @@ void ixo_perf_heading(const std::vector<ixo_port_perf_attr_t> &attrs)
     for (size_t i = 0; i < attrs.size(); i++)
         std::printf("  TX       RX   ");
     std::printf("\n    %s\n", rule.c_str());
+}
+
+void ixo_perf_print_sample(const ixo_perf_state &s)
+{
+    std::printf("    ");
+    for (size_t i = 0; i < s.attrs.size(); i++)
+        for (int dir = 0; dir < 2; dir++)
+            std::printf("%4llu.%llu%s ", static_cast<unsigned long long>(s.perf_int[i][dir]),
+                        static_cast<unsigned long long>(s.perf_exp[i][dir]), s.unit[i][dir]);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+// The column groups of the heading, as JSON: the port and what it carries.
+void ixo_perf_columns_json(const std::vector<ixo_port_perf_attr_t> &attrs, uint64_t interval)
+{
+    ixo_json_t &data = ixo_json_data();
+    data["interval_seconds"] = interval;
+    ixo_json_t columns = ixo_json_t::array();
+    for (const ixo_port_perf_attr_t &entry : attrs) {
+        char port_id[24];
+        std::snprintf(port_id, sizeof port_id, "%d/%d", entry.ad_id, entry.port_id);
+        columns.push_back({{"port_id", port_id}, {"traffic", ixo_perf_traffic(entry)}});
+    }
+    data["columns"] = std::move(columns);
+    data["samples"] = ixo_json_t::array();
+}
+
+// One sample: per column the bytes per second each way, null while the
+// port's counters cannot be read (the text's *).
+void ixo_perf_sample_json(const ixo_perf_state &s)
+{
+    ixo_json_t sample = ixo_json_t::array();
+    for (size_t i = 0; i < s.attrs.size(); i++) {
+        bool halted = s.attrs[i].was_halted != 0;
+        sample.push_back({{"tx_bytes_per_second", halted ? ixo_json_t(nullptr) : ixo_json_t(s.rate[i][0])},
+                          {"rx_bytes_per_second", halted ? ixo_json_t(nullptr) : ixo_json_t(s.rate[i][1])}});
+    }
+    ixo_json_data()["samples"].push_back(std::move(sample));
 }
 
 void ixo_perf_read_all(ixo_perf_state &s, ixo_perf_sample *into)
@@ -405,20 +468,18 @@ void ixo_perf_sample_once(ixo_perf_state &s, uint64_t interval)
         for (int dir = 0; dir < 2; dir++)
             if (ixo_perf_port_check_sample(s, i, dir))
                 ixo_perf_port_process_data(s, i, dir, interval);
-    std::printf("    ");
-    for (size_t i = 0; i < s.attrs.size(); i++)
-        for (int dir = 0; dir < 2; dir++)
-            std::printf("%4llu.%llu%s ", static_cast<unsigned long long>(s.perf_int[i][dir]),
-                        static_cast<unsigned long long>(s.perf_exp[i][dir]), s.unit[i][dir]);
+    if (ixo_json_enabled())
+        ixo_perf_sample_json(s);
+    else
+        ixo_perf_print_sample(s);
     std::memcpy(s.old_perf_int, s.new_perf_int, sizeof s.old_perf_int);
-    std::printf("\n");
-    std::fflush(stdout);
 }
 
 } // namespace
 
 int ixo_port_perf(char **argv, int argc, ixo_id_t *)
 {
+    ixo_json_typed_row();
     xell_t *first = nullptr, *last = nullptr;
     int status = std::strcmp(argv[3], "all") == 0 ? ixo_port_get_port_range(&first, &last)
                                                   : ixo_perf_range_word(argv[3], &first, &last);
@@ -439,17 +500,21 @@ int ixo_port_perf(char **argv, int argc, ixo_id_t *)
     auto s = std::make_unique<ixo_perf_state>();
     s->attrs = ixo_perf_get_port_attr(ixo_perf_get_pio_range(first, last));
     if (s->attrs.empty()) {
-        std::printf("Invalid port range\n");
+        ixo_show_message("Invalid port range\n");
         return XEL_STATUS_FAILED;
     }
     for (size_t i = 0; i < s->attrs.size(); i++)
         for (int dir = 0; dir < 2; dir++)
             s->unit[i][dir] = " ";
-    ixo_perf_heading(s->attrs);
+    if (ixo_json_enabled())
+        ixo_perf_columns_json(s->attrs, interval);
+    else
+        ixo_perf_heading(s->attrs);
     ixo_perf_read_all(*s, s->old_perf_int);
     std::memcpy(s->preold_perf_int, s->old_perf_int, sizeof s->preold_perf_int);
     for (uint64_t done = 0; unlimited || done < count; done++)
         ixo_perf_sample_once(*s, interval);
-    std::printf("\n");
+    if (!ixo_json_enabled())
+        std::printf("\n");
     return XEL_STATUS_OK;
 }

@@ -2,8 +2,10 @@
 // statistics.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
+#include "ixoqos.h"
 #include "xell_port.h"
 #include "json/ixo_stats_json.h"
 
@@ -46,21 +48,26 @@ void ixo_qos_print_bw(const char *title, const xel_qos_bw_t &bw)
     std::printf("\tLow priority:\t\t%d\n", bw.low);
 }
 
-int ixo_qos_print_vc(xell_t *ioc)
+void ixo_qos_print_vc(const xel_qos_vc_attr_s &vc)
 {
-    xel_qos_vc_attr_s vc{};
-    xel_status_t status = xell_qos_get_vc_attr(ioc, &vc);
-    if (status != XEL_STATUS_OK)
-        return status;
     std::printf("Total vc_count:\t\t%d\n", vc.total_vc_count);
     std::printf("Shared Credits:\t\t%d\n", vc.shared_credit);
     std::printf("elp_opmode_flags:\t%d\n", static_cast<int>(vc.elp_opmode_flags));
-    for (int i = 0; i < vc.total_vc_count; i++) {
+    for (int i = 0; i < ixo_qos_vc_count(vc); i++) {
         std::printf("\nvc_credit:\t\t%d\n", vc.vc_info[i].vc_credit);
         std::printf("borrow_credit:\t\t%d\n", vc.vc_info[i].borrow_credit);
         std::printf("priority:\t\t%d\n", vc.vc_info[i].priority);
     }
-    return XEL_STATUS_OK;
+}
+
+void ixo_print_qos_query(const ixo_qos_query_data &q)
+{
+    std::printf("QOS State:\t\t%s\n", xell_qos_state_to_string(q.qos.state));
+    std::printf("Total bb_credits:\t%d\n", static_cast<int>(q.qos.total_bb_cr));
+    ixo_qos_print_bw("QOS bandwidth (Current):\n", q.qos.qos_bw_op);
+    ixo_qos_print_bw("QOS bandwidth (Configured):\n", q.qos.qos_bw);
+    if (q.vc_read)
+        ixo_qos_print_vc(q.vc);
 }
 
 // A bandwidth value: decimal digits that fit eight bits.
@@ -104,25 +111,34 @@ int ixo_qos_disable(char **, int, ixo_id_t *id)
     return status;
 }
 
+int ixo_qos_vc_count(const xel_qos_vc_attr_s &vc)
+{
+    return vc.total_vc_count < XEL_QOS_MAX_VC ? vc.total_vc_count : XEL_QOS_MAX_VC;
+}
+
 int ixo_qos_query(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     bool details = false;
     if (argc > 4) {
         if (std::strcmp(argv[4], "-d") != 0)
             return E_CLI_INCORRECT_ARG;
         details = true;
     }
-    xel_qos_attr_s qos{};
-    xel_status_t status = xell_qos_get_attr(id->xell, &qos);
+    ixo_qos_query_data q;
+    xel_status_t status = xell_qos_get_attr(id->xell, &q.qos);
     if (status != XEL_STATUS_OK)
         return status;
-    std::printf("QOS State:\t\t%s\n", xell_qos_state_to_string(qos.state));
-    std::printf("Total bb_credits:\t%d\n", static_cast<int>(qos.total_bb_cr));
-    ixo_qos_print_bw("QOS bandwidth (Current):\n", qos.qos_bw_op);
-    ixo_qos_print_bw("QOS bandwidth (Configured):\n", qos.qos_bw);
-    if (details && qos.state == XEL_QOS_ONLINE)
-        return ixo_qos_print_vc(id->xell);
-    return XEL_STATUS_OK;
+    q.vc_asked = details && q.qos.state == XEL_QOS_ONLINE;
+    if (q.vc_asked) {
+        status = xell_qos_get_vc_attr(id->xell, &q.vc);
+        q.vc_read = status == XEL_STATUS_OK;
+    }
+    if (ixo_json_enabled())
+        ixo_qos_query_json(q);
+    else
+        ixo_print_qos_query(q);
+    return status;
 }
 
 int ixo_qos_setbw(char **argv, int argc, ixo_id_t *id)

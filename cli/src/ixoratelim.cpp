@@ -2,8 +2,10 @@
 // default speed.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
+#include "ixoqos.h"
 #include "xell_port.h"
 
 #include <cstdio>
@@ -89,10 +91,15 @@ int ixo_ratelim_disable(char **, int, ixo_id_t *id)
 
 int ixo_ratelim_query(char **, int, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_trl_attr_t trl{};
     xel_status_t status = xell_ratelim_get_attr(id->xell, &trl);
     if (status != XEL_STATUS_OK)
         return status;
+    if (ixo_json_enabled()) {
+        ixo_ratelim_query_json(trl);
+        return XEL_STATUS_OK;
+    }
     std::printf("Target Rate Limiting:\t%s\n", trl.trlenabled == 1 ? "enabled" : "disabled");
     std::printf("Default TRL Speed is:\t%s\n", xell_port_speed_to_string(trl.trldefspeed));
     return XEL_STATUS_OK;
@@ -100,11 +107,16 @@ int ixo_ratelim_query(char **, int, ixo_id_t *id)
 
 int ixo_ratelim_defspeed(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     xel_port_attr_s attr{};
     xel_status_t status = xell_port_get_attr(ioc, &attr);
     if (status != XEL_STATUS_OK)
         return status;
+    if (argc <= 4 && ixo_json_enabled()) {
+        ixo_json_speed(ixo_json_data(), "trl_default_speed", attr.pport_cfg.trl_def_speed);
+        return XEL_STATUS_OK;
+    }
     if (argc <= 4) {
         std::printf("Default TRL Speed is:\t%s\n", xell_port_speed_to_string(attr.pport_cfg.trl_def_speed));
         return XEL_STATUS_OK;
@@ -116,6 +128,6 @@ int ixo_ratelim_defspeed(char **argv, int argc, ixo_id_t *id)
     if (status == XEL_STATUS_OK)
         status = xell_ratelim_set_speed(ioc, speed);
     if (status == XEL_STATUS_OK)
-        std::fputs(ixo_ratelim_enforced, stdout);
+        ixo_show_message(ixo_ratelim_enforced);
     return status;
 }

@@ -5,11 +5,15 @@
 #include "ixo_json.h"
 #include "ixo_lpwwn.h"
 #include "ixorport_list.h"
+#include "ixorport_query.h"
+#include "json/ixo_stats_json.h"
+#include "json/ixo_list_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "xell_lport.h"
 #include "xell_scsi.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -65,11 +69,7 @@ const char *ixo_rport_function(uint32_t scsi_function, const char *initiator, co
                                                      : none;
 }
 
-namespace {
-
-constexpr int ixo_max_rports = 1024;
-
-const char *ixo_cos_text(uint32_t cos)
+const char *ixo_rport_cos_text(uint32_t cos)
 {
     switch (cos) {
     case XEL_FC_CLASS_2:
@@ -82,6 +82,10 @@ const char *ixo_cos_text(uint32_t cos)
         return "";
     }
 }
+
+namespace {
+
+constexpr int ixo_max_rports = 1024;
 
 // The remote port WWN in argv[4] and the options from argv[first].
 int ixo_rport_args(char **argv, int argc, int first, wwn_t *rpwwn, wwn_t *lpwwn)
@@ -187,12 +191,33 @@ void ixo_inquiry_field(const char *label, const uint8_t *data, int first, int la
     std::printf("%s%.*s\n", label, last - first + 1, reinterpret_cast<const char *>(data + first));
 }
 
-int ixo_rport_query(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn)
+// The symbolic name comes from the name server only for an online remote
+// port that did not bring one; the INQUIRY's failure shows as its absence.
+xel_status_t ixo_gather_rport_query(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, ixo_rport_query_data &q)
 {
-    xel_rport_attr_t attr{};
+    xel_rport_attr_t &attr = q.attr;
     xel_status_t status = xell_rport_get_attr(ioc, 0, lpwwn, rpwwn, &attr);
     if (status != XEL_STATUS_OK)
         return status;
+    q.attr_read = true;
+    char symname[sizeof attr.symname + 1] = {};
+    std::memcpy(symname, attr.symname, sizeof attr.symname);
+    if (symname[0] == '\0' && attr.state == XEL_RPORT_ONLINE)
+        xell_get_rport_symname(ioc, 0, attr.pid, lpwwn, rpwwn, symname, sizeof symname);
+    q.symname = symname;
+    uint8_t cdb[16] = {};
+    uint8_t sense[XELL_SENSE_MAX] = {};
+    uint32_t snssz = sizeof sense;
+    uint8_t scsi_status = 0xff;
+    status = xell_scsi_inquiry(ioc, 0, lpwwn, rpwwn, 0, cdb, q.inquiry, sizeof q.inquiry, &scsi_status, sense,
+                               &snssz);
+    q.inquiry_read = status == XEL_STATUS_OK && scsi_status == 0;
+    return status;
+}
+
+void ixo_print_rport_query(const ixo_rport_query_data &q)
+{
+    const xel_rport_attr_t &attr = q.attr;
     std::printf("RPORT FC Address:\t\t%06x\n", xel_pid_value(attr.pid));
     std::fputs("RPORT port wwn:\t\t\t", stdout);
     ixo_print_pwwn(attr.pwwn);
@@ -200,27 +225,16 @@ int ixo_rport_query(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn)
     ixo_print_pwwn(attr.nwwn);
     std::fputs("\n", stdout);
     std::printf("Status:\t\t\t\t%s\n", xell_rport_state_to_string(static_cast<int32_t>(attr.state)));
-    std::printf("Class of Service:\t\t%s\n", ixo_cos_text(attr.fc_cos));
+    std::printf("Class of Service:\t\t%s\n", ixo_rport_cos_text(attr.fc_cos));
     std::printf("Function:\t\t\t%s\n", ixo_rport_function(attr.scsi_function, "Initiator", "Target", "--"));
     std::printf("Data Field size:\t\t%-4d\n", static_cast<int>(attr.df_sz));
     std::printf("Cont.Incr.seq_cnt(CISC):\t%s", attr.cisc ? "Supported\n" : "Not Supported\n");
-    char symname[sizeof attr.symname + 1] = {};
-    std::memcpy(symname, attr.symname, sizeof attr.symname);
-    if (symname[0] == '\0' && attr.state == XEL_RPORT_ONLINE)
-        xell_get_rport_symname(ioc, 0, attr.pid, lpwwn, rpwwn, symname, sizeof symname);
     std::printf("Current Speed:\t\t\t%s\n", xell_port_speed_to_string(static_cast<int32_t>(attr.curr_speed)));
-    std::printf("symbolic name:\t\t\t%s\n", symname);
-
-    uint8_t cdb[16] = {};
-    uint8_t inquiry[128] = {};
-    uint8_t sense[XELL_SENSE_MAX] = {};
-    uint32_t snssz = sizeof sense;
-    uint8_t scsi_status = 0xff;
-    status = xell_scsi_inquiry(ioc, 0, lpwwn, rpwwn, 0, cdb, inquiry, sizeof inquiry, &scsi_status, sense, &snssz);
-    if (status == XEL_STATUS_OK && scsi_status == 0) {
-        ixo_inquiry_field("Vendor:\t\t\t\t", inquiry, 8, 15);
-        ixo_inquiry_field("Product ID:\t\t\t", inquiry, 16, 31);
-        ixo_inquiry_field("Product Rev:\t\t\t", inquiry, 32, 35);
+    std::printf("symbolic name:\t\t\t%s\n", q.symname.c_str());
+    if (q.inquiry_read) {
+        ixo_inquiry_field("Vendor:\t\t\t\t", q.inquiry, 8, 15);
+        ixo_inquiry_field("Product ID:\t\t\t", q.inquiry, 16, 31);
+        ixo_inquiry_field("Product Rev:\t\t\t", q.inquiry, 32, 35);
     }
     std::printf("QOS priority:\t\t\t%s\n",
                 xell_qos_priority_to_string(static_cast<int32_t>(attr.qos_attr.qos_priority)));
@@ -229,6 +243,19 @@ int ixo_rport_query(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn)
     if (attr.assigned_speed != 0)
         std::printf("Rport assigned speed:\t\t%s\n",
                     xell_port_speed_to_string(static_cast<int32_t>(attr.assigned_speed)));
+}
+
+// A failed INQUIRY still shows the rest, with its status.
+int ixo_rport_query(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn)
+{
+    ixo_rport_query_data q;
+    xel_status_t status = ixo_gather_rport_query(ioc, rpwwn, lpwwn, q);
+    if (!q.attr_read)
+        return status;
+    if (ixo_json_enabled())
+        ixo_rport_query_json(q);
+    else
+        ixo_print_rport_query(q);
     return status;
 }
 
@@ -247,10 +274,10 @@ int ixo_rport_statistics(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn)
     if (status != XEL_STATUS_OK)
         return status;
     std::fputs("\nRemote port statistics \n", stdout);
-    xell_print_stats(desc, &stats, 0, nullptr);
+    ixo_show_stats("remote_port", desc, &stats, 0, nullptr);
     if (link_read) {
         std::fputs("\nRemote Link Stats:\n", stdout);
-        xell_print_stats(link_desc, &link, 0, nullptr);
+        ixo_show_stats("remote_link", link_desc, &link, 0, nullptr);
     }
     return status;
 }
@@ -285,6 +312,7 @@ int ixo_rport_list_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_rport_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     wwn_t rpwwn = 0;
     wwn_t lpwwn = 0;
     int error = ixo_rport_args(argv, argc, 5, &rpwwn, &lpwwn);
@@ -295,6 +323,7 @@ int ixo_rport_query_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_rport_stats_hdlr(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     wwn_t rpwwn = 0;
     wwn_t lpwwn = 0;
     int error = ixo_rport_args(argv, argc, 5, &rpwwn, &lpwwn);
@@ -336,6 +365,7 @@ int ixo_rport_speed_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_rport_bfs_list_hdlr(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -344,11 +374,10 @@ int ixo_rport_bfs_list_hdlr(char **argv, int argc, ixo_id_t *id)
         return E_CLI_BAD_WWN;
     std::vector<wwn_t> rports(ixo_max_rports);
     int count = ixo_max_rports;
+    // A failed read shows an empty list, with status 0.
     if (xell_lport_get_rports(ioc, 0, lpwwn, rports.data(), &count) != XEL_STATUS_OK)
-        return XEL_STATUS_OK;
-    for (int i = 0; i < count; i++) {
-        ixo_print_pwwn(rports[static_cast<size_t>(i)]);
-        std::fputs("\n", stdout);
-    }
+        count = 0;
+    rports.resize(static_cast<size_t>(std::clamp(count, 0, ixo_max_rports)));
+    ixo_show_wwn_list("remote_port_pwwns", rports);
     return XEL_STATUS_OK;
 }

@@ -3,8 +3,11 @@
 #include "ixo_commands.h"
 #include "ixo_fn_state.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
+#include "ixovhba.h"
+#include "json/ixo_stats_json.h"
 #include "xell_fcpim.h"
 #include "xell_lport.h"
 #include "xell_port.h"
@@ -136,26 +139,18 @@ int ixo_vhba_intr_hdlr(char **argv, int argc, ixo_id_t *id)
     return XEL_STATUS_OK;
 }
 
-int ixo_vhba_query_hdlr(char **, int, ixo_id_t *id)
+namespace {
+
+void ixo_print_vhba_query(const ixo_vhba_query_data &q)
 {
-    xell_t *ioc = id->xell;
-    if (!xell_ioc_is_storage(ioc))
-        return XEL_STATUS_FAILED;
-    xell_adapter_t *adapter = xell_adapter_get_by_str(ioc->adapter_hwpath);
-    xel_ioc_attr_t ioc_attr{};
-    xel_vhba_attr_t attr{};
-    xel_status_t status = xell_ioc_get_attr(ioc, &ioc_attr);
-    if (status == XEL_STATUS_OK)
-        status = xell_vhba_get_attr(ioc, &attr);
-    if (status != XEL_STATUS_OK)
-        return status;
+    const xel_vhba_attr_t &attr = q.attr;
     std::printf("PCI Function Index\t\t: ");
-    std::printf("%d/%d/%d\n", adapter != nullptr ? adapter->id : ioc->ad_id, ioc->port_num, ioc->pcifn_id);
-    std::printf("Firmware Ver\t\t\t: %s\n", ioc_attr.adapter_attr.fw_ver);
-    std::printf("Port type\t\t\t: %s", ioc->ioc_type == XEL_IOC_TYPE_FCoE ? "FCoE\n" : "FC\n");
-    std::printf("IOC state\t\t\t: %-8s\n", xell_ioc_state_to_string(static_cast<int32_t>(ioc_attr.state)));
+    std::printf("%d/%d/%d\n", q.adapter, q.port, q.pcifn);
+    std::printf("Firmware Ver\t\t\t: %s\n", q.ioc_attr.adapter_attr.fw_ver);
+    std::printf("Port type\t\t\t: %s", q.fcoe ? "FCoE\n" : "FC\n");
+    std::printf("IOC state\t\t\t: %-8s\n", xell_ioc_state_to_string(static_cast<int32_t>(q.ioc_attr.state)));
     std::printf("MAC\t\t\t\t: ");
-    ixo_print_mac(xell_ioc_get_mac(ioc));
+    ixo_print_mac(q.mac);
     std::printf("\nPWWN\t\t\t\t: ");
     ixo_print_pwwn(attr.pwwn);
     std::printf("\nNWWN\t\t\t\t: ");
@@ -166,11 +161,38 @@ int ixo_vhba_query_hdlr(char **, int, ixo_id_t *id)
     std::printf("Interrupt coalescing\t\t: %s\n", attr.coalesce ? "on" : "off");
     std::printf("Interrupt delay\t\t\t: %d us\n", static_cast<int>(attr.delay));
     std::printf("Interrupt latency\t\t: %d us\n", static_cast<int>(attr.latency));
+}
+
+} // namespace
+
+int ixo_vhba_query_hdlr(char **, int, ixo_id_t *id)
+{
+    ixo_json_typed_row();
+    xell_t *ioc = id->xell;
+    if (!xell_ioc_is_storage(ioc))
+        return XEL_STATUS_FAILED;
+    xell_adapter_t *adapter = xell_adapter_get_by_str(ioc->adapter_hwpath);
+    ixo_vhba_query_data q;
+    xel_status_t status = xell_ioc_get_attr(ioc, &q.ioc_attr);
+    if (status == XEL_STATUS_OK)
+        status = xell_vhba_get_attr(ioc, &q.attr);
+    if (status != XEL_STATUS_OK)
+        return status;
+    q.adapter = adapter != nullptr ? adapter->id : ioc->ad_id;
+    q.port = ioc->port_num;
+    q.pcifn = ioc->pcifn_id;
+    q.fcoe = ioc->ioc_type == XEL_IOC_TYPE_FCoE;
+    q.mac = xell_ioc_get_mac(ioc);
+    if (ixo_json_enabled())
+        ixo_vhba_query_json(q);
+    else
+        ixo_print_vhba_query(q);
     return XEL_STATUS_OK;
 }
 
 int ixo_vhba_stats_hdlr(char **, int, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     std::printf("\nvHBA IOC statistics\n");
     std::printf("==================\n");
@@ -180,21 +202,20 @@ int ixo_vhba_stats_hdlr(char **, int, ixo_id_t *id)
     if (status != XEL_STATUS_OK)
         return status;
     std::printf("\nIOC driver statistics:\n");
-    xell_print_stats(desc, &ioc_stats, 0, nullptr);
+    ixo_show_stats("ioc_driver", desc, &ioc_stats, 0, nullptr);
     xel_itnim_iostats_t io{};
     status = xell_fcpim_get_modstats(ioc, &desc, &io);
     if (status != XEL_STATUS_OK)
         return status;
     std::printf("\nvHBA active ITN stats\n");
     std::printf("=====================\n");
-    xell_print_stats(desc, &io, 0, nullptr);
-    std::printf("Total data transferred in bytes  : %u\n",
-                static_cast<unsigned>(xell_itnim_get_iothroughput(desc, &io)));
+    ixo_show_stats("active_itn", desc, &io, 0, nullptr);
+    ixo_show_io_total("", xell_itnim_get_iothroughput(desc, &io));
     xel_fcpim_del_itn_stats_t deleted{};
     if (xell_fcpim_get_del_itn_stats(ioc, &desc, &deleted) == XEL_STATUS_OK) {
         std::printf("\nvHBA deleted ITN Stats\n");
         std::printf("======================\n");
-        xell_print_stats(desc, &deleted, 0, nullptr);
+        ixo_show_stats("deleted_itn", desc, &deleted, 0, nullptr);
     }
     return XEL_STATUS_OK;
 }

@@ -40,6 +40,18 @@ TYPED = {
     ("diag", "--sfpshow"): "diag-sfpshow",
     ("vport", "--query"): "vport-query", ("bios", "--query"): "bios-query", ("auth", "--show"): "auth-show",
     ("trunk", "--query"): "trunk-query", ("pcifn", "--list"): "pcifn-list", ("port", "--alpaset"): "port-alpaset",
+    ("lport", "--list"): "lport-list", ("lport", "--query"): "lport-query", ("lport", "--stats"): "statistics",
+    ("lport", "--bfs_list"): "bare-list",
+    ("rport", "--query"): "rport-query", ("rport", "--stats"): "statistics", ("rport", "--bfs_list"): "bare-list",
+    ("fcpim", "--query"): "fcpim-query", ("fcpim", "--stats"): "statistics", ("fcpim", "--ioperf"): "fcpim-ioperf",
+    ("fcpim", "--throttlequery"): "fcpim-throttlequery", ("fcpim", "--lunmaskquery"): "fcpim-lunmaskquery",
+    ("vhba", "--query"): "vhba-query", ("vhba", "--stats"): "statistics",
+    ("qos", "--query"): "qos-query", ("ratelim", "--query"): "ratelim-query",
+    ("ratelim", "--defspeed"): "ratelim-defspeed",
+    ("port", "--perf"): "port-perf", ("port", "--events"): "port-events", ("port", "--bfs_list"): "bare-list",
+    ("port", "--pcifn_list"): "bare-list", ("port", "--pcifn_fclist"): "bare-list", ("port", "--pcifn_ethlist"): "bare-list",
+    **{("port", cmd): "port-settings" for cmd in ("--name", "--topology", "--speed", "--dfsize",
+                                                  "--fccr_query", "--faa")},
 }
 
 # A host whose adapter is a NIC only.
@@ -49,8 +61,19 @@ NIC_HOST = {"adapters": [{"model": "XN1002", "functions": [
 
 # 2^53 + 1 frames already sent: a double cannot hold the counters this gives.
 BIG_BASE = 2**53 + 1
+TOPOLOGIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "topologies")
+
 BIG_HOST = {"counter_base": str(BIG_BASE), "adapters": [{"model": "XF1602", "functions": [
     {"pci": "0000:05:00.0", "type": "fc", "port": 0}]}]}
+
+
+# Every statistics read moves the counters: port --perf shows rates in B, K and M.
+TRAFFIC_HOST = {"traffic": True, "adapters": [
+    {"model": "XF1602", "functions": [{"pci": "0000:05:00.0", "type": "fc", "port": 0},
+                                      {"pci": "0000:05:00.1", "type": "fc", "port": 1, "link": False}]},
+    {"model": "XC1002", "functions": [{"pci": "0000:06:00.0", "type": "fcoe", "port": 0},
+                                      {"pci": "0000:06:00.2", "type": "eth", "port": 0}]},
+    {"model": "XN1002", "functions": [{"pci": "0000:03:00.0", "type": "eth", "port": 0}]}]}
 
 
 def validator_factory(schemas):
@@ -328,6 +351,152 @@ class JsonTest(unittest.TestCase):
                     self.assertIn("Transceiver:    %s\t" % doc["sfp"]["transceiver_code"], text.stdout)
                     self.assertEqual("UNSUPPORTED SFP" in text.stdout, not doc["sfp"]["supported"])
 
+    def test_lport_list_and_query_render_back_to_their_text(self):
+        # A virtual port, a loop and an FCoE function each change what is shown.
+        for topology in ("default", os.path.join(TOPOLOGIES, "loop.json")):
+            host = Host(topology)
+            host.run("vport", "--create", "1/0", "21:00:00:7a:3c:05:10:77")
+            for words in (["--disable", "1/0"], ["--topology", "1/0", "loop"], ["--enable", "1/0"]):
+                if "loop" in topology:
+                    host.run("port", *words)
+            for target in ("1/0/0", "2/0/0", "1/0/0 -l 21:00:00:7a:3c:05:10:77"):
+                for cmd, render in (("--list", lport_list_text), ("--query", lport_query_text)):
+                    with self.subTest(host=topology[-12:], target=target, cmd=cmd):
+                        text = host.run("lport", cmd, *target.split())
+                        if text.returncode != 0:
+                            continue
+                        doc = self.document(host.run("-j", "lport", cmd, *target.split()))
+                        self.assertEqual(text.stdout, render(doc))
+
+    def test_rport_query_renders_back_to_its_text(self):
+        host = Host(os.path.join(TOPOLOGIES, "multipath.json"))
+        host.run("rport", "--speed", "1/0", "50:00:7a:3c:10:00:00:03", "8")
+        for rpwwn in host.run("rport", "--bfs_list", "1/0").stdout.split():
+            with self.subTest(rpwwn=rpwwn):
+                text = host.run("rport", "--query", "1/0", rpwwn)
+                doc = self.document(host.run("-j", "rport", "--query", "1/0", rpwwn))
+                self.assertEqual(doc["exit_status"], text.returncode)
+                self.assertEqual(text.stdout, rport_query_text(doc["remote_port"]))
+
+    def test_fcpim_displays_render_back_to_their_text(self):
+        host = Host("default")
+        rp = "50:00:7a:3c:a0:05:10:00"
+        cases = [
+            ([], ["--query", "1/0", rp], fcpim_query_text),
+            (["--profile_on", "1/0"], ["--query", "1/0", rp], fcpim_query_text),
+            ([], ["--throttlequery", "1/0"], throttle_text),
+            (["--throttleset", "1/0", "100"], ["--throttlequery", "1/0"], throttle_text),
+            (["--lunmaskadd", "1/0", rp, "0003-0000-0000-0000"], ["--lunmaskquery", "1/0"], lunmask_text),
+            (["--lunmaskadd", "1/0", "50:00:7a:3c:a1:05:10:00", "0001-0000-0000-0000"],
+             ["--lunmaskquery", "1/0", "-r", rp], lunmask_text),
+        ]
+        for setup, words, render in cases:
+            with self.subTest(setup=setup, words=words):
+                if setup:
+                    host.run("fcpim", *setup)
+                text = host.run("fcpim", *words)
+                doc = self.document(host.run("-j", "fcpim", *words))
+                self.assertEqual((doc["status"], text.returncode), (0, 0))
+                self.assertEqual(text.stdout, render(doc))
+
+    def test_fcpim_ioperf_samples_the_rows_of_the_text(self):
+        host = Host("default")
+        for words in (["1/0", "-c", "2"], ["1/0", "-l", "-r", "-c", "1"], ["1/0-2/1", "-c", "1", "-i", "2"]):
+            with self.subTest(words=words):
+                text = host.run("fcpim", "--ioperf", *words).stdout.split("\n\n")
+                doc = self.document(host.run("-j", "fcpim", "--ioperf", *words))
+                self.assertEqual(len(doc["samples"]), int(words[words.index("-c") + 1]))
+                self.assertEqual(doc["interval_seconds"], int(words[-1]) if "-i" in words else 1)
+                for shown, sample in zip(text, doc["samples"]):
+                    lines = [line.split() for line in shown.splitlines() if re.match(r"\s*\d+/\d+/\d+ ", line)]
+                    ids = [[row["function_id"], *filter(None, (row["local_port_pwwn"], row["remote_port_pwwn"]))]
+                           for row in sample]
+                    self.assertEqual([line[:len(i)] for line, i in zip(lines, ids)], ids)
+                    self.assertEqual(len(lines), len(sample))
+
+    def test_vhba_query_renders_back_to_its_text(self):
+        host = Host("default")
+        host.run("vhba", "--intr", "1/0/0", "-c", "off")
+        for target in ("1/0/0", "2/0/0"):
+            with self.subTest(target=target):
+                text = host.run("vhba", "--query", target).stdout
+                v = self.document(host.run("-j", "vhba", "--query", target))["vhba"]
+                onoff = lambda flag, yes, no: yes if flag else no
+                self.assertEqual(text, "".join("%s: %s\n" % pair for pair in (
+                    ("PCI Function Index\t\t", v["function_id"]), ("Firmware Ver\t\t\t", v["fw_version"] or ""),
+                    ("Port type\t\t\t", v["port_type"]), ("IOC state\t\t\t", "%-8s" % v["state"]),
+                    ("MAC\t\t\t\t", v["mac"]), ("PWWN\t\t\t\t", v["pwwn"]), ("NWWN\t\t\t\t", v["nwwn"]),
+                    ("Path TOV\t\t\t", "%d seconds" % v["path_tov_seconds"]),
+                    ("Portlog\t\t\t\t", onoff(v["portlog_enabled"], "Enabled", "Disabled")),
+                    ("IO Profile\t\t\t", onoff(v["io_profile_enabled"], "On", "Off")),
+                    ("Interrupt coalescing\t\t", onoff(v["interrupt_coalescing"], "on", "off")),
+                    ("Interrupt delay\t\t\t", "%d us" % v["interrupt_delay_us"]),
+                    ("Interrupt latency\t\t", "%d us" % v["interrupt_latency_us"]))))
+
+    def test_qos_and_ratelim_queries_render_back_to_their_text(self):
+        host = Host("default")
+        # Online QoS shows its virtual channels with -d; rate limiting is on the other port.
+        for words in (["qos", "--enable", "1/0"], ["port", "--disable", "1/0"], ["port", "--enable", "1/0"],
+                      ["ratelim", "--enable", "1/1"], ["ratelim", "--defspeed", "1/1", "4"]):
+            host.run(*words)
+        for words in (["qos", "--query", "1/0", "-d"], ["qos", "--query", "1/1", "-d"], ["qos", "--query", "1/0"],
+                      ["ratelim", "--query", "1/0"], ["ratelim", "--query", "1/1"], ["ratelim", "--defspeed", "1/1"]):
+            with self.subTest(words=words):
+                text = host.run(*words)
+                doc = self.document(host.run("-j", *words))
+                self.assertEqual((doc["status"], text.returncode), (0, 0))
+                if "trl_default_speed" in doc:
+                    self.assertEqual(text.stdout, "Default TRL Speed is:\t%-3s\n" % doc["trl_default_speed"])
+                else:
+                    self.assertEqual(text.stdout, qos_text(doc["qos"]) if "qos" in doc else ratelim_text(doc["rate_limit"]))
+
+    def test_port_perf_events_and_lists_show_what_the_text_shows(self):
+        host = Host(TRAFFIC_HOST)
+        host.env["IXO_SIM_TIME_SCALE"] = "0.01"
+        for words in (["--perf", "all", "-c", "2"], ["--perf", "2/0", "-c", "1", "-i", "2"], ["--perf", "1/1-1/0", "-c", "1"],
+                      ["--events", "1"],
+                      ["--bfs_list", "1"], ["--pcifn_list", "2", "0"], ["--pcifn_fclist", "2", "0"],
+                      ["--pcifn_ethlist", "2", "0"]):
+            with self.subTest(words=words):
+                # Fetching takes the events off the queue: both runs get the same two.
+                queue = (lambda: [host.xelsim("event", "add", "--fn", "0000:05:00.0", "--cat", c, "--type", "1")
+                                  for c in ("2", "8")]) if words[0] == "--events" else (lambda: None)
+                queue()
+                text = host.run("port", *words)
+                queue()
+                doc = self.document(host.run("-j", "port", *words))
+                self.assertEqual((doc["status"], text.returncode), (0, 0))
+                self.assertEqual(port_words_text(doc), text.stdout)
+
+    def test_port_setting_queries_show_what_the_text_shows(self):
+        host = Host("default")
+        enabled = lambda flag, yes, no: yes if flag else no
+        cases = [
+            (["--name", "1/0"], lambda d: "Port name is: %s\n" % (d["port_name"] or "--")),
+            (["--topology", "1/0"], lambda d: "Current topology is:\t%s\nConfigured topology is:\t%s\n" % (
+                d["topology"], d["configured_topology"])),
+            (["--speed", "1/0"], lambda d: "Current port speed is:\t\t%-3s\nConfigured port speed is:\t%-3s\n" % (
+                d["speed"] or "---", d["configured_speed"])),
+            (["--dfsize", "1/0"], lambda d: "Port maximum receive data field size is: %d\n" % d["max_frame_size"]),
+            (["--fccr_query", "1/0"], lambda d: "Configured State :    %s\nOperating State  :    %s\n" % (
+                enabled(d["fccr"]["configured_enabled"], "Enabled", "Disabled"), enabled(d["fccr"]["operating"], "On", "Off"))),
+            (["--faa", "1/0", "--query"], lambda d: "    FAA state: \t\t%s \n    PWWN: \t\t%s\n    PWWN source: \t%s \n" % (
+                d["faa"]["state"], d["faa"]["pwwn"], d["faa"]["pwwn_source"])),
+        ]
+        for setup in ([], ["--name", "1/0", "lab-1"], ["--speed", "1/0", "8"]):
+            if setup:
+                self.assertEqual(host.run("port", *setup).returncode, 0)
+            for words, render in cases:
+                with self.subTest(setup=setup, words=words):
+                    text = host.run("port", *words)
+                    doc = self.document(host.run("-j", "port", *words))
+                    self.assertEqual((doc["status"], text.returncode), (0, 0))
+                    self.assertEqual(render(doc), text.stdout)
+        # A setting's document: its status and the line the text prints, as a message.
+        doc = self.document(host.run("-j", "port", "--speed", "1/0", "8"))
+        self.assertEqual((doc["status"], doc["messages"]), (0, [{"severity": "notice", "text":
+                         "Setting will be enforced after port --disable and --enable"}]))
+
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
         r = host.run("-j", "port", "--list")
@@ -341,7 +510,9 @@ class JsonTest(unittest.TestCase):
     def test_statistics_show_every_counter(self):
         host = Host("default")
         for words in (["port", "--stats", "1/0"], ["port", "--stats", "2/0"], ["port", "--fwstats", "1/0"],
-                      ["dcb", "--stats", "2/0"], ["fcoe", "--stats", "2/0"], ["fabric", "--stats", "1/0"]):
+                      ["dcb", "--stats", "2/0"], ["fcoe", "--stats", "2/0"], ["fabric", "--stats", "1/0"],
+                      ["lport", "--stats", "1/0/0"], ["rport", "--stats", "1/0", "50:00:7a:3c:a0:05:10:00"],
+                      ["fcpim", "--stats", "1/0", "50:00:7a:3c:a0:05:10:00"], ["vhba", "--stats", "1/0/0"]):
             with self.subTest(row=words):
                 text = re.findall(r"^\t(.*) : (\d+)$", host.run(*words).stdout, re.M)
                 doc = self.document(host.run("-j", *words))
@@ -351,6 +522,8 @@ class JsonTest(unittest.TestCase):
                 for (label, value), (key, number) in zip(text, counters):
                     self.assertEqual(number, int(value), label)
                     self.assertRegex(key, "^%s(_[0-9]+)?$" % re.escape(stats_key(label)))
+                total = re.findall(r"^Total data transferred in bytes  : (\d+)$", host.run(*words).stdout, re.M)
+                self.assertEqual([doc.get("total_data_transferred_bytes")], [int(t) for t in total] or [None])
 
     def test_setting_queries_show_what_the_text_shows(self):
         host = Host("default")
@@ -567,6 +740,149 @@ def adapter_text(ad):
             out.append("\t%-19s%s\n" % (item["name"] + ":", item["value"]) if item["name"] else
                        "\t%s\n" % item["value"])
     return "".join(out)
+
+
+def lport_list_text(doc):
+    """lport --list's text, written from the document alone."""
+    wwn = lambda label, value: "%-16s%s\n" % (label, value)
+    out = [wwn("Port ID:", doc["function_id"]), wwn("Port Name:", doc["port_name"] or ""),
+           wwn("Port PWWN:", doc["pwwn"]), wwn("Port NWWN:", doc["nwwn"]), wwn("HW Path:", doc["pci_address"] or ""),
+           wwn("Num LPORTs:", doc["logical_port_count"]), "-" * 75 + "\n",
+           "PT  FC Addr  LPORT PWWN               LPORT NWWN               FC4 Roles\n", "-" * 75 + "\n"]
+    for lp in doc["logical_ports"]:
+        mark = "#" if lp["preboot"] else "*" if lp["synthetic_fc"] else " "
+        pt = "BP  " if lp["port_type"] == "base" else "VP%s " % mark
+        out.append("%s%-9s%s  %s  %s\n" % (pt, lp["fc_address"] or "--", lp["pwwn"], lp["nwwn"], lp["roles"]))
+    for m in doc["messages"]:
+        out.append("\n%s\n\n" % m["text"])
+    return "".join(out) + "-" * 75 + "\n"
+
+
+def lport_query_text(doc):
+    """lport --query's text, written from the document alone."""
+    lp = doc["logical_port"]
+    out = "Port FC Addr:\t%s\nPort Type:\t%s Port (State: %s)\n" % (
+        lp["fc_address"] or "--", lp["port_type"].capitalize(), lp["state"])
+    out += "Port PWWN:\t%s\nPort NWWN:\t%s\nSymbolic name:\t%s\nRole:\t\t%s\n" % (
+        lp["pwwn"], lp["nwwn"], lp["symbolic_name"], lp["roles"])
+    if lp["loop_topology"]:
+        return out
+    out += "Fabric Name:\t%s\n" % (lp["fabric_name"] or "--")
+    out += "Switch IP Addr:\t%s\n" % (lp["switch_ip_address"] + "\t" if lp["switch_ip_address"] else "--")
+    if lp["fpma_mac"] is not None:
+        out += "FPMA MAC Addr:\t%s\n" % lp["fpma_mac"]
+    return out
+
+
+def rport_query_text(rp):
+    """rport --query's text, written from the document alone; the INQUIRY
+    fields pad to their width."""
+    lines = [("RPORT FC Address:\t\t", rp["fc_address"]), ("RPORT port wwn:\t\t\t", rp["pwwn"]),
+             ("RPORT node wwn:\t\t\t", rp["nwwn"]), ("Status:\t\t\t\t", rp["state"]),
+             ("Class of Service:\t\t", rp["supported_classes"] or ""),
+             ("Function:\t\t\t", (rp["scsi_function"] or "--").capitalize()),
+             ("Data Field size:\t\t", "%-4d" % rp["data_field_size"]),
+             ("Cont.Incr.seq_cnt(CISC):\t", "Supported" if rp["cisc_supported"] else "Not Supported"),
+             ("Current Speed:\t\t\t", "%-3s" % (rp["speed"] or "---")), ("symbolic name:\t\t\t", rp["symbolic_name"])]
+    if rp["vendor"] is not None:
+        lines += [("Vendor:\t\t\t\t", "%-8s" % rp["vendor"]), ("Product ID:\t\t\t", "%-16s" % rp["product"]),
+                  ("Product Rev:\t\t\t", "%-4s" % rp["product_revision"])]
+    lines += [("QOS priority:\t\t\t", rp["qos_priority"]), ("QOS flow id:\t\t\t", rp["qos_flow_id"]),
+              ("TRL enforced:\t\t\t", "Yes" if rp["trl_enforced"] else "No")]
+    if rp["assigned_speed"] is not None:
+        lines.append(("Rport assigned speed:\t\t", "%-3s" % rp["assigned_speed"]))
+    return "".join("%s%s\n" % line for line in lines)
+
+
+def fcpim_query_text(doc):
+    """fcpim --query's text, written from the document alone."""
+    im = doc["fcp_initiator"]
+    yes = lambda key: "Supported" if im[key] else "Not Supported"
+    out = "FCP IM state                      : %s\n" % im["state"]
+    for label, key in (("Data retransmission support", "data_retransmission_supported"), ("REC support", "rec_supported"),
+                       ("Task retry identification support", "task_retry_id_supported"),
+                       ("Confirmed completions support", "confirmed_completions_supported")):
+        out += "%-34s: %s\n" % (label, yes(key))
+    profile = im["io_profile"]
+    if profile is None:
+        return out + "IO profile support:                OFF\n"
+    out += "IO profile start time             : %d\nIO completions:\n" % profile["start_time_seconds"]
+    out += "".join("      %-21s       : %d\n" % (b["io_size"], b["completions"]) for b in profile["buckets"])
+    out += "IO latency based in IO size in Millisecond:\n"
+    for b in profile["buckets"]:
+        out += "      %-21s\n" % b["io_size"]
+        for label, key in (("min", "latency_min_ms"), ("max", "latency_max_ms"), ("average", "latency_average_ms")):
+            out += "              %-20s: %d\n" % (label, b[key])
+    return out
+
+
+def throttle_text(doc):
+    t = doc["io_throttle"]
+    out = "IO Throttle:\nMax allowed\t: %d\nCurrent value\t: %d\n" % (t["max_allowed"], t["current"])
+    return out + ("Configured\t: %d\n" % t["configured"] if t["configured"] != t["current"] else "")
+
+
+def lunmask_text(doc):
+    lm, rule = doc["lun_mask"], "-" * 87 + "\n"
+    out = "LUN Mask status is : %s\n%s Lport-WWN\t\t Rport-WWN \t\t\t Lun#\n%s" % (lm["status"], rule, rule)
+    return out + "".join("%s\t %s\t %s\n" % (e["local_port_pwwn"], e["remote_port_pwwn"], e["lun"])
+                         for e in lm["entries"])
+
+
+def qos_text(q):
+    bw = lambda title, b: "%s\n\tHigh priority:\t\t%d\n\tMedium priority:\t%d\n\tLow priority:\t\t%d\n" % (
+        title, b["high"], b["medium"], b["low"])
+    out = "QOS State:\t\t%s\nTotal bb_credits:\t%d\n" % (q["state"], q["total_bb_credits"])
+    out += bw("QOS bandwidth (Current):", q["bandwidth_current"]) + bw("QOS bandwidth (Configured):", q["bandwidth_configured"])
+    vc = q["virtual_channels"]
+    if vc is not None:
+        out += "Total vc_count:\t\t%d\nShared Credits:\t\t%d\nelp_opmode_flags:\t%d\n" % (
+            vc["total_vc_count"], vc["shared_credits"], vc["elp_opmode_flags"])
+        out += "".join("\nvc_credit:\t\t%d\nborrow_credit:\t\t%d\npriority:\t\t%d\n" % (
+            c["vc_credit"], c["borrow_credit"], c["priority"]) for c in vc["channels"])
+    return out
+
+
+def ratelim_text(r):
+    return "Target Rate Limiting:\t%s\nDefault TRL Speed is:\t%-3s\n" % (
+        "enabled" if r["enabled"] else "disabled", r["default_speed"])
+
+
+def port_words_text(doc):
+    """The text of port --perf, --events and the lists, from the document;
+    --perf's rates are compared rounded down to the tenths the text shows."""
+    if "pending_events" in doc:
+        return "Category\t\tCount\n--------\t\t-----\n" + "".join(
+            "%s\t\t\t%2d\n" % (key.capitalize(), n) for key, n in doc["pending_events"].items())
+    for key in ("port_numbers", "pci_functions"):
+        if key in doc:
+            return "".join("%d\n" % n for n in doc[key])
+    out = "".join("\n%s\n\n" % m["text"] for m in doc["messages"])
+    cols = doc["columns"]
+    out += "Port"
+    i = 0
+    while i < len(cols):
+        # A converged port's two columns share one wide heading.
+        pair = i + 1 < len(cols) and cols[i + 1]["port_id"] == cols[i]["port_id"]
+        out += ("             %2s/%s               " if pair else "     %2s/%s       ") % tuple(
+            cols[i]["port_id"].split("/"))
+        i += 2 if pair else 1
+    out += "\n"
+    out += "Type" + "".join({"FC": "      FC        ", "ETH": "      ETH       "}[c["traffic"]] for c in cols)
+    rule = "=" * (16 * len(cols))
+    out += "\n    %s\n    %s\n    %s\n" % (rule, "  TX       RX   " * len(cols), rule)
+    for sample in doc["samples"]:
+        out += "    " + "".join(rate_text(c["tx_bytes_per_second"]) + rate_text(c["rx_bytes_per_second"])
+                                for c in sample) + "\n"
+    return out + "\n"
+
+
+def rate_text(per_second):
+    if per_second >> 20:
+        return "%4d.%d%s " % (per_second >> 20, (per_second // 104857) % 10, "M")
+    if per_second >> 10:
+        return "%4d.%d%s " % (per_second >> 10, (per_second // 102) % 10, "K")
+    return "%4d.%d%s " % (per_second, 0, "B" if per_second else " ")
 
 
 def lunlist_line(lun, verbose):

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <utility>
@@ -72,6 +74,47 @@ TEST(JsonDocument, TypedRowDropsItsTextAndKeepsKeyOrder)
         keys += item.key() + " ";
     EXPECT_EQ(keys, "json_format_version ixo_version command ports messages status exit_status ");
     EXPECT_EQ(doc["messages"].size(), 1U);
+}
+
+TEST(JsonDocument, ShownMessagesTakeTheirSeverityFromTheirFirstWord)
+{
+    std::string err;
+    ixo_json_t doc = run_document(
+        0,
+        [] {
+            ixo_json_typed_row();
+            ixo_show_message("\nIgnoring invalid last port_id\n\n");
+            ixo_show_message("ERROR: Could not get adapter handle!!\nError: Could not retrieve port mode\n");
+            ixo_show_message("\nWarning: Port range too high\n");
+        },
+        &err);
+    ixo_json_t expected = ixo_json_t::array();
+    for (auto [severity, text] : {std::pair{"notice", "Ignoring invalid last port_id"},
+                                  {"error", "ERROR: Could not get adapter handle!!"},
+                                  {"error", "Error: Could not retrieve port mode"}, {"warning", "Warning: Port range too high"}})
+        expected.push_back({{"severity", severity}, {"text", text}});
+    EXPECT_EQ(doc["messages"], expected);
+    EXPECT_FALSE(doc.contains("output"));
+    EXPECT_EQ(err, "");
+}
+
+// ISO 8601 in local time with the offset in its extended form.
+TEST(JsonDocument, TimesInLocalTimeWithOffset)
+{
+    const char *saved = std::getenv("TZ");
+    std::string restore = saved != nullptr ? saved : "";
+    for (auto [zone, expected] : {std::pair{"UTC0", "2026-12-13T16:52:17+00:00"},
+                                  {"<+0530>-5:30", "2026-12-13T22:22:17+05:30"},
+                                  {"<-03>3", "2026-12-13T13:52:17-03:00"}}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        EXPECT_EQ(ixo_json_time(1797180737), expected) << zone;
+    }
+    if (saved != nullptr)
+        setenv("TZ", restore.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST(JsonStats, KeysFromLabels)

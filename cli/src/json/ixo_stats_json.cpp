@@ -1,6 +1,7 @@
 #include "ixo_stats_json.h"
 
 #include <cctype>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -87,4 +88,12 @@ void ixo_show_stats(const char *section, const xell_stats_t *stats, const void *
     ixo_json_t table = ixo_stats_json(stats, record, base, member);
     for (auto &[key, value] : table.items())
         into[ixo_free_key(into, key)] = std::move(value);
+}
+
+void ixo_show_io_total(const char *lead, uint64_t bytes)
+{
+    if (ixo_json_enabled())
+        ixo_json_data()["total_data_transferred_bytes"] = bytes;
+    else
+        std::printf("%sTotal data transferred in bytes  : %llu\n", lead, static_cast<unsigned long long>(bytes));
 }

@@ -6,6 +6,7 @@
 #include "xell_stats.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The key of a label: lower case, every run of other characters than
@@ -20,3 +21,7 @@ ixo_json_t ixo_stats_json(const xell_stats_t *stats, const void *record, std::si
 // document's "statistics" (under section when one is given).
 void ixo_show_stats(const char *section, const xell_stats_t *stats, const void *record, std::size_t base,
                     const char *member);
+
+// The byte total the IO statistics show after their table: a line of text
+// after lead ("\n" or ""), or total_data_transferred_bytes in the document.
+void ixo_show_io_total(const char *lead, uint64_t bytes);
