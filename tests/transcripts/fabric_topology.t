@@ -303,6 +303,11 @@ $ ixo-sim port --query 1/0 | grep -A2 Topology
 $ ixo-sim fcdiag --fcping 1/0 50:00:7a:3c:20:00:00:01
 ! ERROR: No switched fabric present 
 [39]
+$ ixo-sim port --query 1/0 | grep "SNIA port type"
+| SNIA port type:             NL
+$ ixo-sim fcdiag --fctraceroute 1/0 50:00:7a:3c:20:00:00:02
+! ERROR: No switched fabric present 
+[39]
 $ ixo-sim fcdiag --fcecho 1/0 50:00:7a:3c:20:00:00:01
 | FC ECHO completed successfully
 $ ixo-sim fcdiag --linkbeacon 1/0 on
@@ -312,7 +317,8 @@ $ ixo-sim vport --create 1/0 21:00:00:7a:3c:05:10:77
 ! ERROR: Operation failed 
 [1]
 
-# Point to point: no fabric, and no name server to ask a symbolic name of.
+# Point to point: no fabric (no ping, trace route, link beacon or NPIV), and
+# no name server to ask a symbolic name of.
 $ xelsim create $TESTDIR/../topologies/p2p.json
 | Created the emulated host from file p2p.json: 1 PCI functions
 $ ixo-sim lport --query 1/0
@@ -332,6 +338,23 @@ $ ixo-sim rport --list 1/0
 | ---------------------------------------------------------------------------
 | 000002   50:00:7a:3c:30:00:00:01     U/0     16G     online     T  2048
 | ---------------------------------------------------------------------------
+$ ixo-sim port --query 1/0 | grep -A3 Topology
+| Topology:                   
+|         current:            P2P
+|         configured:         P2P
+| SNIA port type:             P2P
+$ ixo-sim fcdiag --fcping 1/0 50:00:7a:3c:30:00:00:01
+! ERROR: No switched fabric present 
+[39]
+$ ixo-sim fcdiag --fctraceroute 1/0 50:00:7a:3c:30:00:00:01
+! ERROR: No switched fabric present 
+[39]
+$ ixo-sim fcdiag --linkbeacon 1/0 on
+! ERROR: No switched fabric present 
+[39]
+$ ixo-sim vport --create 1/0 21:00:00:7a:3c:05:10:77
+! ERROR: Operation failed 
+[1]
 $ ixo-sim rport --query 1/0 50:00:7a:3c:30:00:00:01
 | RPORT FC Address:		000002
 | RPORT port wwn:			50:00:7a:3c:30:00:00:01
