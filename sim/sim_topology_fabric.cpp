@@ -23,7 +23,7 @@ const std::pair<const char *, uint32_t> rport_state_names[] = {
     {"offline", XEL_RPORT_OFFLINE},       {"plogi", XEL_RPORT_PLOGI},       {"online", XEL_RPORT_ONLINE},
     {"plogi_retry", XEL_RPORT_PLOGI_RETRY}, {"nsquery", XEL_RPORT_NSQUERY}, {"adisc", XEL_RPORT_ADISC},
     {"logo", XEL_RPORT_LOGO},             {"logo_rcvd", XEL_RPORT_LOGORCV}, {"nsdisc", XEL_RPORT_NSDISC},
-    {"delete_pending", XEL_RPORT_DELETE_PENDING}};
+    {"delete_pending", XEL_RPORT_DELETE_PENDING}, {"uninit", XEL_RPORT_UNINIT}};
 
 // What one target and the whole topology may hold, so that a file's
 // "count" cannot make a host past what a test needs.

@@ -232,6 +232,18 @@ $ ixo-sim lport --stats 1/1 | grep -i -e rscn -e "logo"
 | 	Num of RSCN received : 1
 | 	Num portid format RSCN rcvd : 1
 | 	Received logo : 0
+
+# Every remote port state the driver reports, in the list and in the FC
+# transport's port state (blocked while the login is not done).
+$ for s in uninit plogi_retry nsquery adisc logo logo_rcvd nsdisc delete_pending; do xelsim target 50:00:7a:3c:10:00:00:02 $s > /dev/null; echo "$(ixo-sim rport --list 1/0 | grep 10:00:00:02) $(cat $IXO_SIM_ROOT/sys/class/fc_remote_ports/rport-2:0-1/port_state)"; done; xelsim target 50:00:7a:3c:10:00:00:02 online > /dev/null
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      uninit     T  2048 Blocked
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      retry      T  2048 Blocked
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      nsquery    T  2048 Blocked
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      adisc      T  2048 Blocked
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      logo       T  2048 Blocked
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      logorecv   T  2048 Blocked
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      nsdisc     T  2048 Blocked
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      unknown    T  2048 Blocked
 $ xelsim target 50:00:7a:3c:10:00:00:09 offline
 ! xelsim: no target 50:00:7a:3c:10:00:00:09 in the topology
 [1]
