@@ -286,10 +286,11 @@ $ ixo-sim lport --query 1/0 -l 21:00:00:7a:3c:05:10:77 | head -2
 | Port FC Addr:	--
 | Port Type:	Virtual Port (State: offline)
 
-# A private loop: AL_PA addresses, no fabric name, no name server, no
-# switch to ping through or beacon with, no NPIV.
+# A private loop: AL_PA addresses (the targets from 0x01 up, the host ports
+# from 0xef down), no fabric name, no name server, no switch to ping
+# through or beacon with, no NPIV.
 $ xelsim create $TESTDIR/../topologies/loop.json
-| Created the emulated host from file loop.json: 1 PCI functions
+| Created the emulated host from file loop.json: 2 PCI functions
 $ ixo-sim lport --query 1/0
 | Port FC Addr:	0000ef
 | Port Type:	Base Port (State: Linkup)
@@ -299,6 +300,8 @@ $ ixo-sim lport --query 1/0
 | Role:		IM
 | Fabric Name:	--
 | Switch IP Addr:	--
+$ ixo-sim lport --query 1/1 | head -1
+| Port FC Addr:	0000e8
 $ ixo-sim rport --list 1/0
 | Num RPORTs = 2
 |
