@@ -196,8 +196,10 @@ bool read_luns(reader &r, const json &obj, const std::string &place, const sim_t
     if (luns->size() + count > max_target_luns)
         return r.fail(place + ".count", "more than " + std::to_string(max_target_luns) + " LUNs on the target");
     for (uint32_t i = 0; i < count; i++, lun.lun++) {
-        lun.serial = serial.empty() ? sim_topology_detail::own_serial(t, lun.lun) : count == 1 ? serial
-                                                                                               : serial + std::to_string(i);
+        if (serial.empty())
+            lun.serial = sim_topology_detail::own_serial(t, lun.lun);
+        else
+            lun.serial = count == 1 ? serial : serial + std::to_string(i);
         if (lun.serial.size() > 16)
             return r.fail(place + ".serial", "longer than 16 characters with the LUN's number");
         luns->push_back(lun);
