@@ -23,7 +23,7 @@ const std::pair<const char *, uint32_t> rport_state_names[] = {
     {"offline", XEL_RPORT_OFFLINE},       {"plogi", XEL_RPORT_PLOGI},       {"online", XEL_RPORT_ONLINE},
     {"plogi_retry", XEL_RPORT_PLOGI_RETRY}, {"nsquery", XEL_RPORT_NSQUERY}, {"adisc", XEL_RPORT_ADISC},
     {"logo", XEL_RPORT_LOGO},             {"logo_rcvd", XEL_RPORT_LOGORCV}, {"nsdisc", XEL_RPORT_NSDISC},
-    {"delete_pending", XEL_RPORT_DELETE_PENDING}};
+    {"delete_pending", XEL_RPORT_DELETE_PENDING}, {"uninit", XEL_RPORT_UNINIT}};
 
 // What one target and the whole topology may hold, so that a file's
 // "count" cannot make a host past what a test needs.
@@ -195,12 +195,11 @@ bool read_luns(reader &r, const json &obj, const std::string &place, const sim_t
         return r.fail(place + ".count", "the LUN numbers run past what the addressing can carry");
     if (luns->size() + count > max_target_luns)
         return r.fail(place + ".count", "more than " + std::to_string(max_target_luns) + " LUNs on the target");
-    uint8_t wb[8];
-    std::memcpy(wb, &t.pwwn, sizeof wb);
     for (uint32_t i = 0; i < count; i++, lun.lun++) {
-        char own[24];
-        std::snprintf(own, sizeof own, "XS%02X%02X%04X", wb[6], wb[7], lun.lun);
-        lun.serial = serial.empty() ? own : count == 1 ? serial : serial + std::to_string(i);
+        if (serial.empty())
+            lun.serial = sim_topology_detail::own_serial(t, lun.lun);
+        else
+            lun.serial = count == 1 ? serial : serial + std::to_string(i);
         if (lun.serial.size() > 16)
             return r.fail(place + ".serial", "longer than 16 characters with the LUN's number");
         luns->push_back(lun);
@@ -392,7 +391,46 @@ void write_function_cabling(const sim_function &fn, json *obj)
     }
 }
 
+std::string own_serial(const sim_target_shape &t, uint32_t lun)
+{
+    uint8_t wb[8];
+    std::memcpy(wb, &t.pwwn, sizeof wb);
+    char own[24];
+    std::snprintf(own, sizeof own, "XS%02X%02X%04X", wb[6], wb[7], lun);
+    return own;
+}
+
 namespace {
+
+bool same_but_number(const sim_lun_shape &a, const sim_lun_shape &b)
+{
+    return a.type == b.type && a.qualifier == b.qualifier && a.blocks == b.blocks && a.vendor == b.vendor &&
+           a.product == b.product && a.revision == b.revision && a.addressing == b.addressing &&
+           a.inject.kind == b.inject.kind && a.inject.key == b.inject.key && a.inject.asc == b.inject.asc &&
+           a.inject.ascq == b.inject.ascq;
+}
+
+// How many LUNs from luns[from] one entry with "count" gives back as they
+// are, and the serial it names ("" for the target's own), so that a
+// topology of a thousand LUNs stays a few lines in the host state. A run
+// keeps either the target's own serials or a name with 0, 1, 2 ... after it.
+size_t lun_run(const sim_target_shape &t, size_t from, std::string *named)
+{
+    const auto &luns = t.luns;
+    const sim_lun_shape &first = luns[from];
+    bool own = first.serial == own_serial(t, first.lun);
+    std::string base = !own && first.serial.size() > 1 && first.serial.back() == '0'
+                           ? first.serial.substr(0, first.serial.size() - 1)
+                           : std::string();
+    size_t n = 1;
+    if (own || !base.empty())
+        while (from + n < luns.size() && luns[from + n].lun == first.lun + n &&
+               same_but_number(first, luns[from + n]) &&
+               luns[from + n].serial == (own ? own_serial(t, first.lun + n) : base + std::to_string(n)))
+            n++;
+    *named = own ? std::string() : n > 1 ? base : first.serial;
+    return n;
+}
 
 json lun_to_json(const sim_lun_shape &lun)
 {
@@ -422,8 +460,18 @@ json target_to_json(const sim_target_shape &t)
     if (t.report_luns.kind != sim_scsi_inject::none)
         obj["report_luns"] = inject_text(t.report_luns);
     obj["luns"] = json::array();
-    for (const auto &lun : t.luns)
-        obj["luns"].push_back(lun_to_json(lun));
+    for (size_t i = 0; i < t.luns.size();) {
+        std::string named;
+        size_t n = lun_run(t, i, &named);
+        json lun = lun_to_json(t.luns[i]);
+        lun.erase("serial");
+        if (n > 1)
+            lun["count"] = n;
+        if (!named.empty())
+            lun["serial"] = named;
+        obj["luns"].push_back(lun);
+        i += n;
+    }
     return obj;
 }
 

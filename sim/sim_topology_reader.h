@@ -125,5 +125,7 @@ bool read_function_cabling(reader &r, const json &obj, const std::string &place,
 bool read_fabric_objects(reader &r, const json &doc, sim_topology *topology);
 void write_function_cabling(const sim_function &fn, json *obj);
 void write_fabric_objects(const sim_topology &topology, json *doc);
+// The serial number a target's LUN has when its entry names none.
+std::string own_serial(const sim_target_shape &t, uint32_t lun);
 
 } // namespace sim_topology_detail

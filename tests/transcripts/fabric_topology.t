@@ -232,6 +232,18 @@ $ ixo-sim lport --stats 1/1 | grep -i -e rscn -e "logo"
 | 	Num of RSCN received : 1
 | 	Num portid format RSCN rcvd : 1
 | 	Received logo : 0
+
+# Every remote port state the driver reports, in the list and in the FC
+# transport's port state (blocked while the login is not done).
+$ for s in uninit plogi_retry nsquery adisc logo logo_rcvd nsdisc delete_pending; do xelsim target 50:00:7a:3c:10:00:00:02 $s > /dev/null; echo "$(ixo-sim rport --list 1/0 | grep 10:00:00:02) $(cat $IXO_SIM_ROOT/sys/class/fc_remote_ports/rport-2:0-1/port_state)"; done; xelsim target 50:00:7a:3c:10:00:00:02 online > /dev/null
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      uninit     T  2048 Blocked
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      retry      T  2048 Blocked
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      nsquery    T  2048 Blocked
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      adisc      T  2048 Blocked
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      logo       T  2048 Blocked
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      logorecv   T  2048 Blocked
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      nsdisc     T  2048 Blocked
+| 020b00   50:00:7a:3c:10:00:00:02     U/0     8G      unknown    T  2048 Blocked
 $ xelsim target 50:00:7a:3c:10:00:00:09 offline
 ! xelsim: no target 50:00:7a:3c:10:00:00:09 in the topology
 [1]
@@ -274,10 +286,11 @@ $ ixo-sim lport --query 1/0 -l 21:00:00:7a:3c:05:10:77 | head -2
 | Port FC Addr:	--
 | Port Type:	Virtual Port (State: offline)
 
-# A private loop: AL_PA addresses, no fabric name, no name server, no
-# switch to ping through or beacon with, no NPIV.
+# A private loop: AL_PA addresses (the targets from 0x01 up, the host ports
+# from 0xef down), no fabric name, no name server, no switch to ping
+# through or beacon with, no NPIV.
 $ xelsim create $TESTDIR/../topologies/loop.json
-| Created the emulated host from file loop.json: 1 PCI functions
+| Created the emulated host from file loop.json: 2 PCI functions
 $ ixo-sim lport --query 1/0
 | Port FC Addr:	0000ef
 | Port Type:	Base Port (State: Linkup)
@@ -287,6 +300,8 @@ $ ixo-sim lport --query 1/0
 | Role:		IM
 | Fabric Name:	--
 | Switch IP Addr:	--
+$ ixo-sim lport --query 1/1 | head -1
+| Port FC Addr:	0000e8
 $ ixo-sim rport --list 1/0
 | Num RPORTs = 2
 |
@@ -303,6 +318,11 @@ $ ixo-sim port --query 1/0 | grep -A2 Topology
 $ ixo-sim fcdiag --fcping 1/0 50:00:7a:3c:20:00:00:01
 ! ERROR: No switched fabric present 
 [39]
+$ ixo-sim port --query 1/0 | grep "SNIA port type"
+| SNIA port type:             NL
+$ ixo-sim fcdiag --fctraceroute 1/0 50:00:7a:3c:20:00:00:02
+! ERROR: No switched fabric present 
+[39]
 $ ixo-sim fcdiag --fcecho 1/0 50:00:7a:3c:20:00:00:01
 | FC ECHO completed successfully
 $ ixo-sim fcdiag --linkbeacon 1/0 on
@@ -312,7 +332,8 @@ $ ixo-sim vport --create 1/0 21:00:00:7a:3c:05:10:77
 ! ERROR: Operation failed 
 [1]
 
-# Point to point: no fabric, and no name server to ask a symbolic name of.
+# Point to point: no fabric (no ping, trace route, link beacon or NPIV), and
+# no name server to ask a symbolic name of.
 $ xelsim create $TESTDIR/../topologies/p2p.json
 | Created the emulated host from file p2p.json: 1 PCI functions
 $ ixo-sim lport --query 1/0
@@ -332,6 +353,23 @@ $ ixo-sim rport --list 1/0
 | ---------------------------------------------------------------------------
 | 000002   50:00:7a:3c:30:00:00:01     U/0     16G     online     T  2048
 | ---------------------------------------------------------------------------
+$ ixo-sim port --query 1/0 | grep -A3 Topology
+| Topology:                   
+|         current:            P2P
+|         configured:         P2P
+| SNIA port type:             P2P
+$ ixo-sim fcdiag --fcping 1/0 50:00:7a:3c:30:00:00:01
+! ERROR: No switched fabric present 
+[39]
+$ ixo-sim fcdiag --fctraceroute 1/0 50:00:7a:3c:30:00:00:01
+! ERROR: No switched fabric present 
+[39]
+$ ixo-sim fcdiag --linkbeacon 1/0 on
+! ERROR: No switched fabric present 
+[39]
+$ ixo-sim vport --create 1/0 21:00:00:7a:3c:05:10:77
+! ERROR: Operation failed 
+[1]
 $ ixo-sim rport --query 1/0 50:00:7a:3c:30:00:00:01
 | RPORT FC Address:		000002
 | RPORT port wwn:			50:00:7a:3c:30:00:00:01

@@ -137,8 +137,8 @@ $ xelsim
 !                                or root without its capabilities; the caller when none is given
 !   target PWWN STATE            a target of the topology takes a remote port state: offline (it
 !                                leaves the fabric), online, plogi, plogi_retry, nsquery, adisc,
-!                                logo, logo_rcvd, nsdisc or delete_pending; every port that sees
-!                                it is sent an RSCN and counts it
+!                                logo, logo_rcvd, nsdisc, delete_pending or uninit; every port
+!                                that sees it is sent an RSCN and counts it
 !   vport PWWN STATE [--roles N] a virtual port is held in a driver state: uninit, offline,
 !                                fdisc_send, fdisc, fdisc_retry, fdisc_rsp_wait, deleting, cleanup,
 !                                logo_send, logo or error (online: it follows its base port again);

@@ -35,6 +35,37 @@ TEST(SimFabricTopology, TestTopologiesWriteBackAsRead)
     EXPECT_EQ(read_file("large.json").targets.size(), 64u);
 }
 
+// The host state keeps a run of alike LUNs as the one entry with "count"
+// it came from, so that a large topology stays small; every LUN comes back
+// as it was, its serial number included.
+TEST(SimFabricTopology, LunRunsStayCompactInTheState)
+{
+    sim_topology topo;
+    std::string error;
+    ASSERT_TRUE(sim_parse_topology(R"({"fabrics": [{"name": "F", "switches": [{"domain": 1}]}],
+        "targets": [{"fabric": "F", "luns": [{"lun": 0, "count": 200}, {"lun": 200, "count": 4, "serial": "ARR"},
+            {"lun": 204, "serial": "ONE0"}, {"lun": 205, "serial": "ONE1"}, {"lun": 206, "product": "OTHER"},
+            {"lun": 208}, {"lun": 209, "count": 2, "inject": "busy"}, {"lun": 211, "serial": "XS0000"}]}]})",
+                                   &topo, &error))
+        << error;
+    ASSERT_EQ(topo.targets[0].luns.size(), 211u);
+    auto luns = sim_topology_to_json(topo)["targets"][0]["luns"];
+    std::vector<std::string> entries;
+    for (const auto &lun : luns)
+        entries.push_back(std::to_string(lun["lun"].get<int>()) + ":" + std::to_string(lun.value("count", 1)) + ":" +
+                          lun.value("serial", ""));
+    EXPECT_EQ(entries, (std::vector<std::string>{"0:200:", "200:4:ARR", "204:2:ONE", "206:1:", "208:1:", "209:2:",
+                                                 "211:1:XS0000"}));
+    sim_topology again;
+    ASSERT_TRUE(sim_topology_from_json(sim_topology_to_json(topo), &again, &error)) << error;
+    ASSERT_EQ(again.targets[0].luns.size(), topo.targets[0].luns.size());
+    for (size_t i = 0; i < topo.targets[0].luns.size(); i++) {
+        const auto &a = topo.targets[0].luns[i], &b = again.targets[0].luns[i];
+        EXPECT_EQ(std::tie(a.lun, a.serial, a.product, a.inject.kind), std::tie(b.lun, b.serial, b.product, b.inject.kind))
+            << i;
+    }
+}
+
 TEST(SimFabricTopology, RefusesCablingThatCannotBe)
 {
     const std::string fabric = R"("fabrics": [{"name": "F", "switches": [{"domain": 1}]}, {"name": "P", "type": "p2p"}])";
