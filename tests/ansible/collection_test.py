@@ -162,6 +162,8 @@ class CollectionTest(unittest.TestCase):
         self.assertTrue(set(host.requests()) & self.setting)
         fc = host.doc("port", "--query", "1/0")["port"]
         self.assertEqual((fc["port_name"], fc["fc"]["configured_speed"]), ("data0", "8G"))
+        self.assertEqual(host.doc("vhba", "--query", "1/0")["vhba"]["path_tov_seconds"], 20)
+        self.assertIn(b"xel0-pathtov = 20;", host.config())
         vport = host.doc("vport", "--query", "1/0", "10:00:00:7a:3c:05:a0:01")["vport"]
         self.assertEqual(vport["symbolic_name"], "vp-backup")
         boot = host.doc("bios", "--query", "1/1")["boot"]
@@ -174,6 +176,15 @@ class CollectionTest(unittest.TestCase):
         self.assertEqual((stats["failures"], stats["changed"]), (0, 0), r.stdout[-3000:])
         self.assert_no_setting_request(host.requests())
         self.assertEqual(host.config(), config)
+        # The facts of this run see what the run before made.
+        ports = dict((p["port_id"], p) for p in tasks[0]["ansible_facts"]["ixo"]["ports"])
+        self.assertEqual([(v["pwwn"], v["roles"]) for v in ports["1/0"]["virtual_ports"]],
+                         [("10:00:00:7a:3c:05:a0:01", "IM")])
+        self.assertEqual([p["port_type"] for p in ports["1/0"]["logical_ports"]], ["base", "virtual"])
+        self.assertEqual((ports["1/0"]["settings"]["path_tov"], ports["1/1"]["settings"]["path_tov"]), (20, 30))
+        self.assertEqual((ports["1/0"]["qos"]["state"], ports["1/0"]["rate_limit"]["enabled"]), ("Disabled", False))
+        # A converged port: its FCoE function has no FC QoS.
+        self.assertEqual((ports["2/0"]["qos"], ports["2/0"]["vhba"]["port_type"]), (None, "FCoE"))
 
     def test_auth_firmware_and_port_features_are_idempotent(self):
         host = Host(self.ansible.dir)

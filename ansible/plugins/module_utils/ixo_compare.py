@@ -29,9 +29,10 @@ def alpa_setting(hard_alpa):
     return hard_alpa["alpa"] if hard_alpa["configured"] else "none"
 
 
-def port_settings(port, trunk=None, hard_alpa=None):
+def port_settings(port, trunk=None, hard_alpa=None, path_tov=None):
     """The settings of a port --query document's port that ixo_port can
-    change (with the trunk state and the hard AL_PA read apart); None for a
+    change (with the trunk state, the hard AL_PA and the path time-out read
+    apart); None for a
     setting the port does not show (FC settings of an Ethernet port, QoS
     while the port is disabled)."""
     fc = port.get("fc") or port.get("fcoe") or {}
@@ -49,6 +50,7 @@ def port_settings(port, trunk=None, hard_alpa=None):
         "ratelimit_default_speed": speed_token(fc.get("trl_default_speed_gbps")) if fc.get("trl_default_speed") else None,
         "trunk": trunk,
         "hard_alpa": hard_alpa,
+        "path_tov": path_tov,
     }
 
 
@@ -71,6 +73,8 @@ def _port_words(key, value, target, adapter):
         return _switch("trunk", value, str(adapter))
     if key == "hard_alpa":
         return ["port", "--alpaclr", target] if value == "none" else ["port", "--alpaset", target, value]
+    if key == "path_tov":
+        return ["fcpim", "--pathtov", target, str(value)]
     return _switch("port", value, target)
 
 
@@ -79,7 +83,7 @@ def _port_order(key, value):
     # nothing half applied; a feature is turned off before its rival is
     # turned on (QoS and rate limiting exclude each other); the port is
     # enabled or disabled last, when every setting is in place.
-    order = ["speed", "topology", "max_frame_size", "hard_alpa", "trunk", "qos off", "ratelimit off", "qos on",
+    order = ["speed", "topology", "max_frame_size", "hard_alpa", "path_tov", "trunk", "qos off", "ratelimit off", "qos on",
              "ratelimit on", "ratelimit_default_speed", "name", "enabled"]
     if key in ("qos", "ratelimit"):
         key += " on" if value else " off"
