@@ -197,6 +197,19 @@ class CollectionTest(unittest.TestCase):
         self.assertEqual([t["changed"] for t in first], [True] * len(first))
         self.assertEqual([t["changed"] for t in second], [False] * len(first))
         self.assertNotIn("Secret12345", r.stdout)
+        checked = dict((t["name"][len("check "):], t) for t in tasks if t["name"].startswith("check "))
+        self.assertEqual(dict((name, t["commands"]) for name, t in checked.items()), {
+            "authentication": [["auth", "--algo", "1/1", "md5"]],
+            "boot code": [["boot", "--update", "1", package]],
+            "QoS, trunk, hard AL_PA and path time-out": [
+                ["port", "--alpaclr", "1/1"], ["fcpim", "--pathtov", "1/1", "5"], ["trunk", "--disable", "1"],
+                ["qos", "--disable", "1/1"]]})
+        self.assertEqual([(t["changed"], t["diff"]["before"] != t["diff"]["after"]) for t in checked.values()],
+                         [(True, True)] * 3)
+        self.assertEqual(checked["boot code"]["diff"]["after"], {"flashed_version": "3.1.2.8"})
+        # What the check tasks reported was not made:
+        self.assertEqual(host.doc("vhba", "--query", "1/1")["vhba"]["path_tov_seconds"], 30)
+        self.assertTrue(host.doc("port", "--query", "1/1")["port"]["fc"]["qos_enabled"])
         auth = host.doc("auth", "--show", "1/1")["authentication"]
         self.assertEqual((auth["enabled"], auth["algorithm"], auth["secret_set"]), (True, "SHA1", True))
         self.assertEqual(host.doc("adapter", "--query", "1")["adapter"]["flash"]["option_rom_flashed_version"],
@@ -224,6 +237,7 @@ class CollectionTest(unittest.TestCase):
         expected = {
             "refused speed": host.run("port", "--speed", "1/0", "10").stderr.strip(),
             "unknown port": host.run("port", "--query", "9/9").stderr.strip(),
+            "refused path time-out": host.run("fcpim", "--pathtov", "1/0", "61").stderr.strip(),
         }
         host.xelsim("fault", "clear")
         host.xelsim("fault", "add", "--fn", "0000:05:00.0", "--cmd", bios_query, "--errno", "EIO", "--once")
@@ -233,13 +247,16 @@ class CollectionTest(unittest.TestCase):
         host.requests()
         tasks, stats, r = self.ansible.playbook(os.path.join(ARGS.source, "tests", "ansible", "failures.yml"), host)
         failed = dict((t["name"], t) for t in tasks if t.get("failed"))
+        missing = failed.pop("missing program")
+        self.assertTrue(missing["msg"].startswith("cannot run %s-missing: " % host.ixo), missing["msg"])
         self.assertEqual(sorted(failed), sorted(expected), r.stdout[-3000:])
         for name, message in expected.items():
             with self.subTest(case=name):
                 self.assertTrue(message.startswith("ERROR: "), message)
                 self.assertEqual(failed[name]["msg"], message)
                 self.assertNotEqual(failed[name]["status"], 0)
-        # The refused speed came before the name: nothing was half applied.
+        # The refused speed and path time-out came before the name: nothing
+        # was half applied.
         self.assertEqual(host.doc("port", "--query", "1/0")["port"]["port_name"], None)
         self.assertEqual(host.config(), config)
 
