@@ -269,9 +269,13 @@ def main():
     ARGS, rest = parser.parse_known_args()
     ARGS.bin = os.path.abspath(ARGS.bin)
     ARGS.source = os.path.abspath(ARGS.source)
-    if shutil.which("ansible-playbook") is None:
-        print("ansible-core is not installed")
-        sys.exit(77)
+    # A failure, not a skip: scripts/install-deps installs ansible-core, so
+    # where it is missing the collection would go untested unnoticed.
+    missing = [tool for tool in ("ansible-doc", "ansible-galaxy", "ansible-playbook") if shutil.which(tool) is None]
+    if missing:
+        print("ansible-core is not installed (no %s); scripts/install-deps installs it" % ", ".join(missing),
+              file=sys.stderr)
+        sys.exit(1)
     unittest.main(argv=[sys.argv[0], *rest])
 
 
