@@ -238,7 +238,11 @@ class CollectionTest(unittest.TestCase):
             "refused speed": host.run("port", "--speed", "1/0", "10").stderr.strip(),
             "unknown port": host.run("port", "--query", "9/9").stderr.strip(),
             "refused path time-out": host.run("fcpim", "--pathtov", "1/0", "61").stderr.strip(),
+            "refused virtual port name": host.run("vport", "--create", "1/0", "10:00:00:7a:3c:05:a0:09", "-s",
+                                                  "a,b").stderr.strip(),
         }
+        # The virtual port the refused name was asked for.
+        host.run("vport", "--create", "1/0", "10:00:00:7a:3c:05:a0:01", "-s", "old")
         host.xelsim("fault", "clear")
         host.xelsim("fault", "add", "--fn", "0000:05:00.0", "--cmd", bios_query, "--errno", "EIO", "--once")
         expected["driver fault"] = host.run("bios", "--query", "1/0").stderr.strip()
@@ -258,6 +262,10 @@ class CollectionTest(unittest.TestCase):
         # The refused speed and path time-out came before the name: nothing
         # was half applied.
         self.assertEqual(host.doc("port", "--query", "1/0")["port"]["port_name"], None)
+        # The virtual port deleted to be created with the refused name is back.
+        self.assertEqual(failed["refused virtual port name"]["commands"][-1][:2], ["vport", "--create"])
+        self.assertEqual(host.doc("vport", "--query", "1/0", "10:00:00:7a:3c:05:a0:01")["vport"]["symbolic_name"],
+                         "old")
         self.assertEqual(host.config(), config)
 
 

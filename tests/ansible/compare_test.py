@@ -124,6 +124,13 @@ class VportTest(unittest.TestCase):
                 self.assertEqual(compare.vport_plan(current, wanted, "1/0"), expected)
 
 
+    def test_restore_creates_the_old_one_as_it_was(self):
+        create = ["vport", "--create", "1/0", "10:00:00:00:00:00:00:01", "-n", "20:00:00:7a:3c:05:10:00"]
+        present = compare.vport_settings(VPORT)
+        self.assertEqual(compare.vport_restore(present, "1/0"), create + ["-s", "vp1"])
+        self.assertEqual(compare.vport_restore(dict(present, name=""), "1/0"), create)
+
+
 def boot(enabled=True, luns=(), speed_gbps=None, topology="p2p", source=0, delay=0):
     return {"enabled": enabled, "speed": "Auto", "speed_gbps": speed_gbps, "topology": topology,
             "boot_lun_source_code": source, "bootup_delay_seconds": delay,

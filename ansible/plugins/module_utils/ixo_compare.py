@@ -141,6 +141,13 @@ def vport_plan(current, wanted, target):
     return [delete, create] if differs else []
 
 
+def vport_restore(current, target):
+    """The command that creates again, as it was, a virtual port deleted to
+    be created anew, for when the new one is refused."""
+    words = ["vport", "--create", target, current["pwwn"], "-n", current["nwwn"]]
+    return words + (["-s", current["name"]] if current["name"] else [])
+
+
 BOOT_LUN_SOURCES = ("auto", "flash", "firstlun")
 
 
