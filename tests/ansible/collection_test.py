@@ -253,6 +253,8 @@ class CollectionTest(unittest.TestCase):
         failed = dict((t["name"], t) for t in tasks if t.get("failed"))
         missing = failed.pop("missing program")
         self.assertTrue(missing["msg"].startswith("cannot run %s-missing: " % host.ixo), missing["msg"])
+        # ixo would refuse the name only after the speed was set.
+        self.assertTrue(failed.pop("refused name")["msg"].startswith("name: 1bad is not a port name"))
         self.assertEqual(sorted(failed), sorted(expected), r.stdout[-3000:])
         for name, message in expected.items():
             with self.subTest(case=name):

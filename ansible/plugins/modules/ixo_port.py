@@ -142,6 +142,9 @@ from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import (
 MANAGED = ("name", "enabled", "speed", "topology", "max_frame_size", "qos", "ratelimit",
            "ratelimit_default_speed", "trunk", "hard_alpa", "path_tov")
 ALPA_RE = r"^(none|[0-9a-fA-F]{1,2})$"
+# The names ixo takes; checked before anything is sent, since the name is
+# set after the other settings.
+NAME_RE = r"^([A-Za-z][A-Za-z0-9_-]{0,14})?$"
 
 
 def argument_spec():
@@ -181,6 +184,9 @@ def main():
     p = module.params
     if p["hard_alpa"] is not None and not re.match(ALPA_RE, p["hard_alpa"]):
         module.fail_json(msg="hard_alpa: one or two hexadecimal digits, or none")
+    if p["name"] is not None and not re.match(NAME_RE, p["name"]):
+        module.fail_json(msg="name: %s is not a port name (at most 15 characters, a letter first, then letters, "
+                         "digits, - or _)" % p["name"])
     ixo = Ixo(module)
     wanted = dict((k, p[k]) for k in MANAGED)
     try:
