@@ -238,6 +238,7 @@ class CollectionTest(unittest.TestCase):
             "refused speed": host.run("port", "--speed", "1/0", "10").stderr.strip(),
             "unknown port": host.run("port", "--query", "9/9").stderr.strip(),
             "refused path time-out": host.run("fcpim", "--pathtov", "1/0", "61").stderr.strip(),
+            "QoS on a converged port": host.run("qos", "--enable", "2/0").stderr.strip(),
             "refused virtual port name": host.run("vport", "--create", "1/0", "10:00:00:7a:3c:05:a0:09", "-s",
                                                   "a,b").stderr.strip(),
         }

@@ -176,6 +176,10 @@ def current_settings(ixo, p, port, target):
         alpa = alpa_setting(ixo.query("port", "--alpaset", target)["hard_alpa"])
     if p["path_tov"] is not None:
         path_tov = ixo.query("vhba", "--query", target)["vhba"]["path_tov_seconds"]
+    if p["qos"] and not port.get("fc"):
+        # ixo refuses QoS on a converged port; its query says so before
+        # anything is sent, where qos --enable would come after the rest.
+        ixo.query("qos", "--query", target)
     return port_settings(port, trunk, alpa, path_tov)
 
 
