@@ -32,9 +32,8 @@ def alpa_setting(hard_alpa):
 def port_settings(port, trunk=None, hard_alpa=None, path_tov=None):
     """The settings of a port --query document's port that ixo_port can
     change (with the trunk state, the hard AL_PA and the path time-out read
-    apart); None for a
-    setting the port does not show (FC settings of an Ethernet port, QoS
-    while the port is disabled)."""
+    apart); None for a setting the port does not show (FC settings of an
+    Ethernet port, QoS while the port is disabled)."""
     fc = port.get("fc") or port.get("fcoe") or {}
     state = (port.get("fc") or port.get("fcoe") or port.get("eth") or {}).get("state_code")
     only_fc = port.get("fc") or {}
@@ -83,8 +82,8 @@ def _port_order(key, value):
     # nothing half applied; a feature is turned off before its rival is
     # turned on (QoS and rate limiting exclude each other); the port is
     # enabled or disabled last, when every setting is in place.
-    order = ["speed", "topology", "max_frame_size", "hard_alpa", "path_tov", "trunk", "qos off", "ratelimit off", "qos on",
-             "ratelimit on", "ratelimit_default_speed", "name", "enabled"]
+    order = ["speed", "topology", "max_frame_size", "hard_alpa", "path_tov", "trunk", "qos off", "ratelimit off",
+             "qos on", "ratelimit on", "ratelimit_default_speed", "name", "enabled"]
     if key in ("qos", "ratelimit"):
         key += " on" if value else " off"
     return order.index(key)
