@@ -162,6 +162,8 @@ class CollectionTest(unittest.TestCase):
         self.assertTrue(set(host.requests()) & self.setting)
         fc = host.doc("port", "--query", "1/0")["port"]
         self.assertEqual((fc["port_name"], fc["fc"]["configured_speed"]), ("data0", "8G"))
+        self.assertEqual(host.doc("vhba", "--query", "1/0")["vhba"]["path_tov_seconds"], 20)
+        self.assertIn(b"xel0-pathtov = 20;", host.config())
         vport = host.doc("vport", "--query", "1/0", "10:00:00:7a:3c:05:a0:01")["vport"]
         self.assertEqual(vport["symbolic_name"], "vp-backup")
         boot = host.doc("bios", "--query", "1/1")["boot"]
@@ -174,6 +176,15 @@ class CollectionTest(unittest.TestCase):
         self.assertEqual((stats["failures"], stats["changed"]), (0, 0), r.stdout[-3000:])
         self.assert_no_setting_request(host.requests())
         self.assertEqual(host.config(), config)
+        # The facts of this run see what the run before made.
+        ports = dict((p["port_id"], p) for p in tasks[0]["ansible_facts"]["ixo"]["ports"])
+        self.assertEqual([(v["pwwn"], v["roles"]) for v in ports["1/0"]["virtual_ports"]],
+                         [("10:00:00:7a:3c:05:a0:01", "IM")])
+        self.assertEqual([p["port_type"] for p in ports["1/0"]["logical_ports"]], ["base", "virtual"])
+        self.assertEqual((ports["1/0"]["settings"]["path_tov"], ports["1/1"]["settings"]["path_tov"]), (20, 30))
+        self.assertEqual((ports["1/0"]["qos"]["state"], ports["1/0"]["rate_limit"]["enabled"]), ("Disabled", False))
+        # A converged port: its FCoE function has no FC QoS.
+        self.assertEqual((ports["2/0"]["qos"], ports["2/0"]["vhba"]["port_type"]), (None, "FCoE"))
 
     def test_auth_firmware_and_port_features_are_idempotent(self):
         host = Host(self.ansible.dir)
@@ -186,6 +197,19 @@ class CollectionTest(unittest.TestCase):
         self.assertEqual([t["changed"] for t in first], [True] * len(first))
         self.assertEqual([t["changed"] for t in second], [False] * len(first))
         self.assertNotIn("Secret12345", r.stdout)
+        checked = dict((t["name"][len("check "):], t) for t in tasks if t["name"].startswith("check "))
+        self.assertEqual(dict((name, t["commands"]) for name, t in checked.items()), {
+            "authentication": [["auth", "--algo", "1/1", "md5"]],
+            "boot code": [["boot", "--update", "1", package]],
+            "QoS, trunk, hard AL_PA and path time-out": [
+                ["port", "--alpaclr", "1/1"], ["fcpim", "--pathtov", "1/1", "5"], ["trunk", "--disable", "1"],
+                ["qos", "--disable", "1/1"]]})
+        self.assertEqual([(t["changed"], t["diff"]["before"] != t["diff"]["after"]) for t in checked.values()],
+                         [(True, True)] * 3)
+        self.assertEqual(checked["boot code"]["diff"]["after"], {"flashed_version": "3.1.2.8"})
+        # What the check tasks reported was not made:
+        self.assertEqual(host.doc("vhba", "--query", "1/1")["vhba"]["path_tov_seconds"], 30)
+        self.assertTrue(host.doc("port", "--query", "1/1")["port"]["fc"]["qos_enabled"])
         auth = host.doc("auth", "--show", "1/1")["authentication"]
         self.assertEqual((auth["enabled"], auth["algorithm"], auth["secret_set"]), (True, "SHA1", True))
         self.assertEqual(host.doc("adapter", "--query", "1")["adapter"]["flash"]["option_rom_flashed_version"],
@@ -213,7 +237,13 @@ class CollectionTest(unittest.TestCase):
         expected = {
             "refused speed": host.run("port", "--speed", "1/0", "10").stderr.strip(),
             "unknown port": host.run("port", "--query", "9/9").stderr.strip(),
+            "refused path time-out": host.run("fcpim", "--pathtov", "1/0", "61").stderr.strip(),
+            "QoS on a converged port": host.run("qos", "--enable", "2/0").stderr.strip(),
+            "refused virtual port name": host.run("vport", "--create", "1/0", "10:00:00:7a:3c:05:a0:09", "-s",
+                                                  "a,b").stderr.strip(),
         }
+        # The virtual port the refused name was asked for.
+        host.run("vport", "--create", "1/0", "10:00:00:7a:3c:05:a0:01", "-s", "old")
         host.xelsim("fault", "clear")
         host.xelsim("fault", "add", "--fn", "0000:05:00.0", "--cmd", bios_query, "--errno", "EIO", "--once")
         expected["driver fault"] = host.run("bios", "--query", "1/0").stderr.strip()
@@ -222,14 +252,23 @@ class CollectionTest(unittest.TestCase):
         host.requests()
         tasks, stats, r = self.ansible.playbook(os.path.join(ARGS.source, "tests", "ansible", "failures.yml"), host)
         failed = dict((t["name"], t) for t in tasks if t.get("failed"))
+        missing = failed.pop("missing program")
+        self.assertTrue(missing["msg"].startswith("cannot run %s-missing: " % host.ixo), missing["msg"])
+        # ixo would refuse the name only after the speed was set.
+        self.assertTrue(failed.pop("refused name")["msg"].startswith("name: 1bad is not a port name"))
         self.assertEqual(sorted(failed), sorted(expected), r.stdout[-3000:])
         for name, message in expected.items():
             with self.subTest(case=name):
                 self.assertTrue(message.startswith("ERROR: "), message)
                 self.assertEqual(failed[name]["msg"], message)
                 self.assertNotEqual(failed[name]["status"], 0)
-        # The refused speed came before the name: nothing was half applied.
+        # The refused speed and path time-out came before the name: nothing
+        # was half applied.
         self.assertEqual(host.doc("port", "--query", "1/0")["port"]["port_name"], None)
+        # The virtual port deleted to be created with the refused name is back.
+        self.assertEqual(failed["refused virtual port name"]["commands"][-1][:2], ["vport", "--create"])
+        self.assertEqual(host.doc("vport", "--query", "1/0", "10:00:00:7a:3c:05:a0:01")["vport"]["symbolic_name"],
+                         "old")
         self.assertEqual(host.config(), config)
 
 
@@ -241,9 +280,13 @@ def main():
     ARGS, rest = parser.parse_known_args()
     ARGS.bin = os.path.abspath(ARGS.bin)
     ARGS.source = os.path.abspath(ARGS.source)
-    if shutil.which("ansible-playbook") is None:
-        print("ansible-core is not installed")
-        sys.exit(77)
+    # A failure, not a skip: scripts/install-deps installs ansible-core, so
+    # where it is missing the collection would go untested unnoticed.
+    missing = [tool for tool in ("ansible-doc", "ansible-galaxy", "ansible-playbook") if shutil.which(tool) is None]
+    if missing:
+        print("ansible-core is not installed (no %s); scripts/install-deps installs it" % ", ".join(missing),
+              file=sys.stderr)
+        sys.exit(1)
     unittest.main(argv=[sys.argv[0], *rest])
 
 

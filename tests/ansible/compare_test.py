@@ -34,7 +34,7 @@ def fc_port(**fc):
 
 class PortTest(unittest.TestCase):
     def plan(self, port, **wanted):
-        current = compare.port_settings(port, trunk=False)
+        current = compare.port_settings(port, trunk=False, path_tov=30)
         return compare.port_plan(current, wanted, "1/0", 1)
 
     def test_settings_read_from_the_query(self):
@@ -57,7 +57,7 @@ class PortTest(unittest.TestCase):
                 self.assertEqual(dict((k, got[k]) for k in expected), expected)
 
     def test_only_what_differs_is_changed(self):
-        self.assertEqual(self.plan(fc_port(), speed="auto", name="", enabled=True, qos=False), ([], []))
+        self.assertEqual(self.plan(fc_port(), speed="auto", name="", enabled=True, qos=False, path_tov=30), ([], []))
         changes, _ = self.plan(fc_port(), speed="8", name="data0", enabled=True, topology=None)
         self.assertEqual([c[3] for c in changes], [["port", "--speed", "1/0", "8"], ["port", "--name", "1/0", "data0"]])
         self.assertEqual([(c[1], c[2]) for c in changes], [("auto", "8"), ("", "data0")])
@@ -65,10 +65,12 @@ class PortTest(unittest.TestCase):
     def test_order_refusable_first_enable_last_and_rival_off_before_on(self):
         port = fc_port(state_code=8, qos_enabled=True, configured_speed_gbps=4)
         port["fc"]["qos_enabled"] = True
-        changes, _ = self.plan(port, enabled=True, name="x", ratelimit=True, qos=False, speed="16", trunk=True)
-        self.assertEqual([c[0] for c in changes], ["speed", "trunk", "qos", "ratelimit", "name", "enabled"])
-        self.assertEqual(changes[1][3], ["trunk", "--enable", "1"])
-        self.assertEqual(changes[3][3], ["ratelim", "--enable", "1/0"])
+        changes, _ = self.plan(port, enabled=True, name="x", ratelimit=True, qos=False, speed="16", trunk=True,
+                               path_tov=0)
+        self.assertEqual([c[0] for c in changes], ["speed", "path_tov", "trunk", "qos", "ratelimit", "name", "enabled"])
+        self.assertEqual(changes[1][3], ["fcpim", "--pathtov", "1/0", "0"])
+        self.assertEqual(changes[2][3], ["trunk", "--enable", "1"])
+        self.assertEqual(changes[4][3], ["ratelim", "--enable", "1/0"])
 
     def test_hard_alpa(self):
         configured = compare.alpa_setting({"configured": True, "alpa": "ef", "alpa_value": 0xef})
@@ -120,6 +122,13 @@ class VportTest(unittest.TestCase):
             with self.subTest(case=name):
                 wanted = dict({"pwwn": "10:00:00:00:00:00:00:01", "nwwn": None, "name": None}, **wanted)
                 self.assertEqual(compare.vport_plan(current, wanted, "1/0"), expected)
+
+
+    def test_restore_creates_the_old_one_as_it_was(self):
+        create = ["vport", "--create", "1/0", "10:00:00:00:00:00:00:01", "-n", "20:00:00:7a:3c:05:10:00"]
+        present = compare.vport_settings(VPORT)
+        self.assertEqual(compare.vport_restore(present, "1/0"), create + ["-s", "vp1"])
+        self.assertEqual(compare.vport_restore(dict(present, name=""), "1/0"), create)
 
 
 def boot(enabled=True, luns=(), speed_gbps=None, topology="p2p", source=0, delay=0):

@@ -44,8 +44,10 @@ class Ixo(object):
         the program cannot run or prints no document."""
         argv = [self.executable, "-j"] + [str(w) for w in words]
         try:
-            rc, out, err = self.module.run_command(argv, environ_update=self.environ)
-        except OSError as e:  # run_command fails the module itself unless told otherwise
+            # Told not to fail the module itself, so that the failure names
+            # the program and keeps the commands sent before.
+            rc, out, err = self.module.run_command(argv, environ_update=self.environ, handle_exceptions=False)
+        except OSError as e:
             raise IxoError("cannot run %s: %s" % (self.executable, e), None, list(words))
         try:
             doc = json.loads(out)

@@ -29,11 +29,11 @@ def alpa_setting(hard_alpa):
     return hard_alpa["alpa"] if hard_alpa["configured"] else "none"
 
 
-def port_settings(port, trunk=None, hard_alpa=None):
+def port_settings(port, trunk=None, hard_alpa=None, path_tov=None):
     """The settings of a port --query document's port that ixo_port can
-    change (with the trunk state and the hard AL_PA read apart); None for a
-    setting the port does not show (FC settings of an Ethernet port, QoS
-    while the port is disabled)."""
+    change (with the trunk state, the hard AL_PA and the path time-out read
+    apart); None for a setting the port does not show (FC settings of an
+    Ethernet port, QoS while the port is disabled)."""
     fc = port.get("fc") or port.get("fcoe") or {}
     state = (port.get("fc") or port.get("fcoe") or port.get("eth") or {}).get("state_code")
     only_fc = port.get("fc") or {}
@@ -49,6 +49,7 @@ def port_settings(port, trunk=None, hard_alpa=None):
         "ratelimit_default_speed": speed_token(fc.get("trl_default_speed_gbps")) if fc.get("trl_default_speed") else None,
         "trunk": trunk,
         "hard_alpa": hard_alpa,
+        "path_tov": path_tov,
     }
 
 
@@ -71,6 +72,8 @@ def _port_words(key, value, target, adapter):
         return _switch("trunk", value, str(adapter))
     if key == "hard_alpa":
         return ["port", "--alpaclr", target] if value == "none" else ["port", "--alpaset", target, value]
+    if key == "path_tov":
+        return ["fcpim", "--pathtov", target, str(value)]
     return _switch("port", value, target)
 
 
@@ -79,8 +82,8 @@ def _port_order(key, value):
     # nothing half applied; a feature is turned off before its rival is
     # turned on (QoS and rate limiting exclude each other); the port is
     # enabled or disabled last, when every setting is in place.
-    order = ["speed", "topology", "max_frame_size", "hard_alpa", "trunk", "qos off", "ratelimit off", "qos on",
-             "ratelimit on", "ratelimit_default_speed", "name", "enabled"]
+    order = ["speed", "topology", "max_frame_size", "hard_alpa", "path_tov", "trunk", "qos off", "ratelimit off",
+             "qos on", "ratelimit on", "ratelimit_default_speed", "name", "enabled"]
     if key in ("qos", "ratelimit"):
         key += " on" if value else " off"
     return order.index(key)
@@ -135,6 +138,13 @@ def vport_plan(current, wanted, target):
     differs = (wanted.get("nwwn") and wanted["nwwn"].lower() != current["nwwn"]) or \
         (wanted.get("name") is not None and wanted["name"] != current["name"])
     return [delete, create] if differs else []
+
+
+def vport_restore(current, target):
+    """The command that creates again, as it was, a virtual port deleted to
+    be created anew, for when the new one is refused."""
+    words = ["vport", "--create", target, current["pwwn"], "-n", current["nwwn"]]
+    return words + (["-s", current["name"]] if current["name"] else [])
 
 
 BOOT_LUN_SOURCES = ("auto", "flash", "firstlun")

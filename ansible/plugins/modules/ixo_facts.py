@@ -1,6 +1,7 @@
 #!/usr/bin/python
-# Gathers the adapters, ports, PCI functions, boot settings, trunks,
-# authentication and boot code versions that ixo -j reports, as facts.
+# Gathers the adapters, ports, PCI functions, virtual ports, boot settings,
+# trunks, authentication and boot code versions that ixo -j reports, as
+# facts.
 
 from __future__ import absolute_import, division, print_function
 
@@ -13,7 +14,8 @@ short_description: Adapter, port and boot facts from ixo
 description:
   - Runs C(ixo -j) and returns what it reports as the fact C(ixo), under
     C(ansible_facts) - adapters with their PCI functions, trunk and boot code
-    versions, ports with their settings, boot over SAN and authentication.
+    versions, ports with their settings, virtual ports, path time-out, QoS,
+    rate limiting, boot over SAN and authentication.
   - Reads only; never changes anything.
 version_added: "1.0.0"
 author: ixo developers
@@ -21,8 +23,6 @@ extends_documentation_fragment:
   - tessary.ixo.ixo
 notes:
   - Supports check mode; it changes nothing in any mode.
-  - Virtual ports are not listed here; M(tessary.ixo.ixo_vport) reads the
-    one it manages.
 """
 
 EXAMPLES = r"""
@@ -58,9 +58,17 @@ ansible_facts:
           description:
             - Each port of C(port --list -terse) with C(port_id)
               (adapter/port), its C(settings) as M(tessary.ixo.ixo_port)
-              names them, C(query) (C(port --query)), and for FC ports
+              names them, C(query) (C(port --query)); for FC ports
               C(boot) (C(bios --query)) and C(authentication)
               (C(auth --show)).
+            - A port with an FC or FCoE function has also C(logical_ports)
+              (C(lport --list) - the base port and its virtual ports),
+              C(virtual_ports) (those of them that are virtual, as
+              M(tessary.ixo.ixo_vport) manages them), C(vhba)
+              (C(vhba --query), with the path time-out), C(rate_limit)
+              (C(ratelim --query)) and C(qos) (C(qos --query); null where the
+              port has no FC QoS, as on a converged port), and the path
+              time-out among its C(settings).
           type: list
           elements: dict
 """
@@ -89,11 +97,26 @@ def port_facts(ixo, entry, trunks):
     port = ixo.query("port", "--query", port_id)["port"]
     fact = {"port_id": port_id, "adapter": entry["adapter"], "port": entry["port"], "query": port}
     trunk = trunks.get(entry["adapter"])
-    fact["settings"] = port_settings(port, None if trunk is None else trunk["state_code"] != 0)
+    if port.get("fc") or port.get("fcoe"):
+        storage_facts(ixo, port_id, fact)
+    fact["settings"] = port_settings(port, None if trunk is None else trunk["state_code"] != 0,
+                                     path_tov=(fact.get("vhba") or {}).get("path_tov_seconds"))
     if port.get("fc"):
         fact["boot"] = ixo.query("bios", "--query", port_id)["boot"]
         fact["authentication"] = ixo.query("auth", "--show", port_id)["authentication"]
     return fact
+
+
+def storage_facts(ixo, port_id, fact):
+    """The logical ports, path time-out, QoS and rate limiting of the port's
+    FC or FCoE function."""
+    lports = ixo.query("lport", "--list", port_id)["logical_ports"]
+    fact["logical_ports"] = lports
+    fact["virtual_ports"] = [lport for lport in lports if lport["port_type"] == "virtual"]
+    fact["vhba"] = ixo.query("vhba", "--query", port_id)["vhba"]
+    fact["rate_limit"] = ixo.query("ratelim", "--query", port_id)["rate_limit"]
+    # A converged port refuses qos --query: its QoS is not FC's.
+    fact["qos"] = ixo.document("qos", "--query", port_id).get("qos")
 
 
 def main():

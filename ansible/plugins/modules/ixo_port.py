@@ -11,16 +11,16 @@ module: ixo_port
 short_description: Settings of an adapter port
 description:
   - Reads the port with C(ixo -j port --query) (and the adapter's trunk with
-    C(trunk --query), the hard AL_PA with C(port --alpaset)), compares each setting given with the port's, and runs
-    the C(ixo) setting command of each one that differs. Settings not given
-    are left as they are.
+    C(trunk --query), the hard AL_PA with C(port --alpaset), the path
+    time-out with C(vhba --query)), compares each setting given with the
+    port's, and runs the C(ixo) setting command of each one that differs.
+    Settings not given are left as they are.
   - The settings are persisted as the commands persist them (the adapter and
     the configuration file). Speed, topology and frame size take effect
     after the port is disabled and enabled again.
   - The settings the adapter may refuse (speed, topology, frame size, hard
-    AL_PA) are
-    sent first, so that a refused value fails the task before anything else
-    is changed.
+    AL_PA, path time-out) are sent first, so that a refused value fails the
+    task before anything else is changed.
 version_added: "1.0.0"
 author: ixo developers
 extends_documentation_fragment:
@@ -79,12 +79,17 @@ options:
       - The hard AL_PA of an FC port in hexadecimal (C(ef)), or C(none) for
         no hard AL_PA.
     type: str
+  path_tov:
+    description:
+      - The path time-out of the port's FC (or FCoE) function in seconds,
+        0 to 60 (C(fcpim --pathtov)); ixo keeps it in the configuration
+        file.
+    type: int
 notes:
   - Supports check mode (nothing is sent but the queries) and diff mode
     (the managed settings before and after).
   - A port that is disabled shows no QoS or rate limiting state; those
     settings are then left alone with a warning.
-  - The path time-out is not managed.
 """
 
 EXAMPLES = r"""
@@ -135,8 +140,11 @@ from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import (
     SPEEDS, alpa_setting, port_plan, port_settings)
 
 MANAGED = ("name", "enabled", "speed", "topology", "max_frame_size", "qos", "ratelimit",
-           "ratelimit_default_speed", "trunk", "hard_alpa")
+           "ratelimit_default_speed", "trunk", "hard_alpa", "path_tov")
 ALPA_RE = r"^(none|[0-9a-fA-F]{1,2})$"
+# The names ixo takes; checked before anything is sent, since the name is
+# set after the other settings.
+NAME_RE = r"^([A-Za-z][A-Za-z0-9_-]{0,14})?$"
 
 
 def argument_spec():
@@ -153,8 +161,26 @@ def argument_spec():
         ratelimit_default_speed=dict(type="str", choices=[s for s in SPEEDS if s != "auto"]),
         trunk=dict(type="bool"),
         hard_alpa=dict(type="str"),
+        path_tov=dict(type="int"),
     )
     return options
+
+
+def current_settings(ixo, p, port, target):
+    """The port's settings; those that take a query of their own are read
+    only when the task manages them."""
+    trunk = alpa = path_tov = None
+    if p["trunk"] is not None:
+        trunk = ixo.query("trunk", "--query", port["adapter"])["trunk"]["state_code"] != 0
+    if p["hard_alpa"] is not None:
+        alpa = alpa_setting(ixo.query("port", "--alpaset", target)["hard_alpa"])
+    if p["path_tov"] is not None:
+        path_tov = ixo.query("vhba", "--query", target)["vhba"]["path_tov_seconds"]
+    if p["qos"] and not port.get("fc"):
+        # ixo refuses QoS on a converged port; its query says so before
+        # anything is sent, where qos --enable would come after the rest.
+        ixo.query("qos", "--query", target)
+    return port_settings(port, trunk, alpa, path_tov)
 
 
 def main():
@@ -162,18 +188,15 @@ def main():
     p = module.params
     if p["hard_alpa"] is not None and not re.match(ALPA_RE, p["hard_alpa"]):
         module.fail_json(msg="hard_alpa: one or two hexadecimal digits, or none")
+    if p["name"] is not None and not re.match(NAME_RE, p["name"]):
+        module.fail_json(msg="name: %s is not a port name (at most 15 characters, a letter first, then letters, "
+                         "digits, - or _)" % p["name"])
     ixo = Ixo(module)
     wanted = dict((k, p[k]) for k in MANAGED)
     try:
         port = ixo.query("port", "--query", p["port"])["port"]
         target = "%d/%d" % (port["adapter"], port["port"])
-        trunk = None
-        if p["trunk"] is not None:
-            trunk = ixo.query("trunk", "--query", port["adapter"])["trunk"]["state_code"] != 0
-        alpa = None
-        if p["hard_alpa"] is not None:
-            alpa = alpa_setting(ixo.query("port", "--alpaset", target)["hard_alpa"])
-        current = port_settings(port, trunk, alpa)
+        current = current_settings(ixo, p, port, target)
         changes, unknown = port_plan(current, wanted, target, port["adapter"])
         for key, before, after, words in changes:
             ixo.change(*words)

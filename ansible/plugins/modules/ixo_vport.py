@@ -15,7 +15,9 @@ description:
     created virtual port in its configuration file, so that it is created
     again at the next start.
   - A virtual port's node WWN and name cannot change in place; when they
-    differ from those wanted it is deleted and created anew.
+    differ from those wanted it is deleted and created anew. When ixo
+    refuses the new one, the old one is created again as it was and the
+    task fails with ixo's message.
 version_added: "1.0.0"
 author: ixo developers
 extends_documentation_fragment:
@@ -95,7 +97,8 @@ import re
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo import (
     IXO_COMMON_ARGS, IXO_STATUS_VPORT_NOT_FOUND, Ixo, IxoError, ixo_fail, ixo_result)
-from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import vport_plan, vport_settings
+from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import (
+    vport_plan, vport_restore, vport_settings)
 
 WWN_RE = r"^[0-9a-fA-F]{2}(:[0-9a-fA-F]{2}){7}$"
 
@@ -103,6 +106,22 @@ WWN_RE = r"^[0-9a-fA-F]{2}(:[0-9a-fA-F]{2}){7}$"
 def read_vport(ixo, port, pwwn):
     doc = ixo.query("vport", "--query", port, pwwn, allow=(IXO_STATUS_VPORT_NOT_FOUND,))
     return doc.get("vport")
+
+
+def apply(ixo, plan, current, port):
+    """Runs the plan; a refused creation after the deletion puts the old
+    virtual port back, so that nothing is half applied."""
+    for step, words in enumerate(plan):
+        try:
+            ixo.change(*words)
+        except IxoError as e:
+            if step == 0 or current["state"] != "present":
+                raise
+            try:
+                ixo.change(*vport_restore(current, port))
+            except IxoError as again:
+                e.message += "; the virtual port was deleted and could not be created again: " + again.message
+            raise e
 
 
 def main():
@@ -125,8 +144,7 @@ def main():
     try:
         vport = read_vport(ixo, p["port"], p["pwwn"])
         current = vport_settings(vport)
-        for words in vport_plan(current, wanted, p["port"]):
-            ixo.change(*words)
+        apply(ixo, vport_plan(current, wanted, p["port"]), current, p["port"])
         if ixo.commands and not module.check_mode:
             vport = read_vport(ixo, p["port"], p["pwwn"]) if p["state"] == "present" else None
     except IxoError as e:
