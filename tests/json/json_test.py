@@ -14,6 +14,7 @@ import sys
 import tempfile
 import unittest
 
+import json_rows
 from jsonschema import Draft202012Validator
 
 ARGS = None
@@ -38,6 +39,7 @@ TYPED = {
     ("fcpim", "--lunlist"): "fcpim-lunlist",
     ("diag", "--tempshow"): "diag-tempshow",
     ("diag", "--sfpshow"): "diag-sfpshow",
+    **{row: "-".join(w.strip("-") for w in row) for row in json_rows.RENDER},
 }
 
 # A host whose adapter is a NIC only.
@@ -159,6 +161,9 @@ class JsonTest(unittest.TestCase):
                 if (cls, cmd) not in TYPED:
                     continue
                 with self.subTest(host=str(topology)[:20], row=(cls, cmd, *target)):
+                    # A first query may set a record up (ethboot writes a
+                    # fresh configuration): compare the runs after it.
+                    host.run(cls, cmd, *target)
                     text = host.requests(cls, cmd, *target)
                     self.assertEqual(host.requests("-j", cls, cmd, *target), text)
 
@@ -325,6 +330,24 @@ class JsonTest(unittest.TestCase):
                         self.assertIn(line, shown)
                     self.assertIn("Transceiver:    %s\t" % doc["sfp"]["transceiver_code"], text.stdout)
                     self.assertEqual("UNSUPPORTED SFP" in text.stdout, not doc["sfp"]["supported"])
+
+    def test_rows_render_back_to_their_text(self):
+        """The rows of json_rows.RENDER: the text written from the document
+        is the text the command printed, on each host and target."""
+        hosts = {}
+        for (cls, cmd), (render, topologies, targets) in json_rows.RENDER.items():
+            for topology in topologies:
+                if topology not in hosts:
+                    hosts[topology] = Host(NIC_HOST if topology == "nic" else topology)
+                host = hosts[topology]
+                offered = [t for t in host.complete(cls, cmd) if re.fullmatch(r"\d+/\d+", t)]
+                for target in offered if targets == "*" else targets:
+                    with self.subTest(row=(cls, cmd, target), host=topology):
+                        text = host.run(cls, cmd, target)
+                        doc = self.document(host.run("-j", cls, cmd, target))
+                        self.assertEqual(doc["exit_status"], text.returncode)
+                        if text.returncode == 0:
+                            self.assertEqual(render(doc), text.stdout)
 
     def test_port_list_values_read_with_jq(self):
         host = Host("default")

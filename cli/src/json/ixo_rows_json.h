@@ -1,0 +1,11 @@
+// The JSON writers of the adapter, Ethernet and maintenance rows: each puts
+// the record its command gathered under a key of the document's data.
+#pragma once
+
+#include "xel_ioctl.h"
+#include "xel_port_records.h"
+
+// flash --query: the partition table under "flash".
+void ixo_flash_query_json(const xel_flash_attr_t &attr);
+// ethboot --query: the network boot configuration under "ethboot".
+void ixo_ethboot_query_json(const xel_ethboot_cfg_t &cfg);
