@@ -338,16 +338,18 @@ class JsonTest(unittest.TestCase):
         for (cls, cmd), (render, topologies, targets) in json_rows.RENDER.items():
             for topology in topologies:
                 if topology not in hosts:
-                    hosts[topology] = Host(NIC_HOST if topology == "nic" else topology)
+                    hosts[topology] = Host({"nic": NIC_HOST, "peer": json_rows.PEER_HOST}.get(topology, topology))
                 host = hosts[topology]
                 offered = [t for t in host.complete(cls, cmd) if re.fullmatch(r"\d+/\d+", t)]
                 for target in offered if targets == "*" else targets:
                     with self.subTest(row=(cls, cmd, target), host=topology):
                         text = host.run(cls, cmd, target)
                         doc = self.document(host.run("-j", cls, cmd, target))
+                        self.assert_valid(doc, TYPED[(cls, cmd)])
                         self.assertEqual(doc["exit_status"], text.returncode)
                         if text.returncode == 0:
                             self.assertEqual(render(doc), text.stdout)
+                            print(cls, cmd, target, topology, len(text.stdout))
 
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
