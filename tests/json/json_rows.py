@@ -2,6 +2,8 @@
 their documents alone: a row's document holds what its text shows when the
 text it renders is the text the command printed."""
 
+import re
+
 
 def flash_query(doc):
     flash = doc["flash"]
@@ -35,6 +37,86 @@ def ipfc_query(doc):
     ipfc = doc["ipfc"]
     return "IPFC State:\t\t%s\nIPFC MTU  :\t\t%d\nEth  dev  :\t\t%s\n" % (
         ipfc["state"], ipfc["mtu"], ipfc["eth_device"] or "")
+
+
+def on_off(flag):
+    return "Enabled" if flag else "Disabled"
+
+
+def vnic_txf(i, txf):
+    text = "Tx function %d\n\tHost id\t\t\t: %d\n\tHW id\t\t\t: %d\n\tQueue set id\t\t: %d\n\tQueues\t\t\t: %d\n" % (
+        i, txf["host_id"], txf["hw_id"], txf["queue_set_id"], txf["queue_count"])
+    for q, txq in enumerate(txf["queues"]):
+        text += "\tTx queue %d\n\t\tQueue id\t: %d\n\t\tHW id\t\t: %d\n\t\tMSI-X vector\t: %d\n" % (
+            q, txq["queue_id"], txq["hw_id"], txq["msix_vector"])
+        text += "\t\tPriority\t: %d\n\t\tDepth\t\t: %d\n" % (txq["priority"], txq["depth"])
+    return text
+
+
+def vnic_rxf(i, rxf):
+    text = "Rx function %d\n\tHost id\t\t\t: %d\n\tHW id\t\t\t: %d\n" % (i, rxf["host_id"], rxf["hw_id"])
+    text += "\tUnicast addresses\t: %d\n" % len(rxf["unicast_addresses"])
+    text += "".join("\t\t%s\n" % mac for mac in rxf["unicast_addresses"])
+    text += "\tUnicast VLAN addresses\t: %d\n" % len(rxf["unicast_vlan_addresses"])
+    text += "".join("\t\t%s vlan %d\n" % (v["mac"], v["vlan_id"]) for v in rxf["unicast_vlan_addresses"])
+    text += "\tMulticast addresses\t: %d\n" % len(rxf["multicast_addresses"])
+    text += "".join("\t\t%s\n" % mac for mac in rxf["multicast_addresses"])
+    text += "\tPromiscuous mode\t: %s\n\tDefault mode\t\t: %s\n\tVLAN filter\t\t: %s\n\tRSS\t\t\t: %s\n" % (
+        on_off(rxf["promiscuous"]), on_off(rxf["default"]), on_off(rxf["vlan_filter"]), on_off(rxf["rss"]))
+    text += "\tRx paths\t\t: %d\n" % len(rxf["rx_paths"])
+    for p, rxp in enumerate(rxf["rx_paths"]):
+        text += "\tRx path %d\n\t\tCQ id\t\t: %d\n\t\tHW CQ id\t: %d\n" % (p, rxp["cq_id"], rxp["hw_cq_id"])
+        for q, rxq in enumerate(rxp["queues"]):
+            text += "\t\tRx queue %d\n\t\t\tQueue id\t: %d\n\t\t\tHW id\t\t: %d\n" % (q, rxq["queue_id"], rxq["hw_id"])
+            text += "\t\t\tBuffer size\t: %d\n\t\t\tDepth\t\t: %d\n" % (rxq["buffer_size_bytes"], rxq["depth"])
+    return text
+
+
+def vnic_query(doc):
+    v = doc["vnic"]
+    lines = [("PCI Function Index\t", "%d/%d/%d" % (v["adapter"], v["port"], v["pci_function"])),
+             ("HW Path\t\t\t", v["hw_path"]), ("Firmware Ver\t\t", v["firmware_version"]),
+             ("Port type\t\t", v["port_type"]), ("Min Bandwidth\t\t", v["min_bandwidth"] or "--"),
+             ("Max Bandwidth\t\t", v["max_bandwidth"] or "--"), ("IOC state\t\t", v["ioc_state"]),
+             ("MAC\t\t\t", v["mac"]), ("Factory MAC\t\t", v["factory_mac"]),
+             ("OS Eth Device\t\t", v["eth_device"] or ""), ("MTU\t\t\t", v["mtu"]),
+             ("iSCSI priority\t\t", v["iscsi_priority"]), ("Default NW priority\t", v["default_nw_priority"]),
+             ("Total tx functions\t", len(v["tx_functions"])), ("Total rx functions\t", len(v["rx_functions"]))]
+    text = "".join("%s: %s\n" % line for line in lines) + "Offloads\n"
+    o = v["offloads"]
+    for label, key in (("Tx IPv4 header checksum\t", "tx_ipv4_header_checksum"), ("Tx TCP checksum\t\t", "tx_tcp_checksum"),
+                       ("Tx UDP checksum\t\t", "tx_udp_checksum"), ("LSO\t\t\t", "lso"),
+                       ("Rx IPv4 header checksum\t", "rx_ipv4_header_checksum"), ("Rx TCP checksum\t\t", "rx_tcp_checksum"),
+                       ("Rx UDP checksum\t\t", "rx_udp_checksum")):
+        text += "\t%s: %s\n" % (label, on_off(o[key]))
+    text += "".join(vnic_txf(i, txf) for i, txf in enumerate(v["tx_functions"]))
+    return text + "".join(vnic_rxf(i, rxf) for i, rxf in enumerate(v["rx_functions"]))
+
+
+def counters(obj):
+    for value in obj.values():
+        if isinstance(value, dict):
+            yield from counters(value)
+        else:
+            yield value
+
+
+def vnic_stats(doc):
+    """The counters in the order of the document; the text's are read off
+    its lines (the per-priority lists split at their commas)."""
+    return list(counters(doc["statistics"]))
+
+
+def numbers_of(text):
+    found = re.findall(r": ([\d,]+)$", text, re.M)
+    return [int(n) for value in found for n in value.split(",")]
+
+
+def log_level(doc):
+    levels = doc["log_levels"]
+    if len(levels) == 1:
+        return "Log level is %s\n" % levels[0]["level"]
+    return "".join("%s log level is %s\n" % (entry["module"].upper(), entry["level"]) for entry in levels)
 
 
 RULE = "-" * 40 + "\n"
@@ -95,7 +177,7 @@ PEER_HOST = {"adapters": [{"model": "XC1002", "functions": [
     {"model": "XC1002", "functions": [{"pci": "0000:13:00.0", "type": "fcoe", "port": 0, "cee_reason": 20}]}]}
 
 # Each row's renderer, and the hosts and targets it is tried on ("*" for
-# every target the completion offers); "nic" and "peer" are the hosts
+# every target the completion offers; a target may carry further words); "nic" and "peer" are the hosts
 # NIC_HOST of json_test and PEER_HOST.
 RENDER = {
     ("flash", "--query"): (flash_query, ("default", "cna", "nic"), ["1", "2"]),
@@ -103,4 +185,17 @@ RENDER = {
     ("dcb", "--query"): (dcb_query, ("default", "cna", "peer"), "*"),
     ("phy", "--query"): (phy_query, ("default", "cna", "nic"), "*"),
     ("ipfc", "--query"): (ipfc_query, ("default", "mixed"), "*"),
+    ("vnic", "--query"): (vnic_query, ("default", "nic"), "*"),
+    ("vnic", "--stats"): (vnic_stats, ("default", "nic"), "*"),
+    ("log", "--level"): (log_level, ("default", "nic"), ["1/0", "1/1/1", "2/0/2", "1/0 -m hal"]),
 }
+
+# What the text is compared in, for a row whose renderer gives less than
+# the whole text.
+PROJECT = {("vnic", "--stats"): numbers_of}
+
+# Lines a typed row prints on standard output that are messages: the words,
+# the severity and the line.
+MESSAGES = [
+    (["log", "--level", "2/0/2", "-m", "fw"], "error", "Eth pcifn does not allow configuring module logs "),
+]

@@ -40,6 +40,7 @@ TYPED = {
     ("diag", "--tempshow"): "diag-tempshow",
     ("diag", "--sfpshow"): "diag-sfpshow",
     **{row: "-".join(w.strip("-") for w in row) for row in json_rows.RENDER},
+    ("vnic", "--stats"): "statistics",
 }
 
 # A host whose adapter is a NIC only.
@@ -343,13 +344,24 @@ class JsonTest(unittest.TestCase):
                 offered = [t for t in host.complete(cls, cmd) if re.fullmatch(r"\d+/\d+", t)]
                 for target in offered if targets == "*" else targets:
                     with self.subTest(row=(cls, cmd, target), host=topology):
-                        text = host.run(cls, cmd, target)
-                        doc = self.document(host.run("-j", cls, cmd, target))
+                        text = host.run(cls, cmd, *target.split())
+                        doc = self.document(host.run("-j", cls, cmd, *target.split()))
                         self.assert_valid(doc, TYPED[(cls, cmd)])
                         self.assertEqual(doc["exit_status"], text.returncode)
                         if text.returncode == 0:
-                            self.assertEqual(render(doc), text.stdout)
-                            print(cls, cmd, target, topology, len(text.stdout))
+                            project = json_rows.PROJECT.get((cls, cmd), lambda shown: shown)
+                            self.assertEqual(render(doc), project(text.stdout))
+
+    def test_row_lines_become_messages(self):
+        """A line a typed row prints beside its data reaches the messages."""
+        host = Host("default")
+        for words, severity, line in json_rows.MESSAGES:
+            with self.subTest(words=words):
+                text = host.run(*words)
+                doc = self.document(host.run("-j", *words))
+                self.assertIn(line, text.stdout.splitlines())
+                self.assertIn({"severity": severity, "text": line}, doc["messages"])
+                self.assertEqual(doc["exit_status"], text.returncode)
 
     def test_port_list_values_read_with_jq(self):
         host = Host("default")
