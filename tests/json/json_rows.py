@@ -119,6 +119,70 @@ def log_level(doc):
     return "".join("%s log level is %s\n" % (entry["module"].upper(), entry["level"]) for entry in levels)
 
 
+def loopback(key, success, mismatch):
+    def render(doc):
+        lb = doc[key]
+        text = "Sending %d loopback frames, with 0x%x data pattern...\n" % (lb["frame_count"], lb["pattern"])
+        if lb["passed"]:
+            return text + success % (lb["adapter"], lb["port"], lb["result"])
+        text += "Tx frames = %d;\tRx frames = %d;\tOSF frames = %d\n" % (lb["tx_frames"], lb["rx_frames"], lb["osf_frames"])
+        if lb["mismatch_frame_number"] is not None:
+            text += mismatch % lb["mismatch_frame_number"] + "\tMis-match frame info = %d\n" % lb["mismatch_frame_info"]
+        return text
+    return render
+
+
+def memtest(doc):
+    text = "\n\nMemtest could take minutes to complete. \nPlease don't terminate the command as it could result in\n"
+    text += "undesirable adapter state.\n\n"
+    m = doc["memtest"]
+    if m["passed"]:
+        return text + "diag memtest successful\n"
+    r = m["result"]
+    if r is None:
+        return text
+    for label, key in (("status", "status"), ("addr", "address"), ("expected value", "expected_value"),
+                       ("actual value", "actual_value"), ("error state", "error_state"),
+                       ("error address", "error_address")):
+        text += "%s:\t0x%x\n" % (label, r[key])
+    return text + "algorithm:\t%s\n" % r["algorithm"]
+
+
+def pciloopback(doc):
+    p = doc["pciloopback"]
+    text = "Sending %d loopback frames, with 0x%x data pattern...\n" % (p["frame_count"], p["pattern"])
+    if p["passed"]:
+        text += "diag pciloopback for port %d/%d/%d is successful\n" % (p["adapter"], p["port"], p["pci_function"])
+    return text
+
+
+def queuetest(doc):
+    q = doc["queuetest"]
+    if not q["passed"]:
+        return ""
+    if q["queue"] is None:
+        return "diag queuetest for all queues are successful\n"
+    return "diag queuetest for queue %d is successful\n" % q["queue"]
+
+
+# The diag tests run in turn on the default host: the commands that set
+# each run up (a last xelsim fault is set again before the JSON run), and
+# the test's words.
+MEMTEST_FAULT = ["xelsim", "fault", "add", "--fn", "0000:05:00.0", "--cmd", "0xC0384315", "--result", "5", "--once"]
+DIAG_RUNS = [
+    ([], ["diag", "--memtest", "1"]),
+    ([["adapter", "--disable", "1"]], ["diag", "--memtest", "1"]),
+    ([MEMTEST_FAULT], ["diag", "--memtest", "1"]),
+    ([["adapter", "--enable", "1"], ["port", "--disable", "1/0"]], ["diag", "--loopback", "1/0"]),
+    ([], ["diag", "--loopback", "1/0", "-t", "ext", "-c", "64", "-p", "a5"]),
+    ([["port", "--enable", "1/0"]], ["diag", "--queuetest", "1/0"]),
+    ([], ["diag", "--queuetest", "1/1", "-q", "2"]),
+    ([], ["diag", "--pciloopback", "2/0/2", "a5a5", "-c", "3"]),
+    ([["port", "--disable", "2/0"]], ["diag", "--ethloopback", "2/0"]),
+    ([], ["diag", "--ethloopback", "2/0", "-t", "ext"]),
+]
+
+
 RULE = "-" * 40 + "\n"
 
 
@@ -187,8 +251,20 @@ RENDER = {
     ("ipfc", "--query"): (ipfc_query, ("default", "mixed"), "*"),
     ("vnic", "--query"): (vnic_query, ("default", "nic"), "*"),
     ("vnic", "--stats"): (vnic_stats, ("default", "nic"), "*"),
+    ("diag", "--memtest"): (memtest, (), []),
+    ("diag", "--loopback"): (loopback("loopback", 'Loopback test status for port %d/%d is "%s "\n',
+                                      "Mis-match frame number = %d\n"), (), []),
+    ("diag", "--ethloopback"): (loopback("ethloopback", 'Ethernet loopback test status for port %d/%d is "%s "\n',
+                                         "Mis-match frame number = %d;"), (), []),
+    ("diag", "--pciloopback"): (pciloopback, (), []),
+    ("diag", "--queuetest"): (queuetest, (), []),
     ("log", "--level"): (log_level, ("default", "nic"), ["1/0", "1/1/1", "2/0/2", "1/0 -m hal"]),
 }
+
+# The rows whose schema is not named after them.
+SCHEMA = {("vnic", "--stats"): "statistics",
+          **{("diag", cmd): "diag-tests" for cmd in ("--memtest", "--loopback", "--ethloopback", "--pciloopback",
+                                                     "--queuetest")}}
 
 # What the text is compared in, for a row whose renderer gives less than
 # the whole text.

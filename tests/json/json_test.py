@@ -39,8 +39,7 @@ TYPED = {
     ("fcpim", "--lunlist"): "fcpim-lunlist",
     ("diag", "--tempshow"): "diag-tempshow",
     ("diag", "--sfpshow"): "diag-sfpshow",
-    **{row: "-".join(w.strip("-") for w in row) for row in json_rows.RENDER},
-    ("vnic", "--stats"): "statistics",
+    **{row: json_rows.SCHEMA.get(row, "-".join(w.strip("-") for w in row)) for row in json_rows.RENDER},
 }
 
 # A host whose adapter is a NIC only.
@@ -351,6 +350,23 @@ class JsonTest(unittest.TestCase):
                         if text.returncode == 0:
                             project = json_rows.PROJECT.get((cls, cmd), lambda shown: shown)
                             self.assertEqual(render(doc), project(text.stdout))
+
+    def test_diag_tests_render_back_to_their_text(self):
+        """Each test passing and failing: the text written from the document
+        is the text the test printed, with its exit status."""
+        host = Host("default")
+        for setup, words in json_rows.DIAG_RUNS:
+            for command in setup:
+                host.xelsim(*command[1:]) if command[0] == "xelsim" else host.run(*command)
+            with self.subTest(words=words):
+                text = host.run(*words)
+                if setup and setup[-1][0] == "xelsim":
+                    host.xelsim(*setup[-1][1:])
+                doc = self.document(host.run("-j", *words))
+                self.assert_valid(doc, TYPED[(words[0], words[1])])
+                self.assertEqual(doc["exit_status"], text.returncode)
+                render = json_rows.RENDER[(words[0], words[1])][0]
+                self.assertEqual(render(doc), text.stdout)
 
     def test_row_lines_become_messages(self):
         """A line a typed row prints beside its data reaches the messages."""
