@@ -165,11 +165,60 @@ def queuetest(doc):
     return "diag queuetest for queue %d is successful\n" % q["queue"]
 
 
-# The diag tests run in turn on the default host: the commands that set
-# each run up (a last xelsim fault is set again before the JSON run), and
-# the test's words.
+def ct_reject(r):
+    return "\n Reason Code 0x%x (%s)\n Reason Code Expl 0x%x (%s)\n\n" % (
+        r["reason_code"], r["reason"], r["explanation_code"], r["explanation"])
+
+
+def fcping(doc):
+    f = doc["fcping"]
+    return {"success": "FC Ping completed successfully\n",
+            "token_mismatch": "FC Ping completed with Errors: Token Mismatch Occurred\n",
+            "echo_timeout": "FC Ping Rejected by the Switch:\n\n FC-ECHO from Switch to RPORT Timed Out.\n"
+                            " RPORT might not support ECHO (which is optional as per FC-LS standard)\n\n",
+            "rejected": "FC Ping Rejected by the Switch:\n" + (ct_reject(f["reject"]) if f["reject"] else ""),
+            "failed": ""}[f["outcome"]]
+
+
+def fcecho(doc):
+    f = doc["fcecho"]
+    if f["outcome"] == "rejected":
+        r = f["reject"]
+        return "\nLS_RJT reason code: 0x%x (%s)\nLS_RJT reason code expl: 0x%x (%s)\n\n" % (
+            r["reason_code"], r["reason"], r["explanation_code"], r["explanation"])
+    return {"success": "FC ECHO completed successfully\n", "failed": "",
+            "no_echo_support": "RPORT might not support ECHO (which is optional as per FC-LS standard)\n"}[f["outcome"]]
+
+
+def fctraceroute(doc):
+    f = doc["fctraceroute"]
+    if f["failure_reason"] is not None:
+        return "FC Traceroute Failed. Reason: %s\n" % f["failure_reason"]
+    if f["outcome"] == "rejected":
+        return "FC Traceroute Rejected by the Switch:\n" + ct_reject(f["reject"])
+    if f["outcome"] == "token_mismatch":
+        return "FC Traceroute completed with Errors: Token Mismatch Occurred\n"
+    if not f["path"]:
+        return "FC Traceroute completed successfully\n0 Path Info Entries returned by the switch\n" if f["path"] == [] else ""
+    rule = "-" * 76 + "\n"
+    text = "FC Traceroute completed successfully. Path Info:\n" + rule
+    text += "  Switch WWN                   Switch DomainId  Ingress Port#  Egress Port# \n" + rule
+    for hop in f["path"]:
+        text += "%s              %-3d            %-4d            %-4d\n" % (
+            hop["switch_wwn"], hop["domain_id"], hop["ingress_port"], hop["egress_port"])
+    return text + rule + "\n"
+
+
+# The diag tests and fabric diagnostics run in turn on the default host,
+# passing and failing: the commands that set each run up (a last xelsim
+# fault is set again before the JSON run), and the words.
 MEMTEST_FAULT = ["xelsim", "fault", "add", "--fn", "0000:05:00.0", "--cmd", "0xC0384315", "--result", "5", "--once"]
-DIAG_RUNS = [
+def frame_fault(kind):
+    return ["xelsim", "fault", "add", "--fn", "0000:05:00.0", "--frame", kind, "--once"]
+
+
+TARGET = "50:00:7a:3c:a0:05:10:00"
+RUNS = [
     ([], ["diag", "--memtest", "1"]),
     ([["adapter", "--disable", "1"]], ["diag", "--memtest", "1"]),
     ([MEMTEST_FAULT], ["diag", "--memtest", "1"]),
@@ -180,6 +229,16 @@ DIAG_RUNS = [
     ([], ["diag", "--pciloopback", "2/0/2", "a5a5", "-c", "3"]),
     ([["port", "--disable", "2/0"]], ["diag", "--ethloopback", "2/0"]),
     ([], ["diag", "--ethloopback", "2/0", "-t", "ext"]),
+    ([], ["fcdiag", "--fcping", "1/0/0", TARGET]),
+    ([], ["fcdiag", "--fcping", "1/0/0", "50:00:7a:3c:a3:05:10:00"]),
+    ([frame_fault("reject:0b:00")], ["fcdiag", "--fcping", "1/0/0", TARGET]),
+    ([frame_fault("token")], ["fcdiag", "--fcping", "1/0/0", TARGET]),
+    ([], ["fcdiag", "--fcecho", "1/0/0", TARGET]),
+    ([frame_fault("reject:03:1f")], ["fcdiag", "--fcecho", "1/0/0", TARGET]),
+    ([frame_fault("timeout")], ["fcdiag", "--fcecho", "1/0/0", TARGET]),
+    ([], ["fcdiag", "--fctraceroute", "1/0/0", "50:00:7a:3c:a2:05:10:00"]),
+    ([frame_fault("reject:09:01")], ["fcdiag", "--fctraceroute", "1/0/0", TARGET]),
+    ([frame_fault("route:3")], ["fcdiag", "--fctraceroute", "1/0/0", TARGET]),
 ]
 
 
@@ -258,13 +317,17 @@ RENDER = {
                                          "Mis-match frame number = %d;"), (), []),
     ("diag", "--pciloopback"): (pciloopback, (), []),
     ("diag", "--queuetest"): (queuetest, (), []),
+    ("fcdiag", "--fcping"): (fcping, (), []),
+    ("fcdiag", "--fcecho"): (fcecho, (), []),
+    ("fcdiag", "--fctraceroute"): (fctraceroute, (), []),
     ("log", "--level"): (log_level, ("default", "nic"), ["1/0", "1/1/1", "2/0/2", "1/0 -m hal"]),
 }
 
 # The rows whose schema is not named after them.
 SCHEMA = {("vnic", "--stats"): "statistics",
           **{("diag", cmd): "diag-tests" for cmd in ("--memtest", "--loopback", "--ethloopback", "--pciloopback",
-                                                     "--queuetest")}}
+                                                     "--queuetest")},
+          **{("fcdiag", cmd): "fcdiag" for cmd in ("--fcping", "--fcecho", "--fctraceroute")}}
 
 # What the text is compared in, for a row whose renderer gives less than
 # the whole text.

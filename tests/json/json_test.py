@@ -351,11 +351,12 @@ class JsonTest(unittest.TestCase):
                             project = json_rows.PROJECT.get((cls, cmd), lambda shown: shown)
                             self.assertEqual(render(doc), project(text.stdout))
 
-    def test_diag_tests_render_back_to_their_text(self):
-        """Each test passing and failing: the text written from the document
-        is the text the test printed, with its exit status."""
+    def test_tests_render_back_to_their_text(self):
+        """Each diag and fcdiag test passing and failing: the text written
+        from the document is the text the test printed, with its exit
+        status."""
         host = Host("default")
-        for setup, words in json_rows.DIAG_RUNS:
+        for setup, words in json_rows.RUNS:
             for command in setup:
                 host.xelsim(*command[1:]) if command[0] == "xelsim" else host.run(*command)
             with self.subTest(words=words):
