@@ -242,6 +242,25 @@ RUNS = [
 ]
 
 
+def bootdup(doc, firmware):
+    if not doc["devices"]:
+        return '<?xml version="1.0" encoding="UTF-8"?>\n<SVMInventory lang="en"/>\n'
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', '<SVMInventory lang="en">']
+    for d in doc["devices"]:
+        if firmware:
+            bus, device, function = re.fullmatch(r"(?:[0-9a-f]+:)?([0-9a-f]+):([0-9a-f]+)\.(\d)", d["pci_address"]).groups()
+            lines.append('<Device vendorID="%x" deviceID="%x" subDeviceID="%x" subVendorID="%x" bus="%s" device="%s" '
+                         'function="%s" display="%s">' % (d["vendor_id"], d["device_id"], d["subsystem_id"],
+                                                         d["subsystem_vendor_id"], bus, device, function, d["description"]))
+            lines.append('<Application componentType="FRMW" version="%s" display="%s"/>' % (
+                d["firmware_version"] or "NA", d["model"]))
+        else:
+            lines.append('<Device componentID="%x" enum="%s" display="%s">' % (d["vendor_id"], d["model"], d["model"]))
+            lines.append('<Application componentType="DRVR" version="%s" display="%s"/>' % (d["driver_version"], d["model"]))
+        lines.append("</Device>")
+    return "\n".join(lines + ["</SVMInventory>"]) + "\n"
+
+
 RULE = "-" * 40 + "\n"
 
 
@@ -320,6 +339,8 @@ RENDER = {
     ("fcdiag", "--fcping"): (fcping, (), []),
     ("fcdiag", "--fcecho"): (fcecho, (), []),
     ("fcdiag", "--fctraceroute"): (fctraceroute, (), []),
+    ("bootdup", "--query"): (lambda doc: bootdup(doc, True), ("default", "nic", "mixed"), ["1", "2", "-a"]),
+    ("bootdup", "--swquery"): (lambda doc: bootdup(doc, False), ("default", "empty"), ["1", "-a"]),
     ("log", "--level"): (log_level, ("default", "nic"), ["1/0", "1/1/1", "2/0/2", "1/0 -m hal"]),
 }
 
