@@ -369,6 +369,30 @@ class JsonTest(unittest.TestCase):
                 render = json_rows.RENDER[(words[0], words[1])][0]
                 self.assertEqual(render(doc), text.stdout)
 
+    def test_files_written_are_reported(self):
+        """Each file a command wrote, with the path as given and its size on
+        disk: the output, the log (bootdup's default one in the working
+        directory), a read partition and the dump beside it."""
+        host = Host("default")
+        out = tempfile.mkdtemp(prefix="ixo-json-files-")
+        inv, fw, pbc = (os.path.join(out, name) for name in ("inv.xml", "fw.bin", "pbc.bin"))
+        cases = [
+            (["bootdup", "--query", "1", "-o", inv], [inv, "bootdup_log.txt"]),
+            (["bootdup", "--swquery", "-a", "-o", inv, "-l", inv + ".log"], [inv, inv + ".log"]),
+            (["flash", "--read", "1", "-f", fw, "-p", pbc, "-d", "1000"], [fw, pbc, pbc + ".hex"]),
+            (["flash", "--query", "1"], []),
+        ]
+        for words, paths in cases:
+            with self.subTest(words=words[:2]):
+                doc = self.document(host.run("-j", *words))
+                self.assert_valid(doc, "ixo")
+                self.assertEqual(doc["status"], 0)
+                written = [(f["path"], f["bytes"]) for f in doc["files_written"]]
+                sizes = [(p, os.path.getsize(os.path.join(host.cwd, p))) for p in paths]
+                self.assertEqual(written, sizes)
+                self.assertTrue(all(size > 0 for _, size in sizes))
+        self.assertEqual(os.path.getsize(fw), 1000)
+
     def test_row_lines_become_messages(self):
         """A line a typed row prints beside its data reaches the messages."""
         host = Host("default")
