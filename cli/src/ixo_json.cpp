@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -340,4 +341,19 @@ void ixo_json_state(ixo_json_t &obj, const std::string &key, const char *name, i
 {
     obj[key] = ixo_json_text(name);
     obj[key + "_code"] = code;
+}
+
+ixo_json_t ixo_json_time(uint64_t seconds)
+{
+    auto t = static_cast<time_t>(seconds);
+    struct tm local {};
+    char text[40];
+    if (static_cast<uint64_t>(t) != seconds || localtime_r(&t, &local) == nullptr ||
+        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local) == 0)
+        return nullptr;
+    // %z gives +hhmm; ISO 8601's extended form wants +hh:mm.
+    std::string iso(text);
+    if (iso.size() >= 5)
+        iso.insert(iso.size() - 2, ":");
+    return iso;
 }

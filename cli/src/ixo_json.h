@@ -46,3 +46,6 @@ ixo_json_t ixo_json_text(const char *text);
 void ixo_json_speed(ixo_json_t &obj, const std::string &key, int32_t code);
 // A state under key (the name the text prints) and key_code.
 void ixo_json_state(ixo_json_t &obj, const std::string &key, const char *name, int code);
+// A time in seconds since the epoch as ISO 8601 local time with its
+// offset ("2026-01-01T00:00:00+00:00"); null when it cannot be converted.
+ixo_json_t ixo_json_time(uint64_t seconds);

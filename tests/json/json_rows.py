@@ -2,6 +2,7 @@
 their documents alone: a row's document holds what its text shows when the
 text it renders is the text the command printed."""
 
+import datetime
 import re
 
 
@@ -209,7 +210,7 @@ def fctraceroute(doc):
     return text + rule + "\n"
 
 
-# The diag tests and fabric diagnostics run in turn on the default host,
+# The diag tests, fabric diagnostics and the port log run in turn on the default host,
 # passing and failing: the commands that set each run up (a last xelsim
 # fault is set again before the JSON run), and the words.
 MEMTEST_FAULT = ["xelsim", "fault", "add", "--fn", "0000:05:00.0", "--cmd", "0xC0384315", "--result", "5", "--once"]
@@ -239,6 +240,9 @@ RUNS = [
     ([], ["fcdiag", "--fctraceroute", "1/0/0", "50:00:7a:3c:a2:05:10:00"]),
     ([frame_fault("reject:09:01")], ["fcdiag", "--fctraceroute", "1/0/0", TARGET]),
     ([frame_fault("route:3")], ["fcdiag", "--fctraceroute", "1/0/0", TARGET]),
+    ([], ["debug", "--portlog", "1/0"]),
+    ([["debug", "--portlogctl", "1/0", "disable"]], ["debug", "--portlog", "1/0"]),
+    ([["debug", "--portlogctl", "1/0", "enable"], ["debug", "--portlogclear", "1/0"]], ["debug", "--portlog", "1/0"]),
 ]
 
 
@@ -259,6 +263,22 @@ def bootdup(doc, firmware):
             lines.append('<Application componentType="DRVR" version="%s" display="%s"/>' % (d["driver_version"], d["model"]))
         lines.append("</Device>")
     return "\n".join(lines + ["</SVMInventory>"]) + "\n"
+
+
+def portlog(doc):
+    p = doc["portlog"]
+    if not p["enabled"]:
+        return "Portlog disabled\n"
+    if not p["records"]:
+        return "Portlog is empty\n"
+    text = "Total records present = %d\n" % len(p["records"]) + "-" * 78 + "\n"
+    text += "%-19s %-8s %-8s %-4s %s\n" % ("Time Stamp", "Module", "Event", "Len", "Log info") + "-" * 78 + "\n"
+    for r in p["records"]:
+        when = datetime.datetime.fromisoformat(r["time"]).strftime("%x %X")
+        entry = {"string": lambda e: e, "integers": lambda e: ",".join("%08x" % n for n in e),
+                 "invalid": lambda e: "Invalid plog rec!!!!"}[r["entry_type"]](r["entry"])
+        text += "%-19s %-8s %-8s %-4d %s\n" % (when, r["module"], r["event"], r["length"], entry)
+    return text + "-" * 75 + "\n"
 
 
 RULE = "-" * 40 + "\n"
@@ -341,6 +361,7 @@ RENDER = {
     ("fcdiag", "--fctraceroute"): (fctraceroute, (), []),
     ("bootdup", "--query"): (lambda doc: bootdup(doc, True), ("default", "nic", "mixed"), ["1", "2", "-a"]),
     ("bootdup", "--swquery"): (lambda doc: bootdup(doc, False), ("default", "empty"), ["1", "-a"]),
+    ("debug", "--portlog"): (portlog, (), []),
     ("log", "--level"): (log_level, ("default", "nic"), ["1/0", "1/1/1", "2/0/2", "1/0 -m hal"]),
 }
 
