@@ -236,17 +236,21 @@ int ixo_imdriver_dumptrace(char **argv, int argc, ixo_id_t *id)
 
 int ixo_diag_membase(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     (void)argv;
     (void)argc;
     uint64_t kva = 0;
     xel_status_t status = xell_diag_memread(id->xell, 0, 0, nullptr, &kva);
-    if (status == XEL_STATUS_OK)
+    if (status == XEL_STATUS_OK && ixo_json_enabled())
+        ixo_json_data()["memory_base"] = kva;
+    else if (status == XEL_STATUS_OK)
         std::printf("Memory Base = %" PRIx64 "\n", kva);
     return status;
 }
 
 int ixo_diag_memread(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     uint64_t addr = 0;
     uint32_t count = 1;
     if (argc >= 5 && !ixo_debug_hex(argv[4], UINT64_MAX, &addr))
@@ -256,13 +260,16 @@ int ixo_diag_memread(char **argv, int argc, ixo_id_t *id)
     std::vector<uint32_t> words(count);
     uint64_t kva = 0;
     xel_status_t status = xell_diag_memread(id->xell, addr, count, words.data(), &kva);
-    if (status == XEL_STATUS_OK)
+    if (status == XEL_STATUS_OK && ixo_json_enabled())
+        ixo_debug_words_json("memory", addr, words.data(), count);
+    else if (status == XEL_STATUS_OK)
         ixo_debug_print_words(addr, words.data(), count, true);
     return status;
 }
 
 int ixo_diag_readregister(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     uint64_t addr = 0;
     uint32_t count = 1;
     uint32_t force = 0;
@@ -287,7 +294,10 @@ int ixo_diag_readregister(char **argv, int argc, ixo_id_t *id)
         xell_diag_regread(id->xell, static_cast<uint32_t>(addr), static_cast<int>(count), words.data(), force);
     if (status != XEL_STATUS_OK)
         return status;
-    ixo_debug_print_registers(static_cast<uint32_t>(addr), words.data(), count);
+    if (ixo_json_enabled())
+        ixo_debug_words_json("registers", addr, words.data(), count);
+    else
+        ixo_debug_print_registers(static_cast<uint32_t>(addr), words.data(), count);
     return XEL_STATUS_OK;
 }
 

@@ -8,6 +8,9 @@
 // The port log as a table of its records from head to tail, or the line
 // that says why there is none.
 void ixo_debug_portlog_print(const xel_plog_t &plog);
+// Words read from memory or registers as JSON, under key: the address of
+// the first and the words as integers.
+void ixo_debug_words_json(const char *key, uint64_t addr, const uint32_t *words, uint32_t count);
 // The port log as JSON, under "portlog".
 void ixo_debug_portlog_json(const xel_plog_t &plog);
 // What the two share: the log's signature is right; the records present,

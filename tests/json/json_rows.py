@@ -210,7 +210,7 @@ def fctraceroute(doc):
     return text + rule + "\n"
 
 
-# The diag tests, fabric diagnostics and the port log run in turn on the default host,
+# The diag tests, fabric diagnostics and debug displays run in turn on the default host,
 # passing and failing: the commands that set each run up (a last xelsim
 # fault is set again before the JSON run), and the words.
 MEMTEST_FAULT = ["xelsim", "fault", "add", "--fn", "0000:05:00.0", "--cmd", "0xC0384315", "--result", "5", "--once"]
@@ -243,6 +243,10 @@ RUNS = [
     ([], ["debug", "--portlog", "1/0"]),
     ([["debug", "--portlogctl", "1/0", "disable"]], ["debug", "--portlog", "1/0"]),
     ([["debug", "--portlogctl", "1/0", "enable"], ["debug", "--portlogclear", "1/0"]], ["debug", "--portlog", "1/0"]),
+    ([], ["debug", "--membase", "1/0/0"]),
+    ([], ["debug", "--memread", "1/0/0", "0x1000", "40"]),
+    ([], ["debug", "--memread", "1/0/0"]),
+    ([], ["debug", "--regread", "1/0/0", "0x100", "10"]),
 ]
 
 
@@ -279,6 +283,20 @@ def portlog(doc):
                  "invalid": lambda e: "Invalid plog rec!!!!"}[r["entry_type"]](r["entry"])
         text += "%-19s %-8s %-8s %-4d %s\n" % (when, r["module"], r["event"], r["length"], entry)
     return text + "-" * 75 + "\n"
+
+
+def words_text(block, wide):
+    lines = []
+    for i in range(0, len(block["words"]), 8):
+        at = block["address"] + 4 * i
+        lead = "%x: " % at if wide else "%08x: " % at
+        lines.append(lead + "".join("%08x " % w for w in block["words"][i:i + 8]))
+    return "\n".join(lines) + "\n"
+
+
+def registers(doc):
+    r = doc["registers"]
+    return "data read from address: %x length: %d is:\n" % (r["address"], len(r["words"])) + words_text(r, False)
 
 
 RULE = "-" * 40 + "\n"
@@ -362,6 +380,9 @@ RENDER = {
     ("bootdup", "--query"): (lambda doc: bootdup(doc, True), ("default", "nic", "mixed"), ["1", "2", "-a"]),
     ("bootdup", "--swquery"): (lambda doc: bootdup(doc, False), ("default", "empty"), ["1", "-a"]),
     ("debug", "--portlog"): (portlog, (), []),
+    ("debug", "--membase"): (lambda doc: "Memory Base = %x\n" % doc["memory_base"], (), []),
+    ("debug", "--memread"): (lambda doc: words_text(doc["memory"], True), (), []),
+    ("debug", "--regread"): (registers, (), []),
     ("log", "--level"): (log_level, ("default", "nic"), ["1/0", "1/1/1", "2/0/2", "1/0 -m hal"]),
 }
 
@@ -369,6 +390,7 @@ RENDER = {
 SCHEMA = {("vnic", "--stats"): "statistics",
           **{("diag", cmd): "diag-tests" for cmd in ("--memtest", "--loopback", "--ethloopback", "--pciloopback",
                                                      "--queuetest")},
+          **{("debug", cmd): "debug-memory" for cmd in ("--membase", "--memread", "--regread")},
           **{("fcdiag", cmd): "fcdiag" for cmd in ("--fcping", "--fcecho", "--fctraceroute")}}
 
 # What the text is compared in, for a row whose renderer gives less than

@@ -1,5 +1,6 @@
 // debug --portlog as JSON: whether the log is on, and its records from
-// the oldest, each with its time, module, event and entry.
+// the oldest, each with its time, module, event and entry; and the words
+// debug --memread and --regread read.
 #include "ixo_json.h"
 #include "ixodebug.h"
 
@@ -53,4 +54,12 @@ void ixo_debug_portlog_json(const xel_plog_t &plog)
     ixo_json_data()["portlog"] = {{"signature_valid", signed_ok},
                                   {"enabled", plog.plog_enabled != 0},
                                   {"records", std::move(records)}};
+}
+
+void ixo_debug_words_json(const char *key, uint64_t addr, const uint32_t *words, uint32_t count)
+{
+    ixo_json_t list = ixo_json_t::array();
+    for (uint32_t i = 0; i < count; i++)
+        list.push_back(words[i]);
+    ixo_json_data()[key] = {{"address", addr}, {"words", std::move(list)}};
 }
