@@ -3,6 +3,7 @@
 #include "ixo_values.h"
 #include "ixomain.h"
 #include "xell_state.h"
+#include "xell_sys.h"
 
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,14 @@ struct ixo_line_sink {
     bool tee_stderr = false;
 };
 
+// A file the command wrote: the path as given, the descriptor it is open
+// on (-1 once another file took the descriptor), the bytes written.
+struct ixo_written_file {
+    std::string path;
+    int fd = -1;
+    uint64_t bytes = 0;
+};
+
 // The document of the command being run.
 struct ixo_document {
     bool active = false;
@@ -33,6 +42,7 @@ struct ixo_document {
     bool typed = false;
     std::vector<std::string> output;
     ixo_json_t messages = ixo_json_t::array();
+    std::vector<ixo_written_file> files;
     FILE *saved_out = nullptr;
     FILE *saved_err = nullptr;
     ixo_line_sink out_sink;
@@ -43,6 +53,50 @@ ixo_document doc;
 // The two streams have locks of their own; a worker thread's line on one
 // and the command's on the other both reach the messages.
 std::mutex doc_lines;
+
+// The watch on the library's output seam: a file opened again is written
+// anew, so it keeps one entry whose count starts over. Called from the
+// library, so nothing may leave them; a file that cannot be recorded is
+// left out of the document only.
+void on_output_opened(int fd, const char *path)
+{
+    std::lock_guard<std::mutex> hold(doc_lines);
+    try {
+        ixo_written_file *found = nullptr;
+        for (ixo_written_file &file : doc.files) {
+            if (file.fd == fd)
+                file.fd = -1;
+            if (file.path == path)
+                found = &file;
+        }
+        if (found == nullptr) {
+            doc.files.push_back(ixo_written_file{path, fd, 0});
+            return;
+        }
+        found->fd = fd;
+        found->bytes = 0;
+    } catch (...) {
+        // Out of memory: the file goes unreported.
+    }
+}
+
+void on_output_written(int fd, size_t bytes)
+{
+    std::lock_guard<std::mutex> hold(doc_lines);
+    for (ixo_written_file &file : doc.files)
+        if (file.fd == fd)
+            file.bytes += bytes;
+}
+
+const xell_output_watch output_watch{on_output_opened, on_output_written};
+
+ixo_json_t files_written()
+{
+    ixo_json_t files = ixo_json_t::array();
+    for (const ixo_written_file &file : doc.files)
+        files.push_back({{"path", file.path}, {"bytes", file.bytes}});
+    return files;
+}
 
 bool starts_with(const std::string &line, const char *prefix)
 {
@@ -174,6 +228,7 @@ ixo_json_t build_document(int status)
         out[key] = std::move(value);
     if (!doc.typed)
         out["output"] = doc.output;
+    out["files_written"] = files_written();
     out["messages"] = std::move(doc.messages);
     out["status"] = status;
     out["exit_status"] = status & 255;
@@ -205,12 +260,14 @@ void ixo_json_begin(const std::vector<std::string> &words)
         doc.words.clear();
     }
     capture_streams();
+    xell_os_watch_outputs(&output_watch);
 }
 
 void ixo_json_end(int status)
 {
     if (!doc.active)
         return;
+    xell_os_watch_outputs(nullptr);
     restore_streams();
     std::string text;
     try {

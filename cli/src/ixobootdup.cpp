@@ -4,6 +4,7 @@
 // plain-text log.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_output.h"
 #include "ixo_usage.h"
 #include "ixomain.h"
@@ -124,6 +125,16 @@ std::string serial_of(const xell_adapter_t *adapter)
     return field(adapter->serial_num);
 }
 
+void ixo_bootdup_log_unopened(const char *name)
+{
+    char line[512];
+    std::snprintf(line, sizeof line, "Log Flle open(%s) fails. So output will be logged to stdout", name);
+    if (ixo_json_enabled())
+        ixo_json_message("warning", line);
+    else
+        std::printf("%s\n", line);
+}
+
 // Frame step 1: the option pairs after the target.
 int bootdup_options(char **argv, int argc, bool with_package, bootdup_run *run)
 {
@@ -149,7 +160,7 @@ int bootdup_options(char **argv, int argc, bool with_package, bootdup_run *run)
             if (run->logfp != nullptr)
                 std::fclose(run->logfp);
             if ((run->logfp = ixo_open_output(name)) == nullptr) {
-                std::printf("Log Flle open(%s) fails. So output will be logged to stdout\n", name);
+                ixo_bootdup_log_unopened(name);
                 bootdup_log(run->logfp, "Output File (%s) Open failed", name);
             }
         }
@@ -287,6 +298,20 @@ std::string bootdup_fw_version(xell_t *ioc)
     return std::string(cfg_ver, strnlen(cfg_ver, 64));
 }
 
+void bootdup_device_json(int ad_id, xell_t *ioc, const xel_ioc_attr_t &first, const xel_ioc_attr_t &attr,
+                         const std::string *version)
+{
+    char devpath[256] = {}, hwpath[32] = {}, ad_hwpath[32] = {};
+    xell_ioc_get_path(ioc, devpath, hwpath, ad_hwpath);
+    ixo_bootdup_device device;
+    device.adapter = ad_id;
+    device.hwpath = hwpath;
+    device.first = &first;
+    device.attr = &attr;
+    device.firmware_version = version != nullptr ? version->c_str() : nullptr;
+    ixo_bootdup_device_json(device, version != nullptr);
+}
+
 // One adapter of the walk: its first IOC's attributes, then a device
 // entry per IOC of each port.
 xel_status_t bootdup_adapter(xell_adapter_t *adapter, int ad_id, FILE *logfp, FILE *outfp, bootdup_oper oper,
@@ -332,6 +357,8 @@ xel_status_t bootdup_adapter(xell_adapter_t *adapter, int ad_id, FILE *logfp, FI
                 bootdup_sw_device(outfp, first, attr);
             else
                 bootdup_fw_device(outfp, first, attr, ioc, version, report);
+            if (ixo_json_enabled() && oper != bootdup_oper::update)
+                bootdup_device_json(ad_id, ioc, first, attr, oper == bootdup_oper::query ? &version : nullptr);
         }
     }
     return XEL_STATUS_OK;
@@ -469,6 +496,8 @@ int bootdup_command(char **argv, int argc, bootdup_oper oper)
     if (update && run.pkg_name.empty())
         return E_CLI_TOO_FEW_ARGS;
     bootdup_log_start(&run);
+    if (ixo_json_enabled() && !update)
+        ixo_json_data()["devices"] = ixo_json_t::array();
     const char *what = update ? "Update" : "Query";
     xell_adapter_t *pa = nullptr;
     if (std::strcmp(argv[3], "-a") == 0) {
@@ -495,11 +524,13 @@ int bootdup_command(char **argv, int argc, bootdup_oper oper)
 
 int ixo_bootdup_query(char **argv, int argc, ixo_id_t *)
 {
+    ixo_json_typed_row();
     return bootdup_command(argv, argc, bootdup_oper::query);
 }
 
 int ixo_bootdup_swquery(char **argv, int argc, ixo_id_t *)
 {
+    ixo_json_typed_row();
     return bootdup_command(argv, argc, bootdup_oper::swquery);
 }
 

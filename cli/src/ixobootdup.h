@@ -14,3 +14,14 @@ xel_status_t ixo_bootdup_swquery_internal(xell_adapter_t *pa, FILE *logfp, FILE 
 xel_status_t ixo_bootdup_update_internal(xell_adapter_t *pa, const char *fw_file, FILE *logfp, FILE *outfp);
 xel_status_t ixo_bootdup_fw_read(xell_adapter_t *pa, const char *fw_file, FILE *logfp);
 xel_status_t ixo_bootdup_pbc_dump_hex(const char *file);
+
+// bootdup --query and --swquery as JSON: one entry per PCI function under
+// "devices", as the inventory lists them.
+struct ixo_bootdup_device {
+    int adapter = 0;
+    const char *hwpath = "";
+    const xel_ioc_attr_t *first = nullptr; // the adapter's first function
+    const xel_ioc_attr_t *attr = nullptr;  // this function
+    const char *firmware_version = nullptr; // the boot configuration's; null for the driver inventory
+};
+void ixo_bootdup_device_json(const ixo_bootdup_device &device, bool firmware);

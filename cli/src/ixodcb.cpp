@@ -1,6 +1,9 @@
 // The dcb commands: what a converged port learned from its DCB peer, and
 // its DCB counters.
+#include "ixodcb.h"
+
 #include "ixo_commands.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "xell_cee.h"
@@ -34,46 +37,35 @@ namespace {
 
 constexpr uint8_t ixo_dcb_rule_width = 40;
 
-// Why DCB is not active: the reason's text, or its number.
-void ixo_print_cee_error_reason(uint8_t reason)
-{
-    struct text {
-        uint8_t reason;
-        const char *line;
-    };
-    static constexpr text reasons[] = {
-        {20, "Timeout waiting to receive from peer\n"},
-        {21, "Received LLDP shutdown TLV from peer\n"},
-        {22, "Peer not advertising DCBX\n"},
-        {23, "Peer not advertising PG TLV\n"},
-        {24, "Peer not advertising PFC TLV\n"},
-        {25, "Peer not advertising FCOE TLV\n"},
-        {26, "Protocol Error - PG values not compatible\n"},
-        {27, "Protocol Error - PFC values not compatible\n"},
-        {28, "Protocol Error - FCOE values not compatible\n"},
-        {29, "Invalid PGID values received\n[Valid values 0-7]\n"},
-        {30, "Invalid BW values received\n[Sum of all BW should equal to 100]\n"},
-        {31, "Invalid PFC values received\n[PFCs should be consistent within a priority group]\n"},
-        {32, "Invalid App values received\n[At least one App priority(s) must be set]\n"},
-        {33, "PFC disabled for FCoE priority(s)\n"},
-        {34, "Protocol Error - Duplicate Control TLVs received\n"},
-        {35, "Protocol Error - Duplicate Feature TLVs received\n"},
-        {36, "Applying new configuration in progress. Please retry\n"},
-        {37, "Protocol Initialization in progress Or Waiting to receive from Peer\n"},
-        {38, "Physical link down\n"},
-        {41, "Protocol Error - iSCSI values not compatible\n"},
-        {42, "PFC disabled for iSCSI priority(s)\n"},
-        {43, "iSCSI priority(s) overlap FCoE priority(s)\n"},
-    };
-    std::fputs("Error Reason: ", stdout);
-    for (const auto &r : reasons) {
-        if (r.reason == reason) {
-            std::fputs(r.line, stdout);
-            return;
-        }
-    }
-    std::printf("Unknown. Error Code: %d\n", reason);
-}
+struct ixo_cee_reason {
+    uint8_t reason;
+    const char *text;
+};
+
+constexpr ixo_cee_reason ixo_cee_reasons[] = {
+    {20, "Timeout waiting to receive from peer"},
+    {21, "Received LLDP shutdown TLV from peer"},
+    {22, "Peer not advertising DCBX"},
+    {23, "Peer not advertising PG TLV"},
+    {24, "Peer not advertising PFC TLV"},
+    {25, "Peer not advertising FCOE TLV"},
+    {26, "Protocol Error - PG values not compatible"},
+    {27, "Protocol Error - PFC values not compatible"},
+    {28, "Protocol Error - FCOE values not compatible"},
+    {29, "Invalid PGID values received\n[Valid values 0-7]"},
+    {30, "Invalid BW values received\n[Sum of all BW should equal to 100]"},
+    {31, "Invalid PFC values received\n[PFCs should be consistent within a priority group]"},
+    {32, "Invalid App values received\n[At least one App priority(s) must be set]"},
+    {33, "PFC disabled for FCoE priority(s)"},
+    {34, "Protocol Error - Duplicate Control TLVs received"},
+    {35, "Protocol Error - Duplicate Feature TLVs received"},
+    {36, "Applying new configuration in progress. Please retry"},
+    {37, "Protocol Initialization in progress Or Waiting to receive from Peer"},
+    {38, "Physical link down"},
+    {41, "Protocol Error - iSCSI values not compatible"},
+    {42, "PFC disabled for iSCSI priority(s)"},
+    {43, "iSCSI priority(s) overlap FCoE priority(s)"},
+};
 
 // The reasons after which the peer has told nothing worth showing.
 bool ixo_cee_reason_ends_report(uint8_t reason)
@@ -82,29 +74,13 @@ bool ixo_cee_reason_ends_report(uint8_t reason)
            reason == CEE_PHY_LINK_DOWN;
 }
 
-const char *lldp_cap_string(unsigned bit_value)
+void ixo_print_cee_error_reason(uint8_t reason)
 {
-    switch (bit_value) {
-    case 1: return "OTHER";
-    case 2: return "REPEATER";
-    case 4: return "BRIDGE";
-    case 8: return "WAP";
-    case 16: return "ROUTER";
-    case 32: return "PHONE";
-    case 64: return "DOCSIS";
-    case 128: return "END STATION";
-    case 256: return "C-VLAN";
-    case 512: return "S-VLAN";
-    case 1024: return "TPMR";
-    default: return "UNKNOWN";
-    }
-}
-
-// An LLDP text value up to its NUL, or to the end of its field.
-std::string ixo_lldp_text(const xel_cee_lldp_str_t &field)
-{
-    const char *value = reinterpret_cast<const char *>(field.value);
-    return std::string(value, strnlen(value, sizeof field.value));
+    const char *text = ixo_cee_reason_text(reason);
+    if (text != nullptr)
+        std::printf("Error Reason: %s\n", text);
+    else
+        std::printf("Error Reason: Unknown. Error Code: %d\n", reason);
 }
 
 void ixo_print_lldp_field(const char *label, const xel_cee_lldp_str_t &field, const std::string &text)
@@ -139,7 +115,7 @@ void ixo_print_lldp(const xel_cee_lldp_cfg_t &lldp)
             for (unsigned bit = 0; bit < 16; bit++) {
                 if ((lldp.enabled_system_cap & (1u << bit)) == 0)
                     continue;
-                std::printf(first ? "%s" : ", %s", lldp_cap_string(1u << bit));
+                std::printf(first ? "%s" : ", %s", ixo_lldp_cap_name(1u << bit));
                 first = false;
             }
             std::fputs("\n", stdout);
@@ -161,15 +137,8 @@ void ixo_print_dcb_map(const char *title, const xel_cee_dcbx_cfg_t &cfg)
     std::printf("%s DCB Map:\n", title);
     std::fputs("---------------------\n  Priority Group Table\n", stdout);
     std::printf("%s\n", " <PGID: Weight   %, PFC status for the group>");
-    for (int group = 0; group < 8; group++) {
-        unsigned mask = 0;
-        for (int pri = 0; pri < 8; pri++)
-            if (cfg.pgid[pri] == group)
-                mask |= 1u << pri;
-        unsigned x = cfg.pfc_primap & mask;
-        const char *pfc = x != 0 && x != mask ? "Error" : (x != 0 ? "Enabled" : "Disabled");
-        std::printf("    %2d: Weight %3d, PFC %s\n", group, cfg.pg_percentage[group], pfc);
-    }
+    for (int group = 0; group < 8; group++)
+        std::printf("    %2d: Weight %3d, PFC %s\n", group, cfg.pg_percentage[group], ixo_dcb_pfc_state(cfg, group));
     std::fputs("\n  Priority Table\n"
                "\t CoS:    0    1    2    3    4    5    6    7\n"
                "\t ----------------------------------------------\n"
@@ -186,57 +155,109 @@ void ixo_print_dcb_map(const char *title, const xel_cee_dcbx_cfg_t &cfg)
     std::fputs("\n\n\n", stdout);
 }
 
-void ixo_print_lls(uint8_t state, const char *name)
+void ixo_print_dcb_report(const xel_cee_attr_t &attr)
 {
-    std::printf("%s Logical Link Status: ", name);
-    switch (state) {
-    case 0: std::fputs("Down(TLV not sent by the peer)\n", stdout); break;
-    case 1: std::fputs("Down\n", stdout); break;
-    case 2: std::fputs("Up\n", stdout); break;
-    default: std::fputs("Unknown!\n", stdout); break;
+    ixo_dcb_view view = ixo_dcb_view_of(attr);
+    std::fputs(view.active ? "\nDCB status: Active\n" : "\nDCB status: Inactive\n", stdout);
+    if (!view.active)
+        ixo_print_cee_error_reason(attr.error_reason);
+    if (!view.lldp) {
+        std::fputs("\n", stdout);
+        return;
     }
+    ixo_print_lldp(attr.lldp_remote);
+    if (view.map)
+        ixo_print_dcb_map(view.active ? "Operational" : "Remote", attr.dcbx_remote);
+    if (view.link) {
+        std::printf("FCoE Logical Link Status: %s\n", ixo_dcb_lls_name(attr.dcbx_remote.lls_fcoe));
+        std::printf("Network Priority: %d\n", attr.nw_priority);
+    }
+    if (view.version)
+        std::fputs(attr.dcbx_remote.dcbx_version == 2 ? "DCBCXP version: DCB\n\n" : "DCBCXP version: PreDCB\n\n",
+                   stdout);
 }
 
 } // namespace
 
+ixo_dcb_view ixo_dcb_view_of(const xel_cee_attr_t &attr)
+{
+    ixo_dcb_view view;
+    view.active = attr.cee_status == CEE_UP;
+    view.lldp = view.active || !ixo_cee_reason_ends_report(attr.error_reason);
+    view.map = view.lldp && attr.error_reason != CEE_PEER_NOT_ADVERTISE_DCBX;
+    view.version = view.map && attr.cee_status != CEE_LOOPBACK;
+    view.link = view.version && view.active;
+    return view;
+}
+
+const char *ixo_cee_reason_text(uint8_t reason)
+{
+    for (const auto &r : ixo_cee_reasons)
+        if (r.reason == reason)
+            return r.text;
+    return nullptr;
+}
+
+const char *ixo_dcb_pfc_state(const xel_cee_dcbx_cfg_t &cfg, int group)
+{
+    unsigned mask = 0;
+    for (int pri = 0; pri < 8; pri++)
+        if (cfg.pgid[pri] == group)
+            mask |= 1u << pri;
+    unsigned x = cfg.pfc_primap & mask;
+    return x != 0 && x != mask ? "Error" : (x != 0 ? "Enabled" : "Disabled");
+}
+
+const char *ixo_dcb_lls_name(uint8_t state)
+{
+    switch (state) {
+    case 0: return "Down(TLV not sent by the peer)";
+    case 1: return "Down";
+    case 2: return "Up";
+    default: return "Unknown!";
+    }
+}
+
+const char *ixo_lldp_cap_name(unsigned bit_value)
+{
+    switch (bit_value) {
+    case 1: return "OTHER";
+    case 2: return "REPEATER";
+    case 4: return "BRIDGE";
+    case 8: return "WAP";
+    case 16: return "ROUTER";
+    case 32: return "PHONE";
+    case 64: return "DOCSIS";
+    case 128: return "END STATION";
+    case 256: return "C-VLAN";
+    case 512: return "S-VLAN";
+    case 1024: return "TPMR";
+    default: return "UNKNOWN";
+    }
+}
+
+std::string ixo_lldp_text(const xel_cee_lldp_str_t &field)
+{
+    const char *value = reinterpret_cast<const char *>(field.value);
+    return std::string(value, strnlen(value, sizeof field.value));
+}
+
 int ixo_dcb_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
     xel_cee_attr_t attr{};
     xel_status_t status = xell_cee_get_attr(ioc, &attr);
-    if (status != XEL_STATUS_OK) {
-        xell_ioc_close(ioc);
-        return status;
-    }
-    std::fputs("\nDCB status: ", stdout);
-    if (attr.cee_status == CEE_UP) {
-        std::fputs("Active\n", stdout);
-    } else {
-        std::fputs("Inactive\n", stdout);
-        ixo_print_cee_error_reason(attr.error_reason);
-        if (ixo_cee_reason_ends_report(attr.error_reason)) {
-            std::fputs("\n", stdout);
-            xell_ioc_close(ioc);
-            return XEL_STATUS_OK;
-        }
-    }
-    ixo_print_lldp(attr.lldp_remote);
-    if (attr.error_reason != CEE_PEER_NOT_ADVERTISE_DCBX) {
-        ixo_print_dcb_map(attr.cee_status == CEE_UP ? "Operational" : "Remote", attr.dcbx_remote);
-        if (attr.cee_status != CEE_LOOPBACK) {
-            if (attr.cee_status == CEE_UP) {
-                ixo_print_lls(attr.dcbx_remote.lls_fcoe, "FCoE");
-                std::printf("Network Priority: %d\n", attr.nw_priority);
-            }
-            std::fputs(attr.dcbx_remote.dcbx_version == 2 ? "DCBCXP version: DCB\n" : "DCBCXP version: PreDCB\n",
-                       stdout);
-            std::fputs("\n", stdout);
-        }
+    if (status == XEL_STATUS_OK) {
+        if (ixo_json_enabled())
+            ixo_dcb_query_json(attr);
+        else
+            ixo_print_dcb_report(attr);
     }
     xell_ioc_close(ioc);
-    return XEL_STATUS_OK;
+    return status;
 }
 
 int ixo_dcb_get_stats(char ** /*argv*/, int /*argc*/, ixo_id_t *id)

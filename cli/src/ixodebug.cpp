@@ -4,6 +4,7 @@
 
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "xell_debug.h"
@@ -235,17 +236,21 @@ int ixo_imdriver_dumptrace(char **argv, int argc, ixo_id_t *id)
 
 int ixo_diag_membase(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     (void)argv;
     (void)argc;
     uint64_t kva = 0;
     xel_status_t status = xell_diag_memread(id->xell, 0, 0, nullptr, &kva);
-    if (status == XEL_STATUS_OK)
+    if (status == XEL_STATUS_OK && ixo_json_enabled())
+        ixo_json_data()["memory_base"] = kva;
+    else if (status == XEL_STATUS_OK)
         std::printf("Memory Base = %" PRIx64 "\n", kva);
     return status;
 }
 
 int ixo_diag_memread(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     uint64_t addr = 0;
     uint32_t count = 1;
     if (argc >= 5 && !ixo_debug_hex(argv[4], UINT64_MAX, &addr))
@@ -255,13 +260,16 @@ int ixo_diag_memread(char **argv, int argc, ixo_id_t *id)
     std::vector<uint32_t> words(count);
     uint64_t kva = 0;
     xel_status_t status = xell_diag_memread(id->xell, addr, count, words.data(), &kva);
-    if (status == XEL_STATUS_OK)
+    if (status == XEL_STATUS_OK && ixo_json_enabled())
+        ixo_debug_words_json("memory", addr, words.data(), count);
+    else if (status == XEL_STATUS_OK)
         ixo_debug_print_words(addr, words.data(), count, true);
     return status;
 }
 
 int ixo_diag_readregister(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     uint64_t addr = 0;
     uint32_t count = 1;
     uint32_t force = 0;
@@ -286,7 +294,10 @@ int ixo_diag_readregister(char **argv, int argc, ixo_id_t *id)
         xell_diag_regread(id->xell, static_cast<uint32_t>(addr), static_cast<int>(count), words.data(), force);
     if (status != XEL_STATUS_OK)
         return status;
-    ixo_debug_print_registers(static_cast<uint32_t>(addr), words.data(), count);
+    if (ixo_json_enabled())
+        ixo_debug_words_json("registers", addr, words.data(), count);
+    else
+        ixo_debug_print_registers(static_cast<uint32_t>(addr), words.data(), count);
     return XEL_STATUS_OK;
 }
 
@@ -321,9 +332,7 @@ void ixo_plog_print_rec(const xel_plog_rec_t &rec)
     char when[20] = "";
     if (xell_get_time_string(static_cast<long>(rec.tv), when, sizeof when) != 0)
         when[0] = '\0';
-    int mid = rec.mid > 7 ? 0 : rec.mid;
-    int eid = rec.eid > 24 ? 0 : rec.eid;
-    std::printf("%-19s %-8s %-8s %-4d ", when, xel_plog_mid_strings(mid), xel_plog_eid_strings(eid), rec.misc);
+    std::printf("%-19s %-8s %-8s %-4d ", when, ixo_plog_module(rec.mid), ixo_plog_event(rec.eid), rec.misc);
     const auto *entry = reinterpret_cast<const char *>(rec.log_entry);
     if (rec.log_type == XEL_PLOG_TYPE_STRING) {
         // The entry holds no terminator when the string fills it.
@@ -343,9 +352,46 @@ void ixo_plog_print_rec(const xel_plog_rec_t &rec)
 
 } // namespace
 
+bool ixo_plog_signed(const xel_plog_t &plog)
+{
+    return std::memcmp(plog.plog_sig, "12pl123", 8) == 0;
+}
+
+int ixo_plog_count(const xel_plog_t &plog)
+{
+    if (plog.head == plog.tail)
+        return 0;
+    int head = plog.head % XEL_PLOG_RECS;
+    int tail = plog.tail % XEL_PLOG_RECS;
+    return head < tail ? tail - head : XEL_PLOG_RECS;
+}
+
+// The records shown run from head round to tail, the slot after the
+// newest: a ring whose tail is behind its head has wrapped, and its count
+// says full.
+int ixo_plog_shown(const xel_plog_t &plog)
+{
+    return (plog.tail % XEL_PLOG_RECS - plog.head % XEL_PLOG_RECS + XEL_PLOG_RECS) % XEL_PLOG_RECS;
+}
+
+const xel_plog_rec_t &ixo_plog_record(const xel_plog_t &plog, int n)
+{
+    return plog.plog_recs[(plog.head % XEL_PLOG_RECS + n) % XEL_PLOG_RECS];
+}
+
+const char *ixo_plog_module(uint8_t mid)
+{
+    return xel_plog_mid_strings(mid > 7 ? 0 : mid);
+}
+
+const char *ixo_plog_event(uint8_t eid)
+{
+    return xel_plog_eid_strings(eid > 24 ? 0 : eid);
+}
+
 void ixo_debug_portlog_print(const xel_plog_t &plog)
 {
-    if (std::memcmp(plog.plog_sig, "12pl123", 8) != 0) {
+    if (!ixo_plog_signed(plog)) {
         std::fputs("Log signature mismatch.\n", stdout);
         std::printf("sig: %.*s\n", static_cast<int>(strnlen(plog.plog_sig, sizeof plog.plog_sig)), plog.plog_sig);
     }
@@ -353,21 +399,17 @@ void ixo_debug_portlog_print(const xel_plog_t &plog)
         std::fputs("Portlog disabled\n", stdout);
         return;
     }
-    if (plog.head == plog.tail) {
+    int count = ixo_plog_count(plog);
+    if (count == 0) {
         std::fputs("Portlog is empty\n", stdout);
         return;
     }
-    int head = plog.head % XEL_PLOG_RECS;
-    int tail = plog.tail % XEL_PLOG_RECS;
-    int count = head < tail ? tail - head : XEL_PLOG_RECS;
     std::printf("Total records present = %d\n", count);
     ixo_plog_rule("-------------------------\n");
     std::printf("%-19s %-8s %-8s %-4s %s\n", "Time Stamp", "Module", "Event", "Len", "Log info");
     ixo_plog_rule("-------------------------\n");
-    // From head round to tail, the slot after the newest: a ring whose
-    // tail is behind its head has wrapped, and its count says full.
-    for (int slot = head; slot != tail; slot = (slot + 1) % XEL_PLOG_RECS)
-        ixo_plog_print_rec(plog.plog_recs[slot]);
+    for (int n = 0; n < ixo_plog_shown(plog); n++)
+        ixo_plog_print_rec(ixo_plog_record(plog, n));
     ixo_plog_rule("----------------------\n");
 }
 
@@ -375,9 +417,12 @@ int ixo_portlog(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
+    ixo_json_typed_row();
     xel_plog_t plog{};
     xel_status_t status = xell_debug_portlog(id->xell, &plog);
-    if (status == XEL_STATUS_OK)
+    if (status == XEL_STATUS_OK && ixo_json_enabled())
+        ixo_debug_portlog_json(plog);
+    else if (status == XEL_STATUS_OK)
         ixo_debug_portlog_print(plog);
     return status;
 }

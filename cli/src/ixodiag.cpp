@@ -282,22 +282,6 @@ int ixo_diag_showtemp(char **, int, ixo_id_t *id)
 
 namespace {
 
-const char *ixo_memtest_algo(uint8_t algo)
-{
-    switch (algo) {
-    case 1:
-        return "walk01\n";
-    case 2:
-        return "marchy\n";
-    case 8:
-        return "movi\n";
-    case 16:
-        return "tlapnpsf1t\n";
-    default:
-        return "unknown\n";
-    }
-}
-
 void ixo_memtest_print(const xel_diag_memtest_result_t &result)
 {
     std::printf("status:\t0x%x\n", result.status);
@@ -306,28 +290,48 @@ void ixo_memtest_print(const xel_diag_memtest_result_t &result)
     std::printf("actual value:\t0x%x\n", result.act);
     std::printf("error state:\t0x%x\n", result.err_status);
     std::printf("error address:\t0x%x\n", result.err_addr);
-    std::printf("algorithm:\t%s", ixo_memtest_algo(result.algo));
+    std::printf("algorithm:\t%s\n", ixo_memtest_algo_name(result.algo));
 }
 
 } // namespace
 
+const char *ixo_memtest_algo_name(uint8_t algo)
+{
+    switch (algo) {
+    case 1: return "walk01";
+    case 2: return "marchy";
+    case 8: return "movi";
+    case 16: return "tlapnpsf1t";
+    default: return "unknown";
+    }
+}
+
+
 int ixo_diag_memtest(char **, int, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->adapter ? xell_adapter_get_first_ioc(id->adapter) : nullptr;
     if (ioc == nullptr)
         return XEL_STATUS_NO_ADAPTER;
-    std::fputs("\n\nMemtest could take minutes to complete. \n"
-               "Please don't terminate the command as it could result in\n"
-               "undesirable adapter state.\n\n",
-               stdout);
+    if (ixo_json_enabled())
+        ixo_json_message("warning", "Memtest could take minutes to complete. Please don't terminate the command as it "
+                                    "could result in undesirable adapter state.");
+    else
+        std::fputs("\n\nMemtest could take minutes to complete. \n"
+                   "Please don't terminate the command as it could result in\n"
+                   "undesirable adapter state.\n\n",
+                   stdout);
     xel_diag_memtest_result_t result{};
     xel_status_t status = xell_diag_memtest(ioc, 0, &result);
     // The firmware may report a failed test in the result alone.
     if (status == XEL_STATUS_OK && result.status != 0)
         status = static_cast<xel_status_t>(result.status);
-    if (status == XEL_STATUS_OK)
+    bool ran = status != XEL_STATUS_ADAPTER_ENABLED;
+    if (ixo_json_enabled())
+        ixo_diag_memtest_json(status, ran ? &result : nullptr);
+    else if (status == XEL_STATUS_OK)
         std::fputs("diag memtest successful\n", stdout);
-    else if (status != XEL_STATUS_ADAPTER_ENABLED)
+    else if (ran)
         ixo_memtest_print(result);
     xell_ioc_close(ioc);
     return status;

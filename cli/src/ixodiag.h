@@ -40,3 +40,25 @@ void ixo_diag_sfp_json(const sfp_mem_t *sfp, bool supported);
 
 // diag --tempshow as JSON: the sensors under "temperature".
 void ixo_diag_temp_json(const xel_diag_showtemp_t &temp);
+
+// What a loopback test found, for the text and the document: the frames
+// asked for, the outcome (the driver's failure, else the result's), and
+// whether frames came back wrong.
+struct ixo_lb_run {
+    const char *key = "loopback"; // the document's key: loopback, ethloopback
+    int adapter = 0;
+    int port = 0;
+    uint32_t count = 0;
+    uint32_t pattern = 0;
+    int outcome = 0;
+    bool mismatch = false;
+    xel_diag_loopback_result_t result{};
+};
+void ixo_diag_loopback_json(const ixo_lb_run &run);
+// diag --memtest: passed, else the result record (null when the adapter
+// was enabled and nothing ran).
+void ixo_diag_memtest_json(int status, const xel_diag_memtest_result_t *result);
+const char *ixo_memtest_algo_name(uint8_t algo);
+// diag --pciloopback and --queuetest: what ran and whether it passed.
+void ixo_diag_pciloopback_json(int adapter, int port, int pcifn, uint32_t count, uint32_t pattern, int status);
+void ixo_diag_queuetest_json(uint32_t queue, int status);

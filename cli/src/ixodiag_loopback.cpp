@@ -6,6 +6,7 @@
 
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_values.h"
 #include "xell.h"
 #include "xell_diag.h"
@@ -93,24 +94,41 @@ bool ixo_lb_mismatch(xel_status_t status, const xel_diag_loopback_result_t &r)
 
 // What the test found: the counts of a failure (with the mismatch when
 // frames were wrong), or the success line. Closes the handle.
-xel_status_t ixo_lb_report(xell_t *ioc, xel_status_t status, const xel_diag_loopback_result_t &r,
-                           const char *mismatch_format, const char *success_format)
+xel_status_t ixo_lb_report(xell_t *ioc, ixo_lb_run run, const char *mismatch_format, const char *success_format)
 {
-    xel_status_t outcome = ixo_lb_outcome(status, r);
-    if (outcome != XEL_STATUS_OK) {
+    const xel_diag_loopback_result_t &r = run.result;
+    xel_status_t outcome = ixo_lb_outcome(static_cast<xel_status_t>(run.outcome), r);
+    run.outcome = outcome;
+    run.mismatch = outcome != XEL_STATUS_OK && ixo_lb_mismatch(outcome, r);
+    run.adapter = xell_ioc_get_adapter_id(ioc);
+    run.port = xell_ioc_get_port_id(ioc);
+    if (ixo_json_enabled()) {
+        ixo_diag_loopback_json(run);
+    } else if (outcome != XEL_STATUS_OK) {
         std::printf("Tx frames = %u;", r.numtxmfrm);
         std::printf("\tRx frames = %u;", r.numrcvfrm);
         std::printf("\tOSF frames = %u\n", r.numosffrm);
-        if (ixo_lb_mismatch(outcome, r)) {
+        if (run.mismatch) {
             std::printf(mismatch_format, r.badfrmnum);
             std::printf("\tMis-match frame info = %u\n", r.badfrminf);
         }
     } else {
-        std::printf(success_format, xell_ioc_get_adapter_id(ioc), xell_ioc_get_port_id(ioc),
-                    xell_status_to_string(static_cast<xel_status_t>(r.status)));
+        std::printf(success_format, run.adapter, run.port, xell_status_to_string(static_cast<xel_status_t>(r.status)));
     }
     xell_ioc_close(ioc);
     return outcome;
+}
+
+ixo_lb_run ixo_lb_run_of(const char *key, const ixo_lb_args &a, xel_status_t status,
+                         const xel_diag_loopback_result_t &result)
+{
+    ixo_lb_run run;
+    run.key = key;
+    run.count = a.count;
+    run.pattern = a.pattern;
+    run.outcome = status;
+    run.result = result;
+    return run;
 }
 
 void ixo_lb_print_sending(const ixo_lb_args &a)
@@ -151,6 +169,7 @@ xel_status_t ixo_lb_speed(xell_t *ioc, ixo_lb_args *a)
 
 int ixo_diag_loopback(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -168,12 +187,13 @@ int ixo_diag_loopback(char **argv, int argc, ixo_id_t *id)
         return status;
     }
     ixo_lb_print_sending(a);
-    return ixo_lb_report(ioc, status, result, "Mis-match frame number = %u\n",
+    return ixo_lb_report(ioc, ixo_lb_run_of("loopback", a, status, result), "Mis-match frame number = %u\n",
                          "Loopback test status for port %d/%d is \"%s\"\n");
 }
 
 int ixo_diag_ethloopback(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -184,12 +204,13 @@ int ixo_diag_ethloopback(char **argv, int argc, ixo_id_t *id)
     ixo_lb_print_sending(a);
     xel_diag_loopback_result_t result{};
     xel_status_t status = xell_diag_eth_loopback(ioc, a.opmode, a.count, a.pattern, &result);
-    return ixo_lb_report(ioc, status, result, "Mis-match frame number = %u;",
+    return ixo_lb_report(ioc, ixo_lb_run_of("ethloopback", a, status, result), "Mis-match frame number = %u;",
                          "Ethernet loopback test status for port %d/%d is \"%s\"\n");
 }
 
 int ixo_diag_pciloopback(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     uint32_t pattern = 0;
     uint32_t count = 1;
     if (!ixo_diag_get_pattern(argv[4], &pattern) || argc == 6)
@@ -206,7 +227,10 @@ int ixo_diag_pciloopback(char **argv, int argc, ixo_id_t *id)
         status = static_cast<xel_status_t>(result.status);
     if (status == XEL_STATUS_OK && result.dmastatus != 0)
         status = XEL_STATUS_HDMA_FAILED;
-    if (status == XEL_STATUS_OK)
+    if (ixo_json_enabled())
+        ixo_diag_pciloopback_json(xell_ioc_get_adapter_id(ioc), xell_ioc_get_port_id(ioc), xell_ioc_get_pcifn(ioc),
+                                  count, pattern, status);
+    else if (status == XEL_STATUS_OK)
         std::printf("diag pciloopback for port %d/%d/%d is successful\n", xell_ioc_get_adapter_id(ioc),
                     xell_ioc_get_port_id(ioc), xell_ioc_get_pcifn(ioc));
     xell_ioc_close(ioc);
@@ -215,6 +239,7 @@ int ixo_diag_pciloopback(char **argv, int argc, ixo_id_t *id)
 
 int ixo_diag_queuetest(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     uint32_t queue = 4; // all queues
     if (argc == 5)
         return E_CLI_INCORRECT_CMD;
@@ -231,7 +256,9 @@ int ixo_diag_queuetest(char **argv, int argc, ixo_id_t *id)
     xel_status_t status = xell_diag_queuetest(ioc, queue, &result);
     if (status == XEL_STATUS_OK && result.status != 0)
         status = static_cast<xel_status_t>(result.status);
-    if (status == XEL_STATUS_OK && queue > 3)
+    if (ixo_json_enabled())
+        ixo_diag_queuetest_json(queue, status);
+    else if (status == XEL_STATUS_OK && queue > 3)
         std::fputs("diag queuetest for all queues are successful\n", stdout);
     else if (status == XEL_STATUS_OK)
         std::printf("diag queuetest for queue %u is successful\n", queue);

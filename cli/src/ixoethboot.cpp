@@ -1,7 +1,9 @@
 // The ethboot commands: network boot of an Ethernet port and its VLAN.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_values.h"
+#include "json/ixo_rows_json.h"
 #include "xell_bios.h"
 
 #include <cstdio>
@@ -76,12 +78,17 @@ int ixo_ethboot_query(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
+    ixo_json_typed_row();
     if (id->xell == nullptr)
         return XEL_STATUS_FAILED;
     xel_ethboot_cfg_t cfg{};
     xel_status_t status = xell_ethboot_query(id->xell, &cfg);
     if (status != XEL_STATUS_OK)
         return status;
+    if (ixo_json_enabled()) {
+        ixo_ethboot_query_json(cfg);
+        return XEL_STATUS_OK;
+    }
     std::fputs("Ethernet boot Configuration :\n", stdout);
     std::printf("\tBoot Enable:\t%s\n", cfg.enable ? "Enabled" : "Disabled");
     std::printf("\tVLAN ID:\t%d\n", cfg.vlan);

@@ -5,6 +5,7 @@
 
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_lpwwn.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -78,7 +80,7 @@ namespace {
 
 constexpr int ixo_fcdiag_first_option = 5;
 
-void ixo_print_ct_reject(const uint8_t *rsp)
+void ixo_print_ct_reject(const char *key, const uint8_t *rsp)
 {
     ct_hdr_t ct;
     std::memcpy(&ct, rsp, sizeof ct);
@@ -86,11 +88,15 @@ void ixo_print_ct_reject(const uint8_t *rsp)
     char expl[XELL_RJT_TEXT_MAX];
     xell_fcct_rjt_reason(ct.reason_code, reason);
     xell_fcct_rjt_reason_expl(ct.exp_code, expl);
+    if (ixo_json_enabled()) {
+        ixo_fcdiag_reject_json(key, "ct", ct.reason_code, reason, ct.exp_code, expl);
+        return;
+    }
     std::printf("\n Reason Code 0x%x (%s)\n", ct.reason_code, reason);
     std::printf(" Reason Code Expl 0x%x (%s)\n\n", ct.exp_code, expl);
 }
 
-void ixo_print_ls_rjt(const uint8_t *rsp)
+void ixo_print_ls_rjt(const char *key, const uint8_t *rsp)
 {
     char reason[XELL_RJT_TEXT_MAX];
     char expl[XELL_RJT_TEXT_MAX];
@@ -98,8 +104,21 @@ void ixo_print_ls_rjt(const uint8_t *rsp)
     uint8_t code_expl = rsp[offsetof(fc_ls_rjt_t, reason_code_expl)];
     xell_ls_rjt_reason(code, reason);
     xell_ls_rjt_reason_expl(code_expl, expl);
+    if (key != nullptr && ixo_json_enabled()) {
+        ixo_fcdiag_reject_json(key, "ls_rjt", code, reason, code_expl, expl);
+        return;
+    }
     std::printf("\nLS_RJT reason code: 0x%x (%s)\n", code, reason);
     std::printf("LS_RJT reason code expl: 0x%x (%s)\n\n", code_expl, expl);
+}
+
+// The outcome of a test in the document, or its line in the text.
+void ixo_fcdiag_outcome(const char *key, const char *outcome, const char *line)
+{
+    if (ixo_json_enabled())
+        ixo_fcdiag_outcome_json(key, outcome);
+    else
+        std::fputs(line, stdout);
 }
 
 bool ixo_ct_rejected(const uint8_t *rsp)
@@ -118,34 +137,49 @@ int ixo_fcdiag_ping(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint16_t vf_id)
     uint32_t rspsz = sizeof rsp;
     status = xell_fcdiag_fcping(ioc, vf_id, lpwwn, rpwwn, rsp, &rspsz);
     if (status == XEL_STATUS_FABRIC_RJT && ixo_ct_rejected(rsp)) {
-        std::fputs("FC Ping Rejected by the Switch:\n", stdout);
         ct_hdr_t ct;
         std::memcpy(&ct, rsp, sizeof ct);
-        if (ct.reason_code == LS_RJT_UNABLE && ct.exp_code == CT_RJT_EXPL_ECHO_TIMEOUT)
+        bool timed_out = ct.reason_code == LS_RJT_UNABLE && ct.exp_code == CT_RJT_EXPL_ECHO_TIMEOUT;
+        ixo_fcdiag_outcome("fcping", timed_out ? "echo_timeout" : "rejected", "FC Ping Rejected by the Switch:\n");
+        if (timed_out && !ixo_json_enabled())
             std::fputs("\n FC-ECHO from Switch to RPORT Timed Out.\n RPORT might not support ECHO (which is optional "
                        "as per FC-LS standard)\n\n",
                        stdout);
         else
-            ixo_print_ct_reject(rsp);
+            ixo_print_ct_reject("fcping", rsp);
     } else if (status == XEL_STATUS_EPROTOCOL) {
-        std::fputs("FC Ping completed with Errors: Token Mismatch Occurred\n", stdout);
+        ixo_fcdiag_outcome("fcping", "token_mismatch", "FC Ping completed with Errors: Token Mismatch Occurred\n");
     } else if (status == XEL_STATUS_OK) {
-        std::fputs("FC Ping completed successfully\n", stdout);
+        ixo_fcdiag_outcome("fcping", "success", "FC Ping completed successfully\n");
     }
     return status;
 }
 
-void ixo_print_path_entry(const fcgs_ftrace_path_info &entry)
+ixo_fcdiag_hop ixo_fcdiag_hop_of(const uint8_t *raw)
 {
-    wwn_t wwn;
-    std::memcpy(&wwn, entry.switch_name, sizeof wwn);
-    ixo_print_pwwn(wwn);
-    std::fputs("              ", stdout);
-    std::printf("%-3d", static_cast<int>(ixo_be32(entry.domain_id)));
-    std::fputs("            ", stdout);
-    std::printf("%-4d", static_cast<int>(ixo_be32(entry.ingress_phys_port_num)));
-    std::fputs("            ", stdout);
-    std::printf("%-4d\n", static_cast<int>(ixo_be32(entry.egress_phys_port_num)));
+    fcgs_ftrace_path_info entry;
+    std::memcpy(&entry, raw, sizeof entry);
+    ixo_fcdiag_hop hop{};
+    std::memcpy(&hop.switch_wwn, entry.switch_name, sizeof hop.switch_wwn);
+    hop.domain_id = static_cast<int>(ixo_be32(entry.domain_id));
+    hop.ingress_port = static_cast<int>(ixo_be32(entry.ingress_phys_port_num));
+    hop.egress_port = static_cast<int>(ixo_be32(entry.egress_phys_port_num));
+    return hop;
+}
+
+void ixo_print_path(const std::vector<ixo_fcdiag_hop> &hops)
+{
+    std::fputs("FC Traceroute completed successfully. Path Info:\n", stdout);
+    ixo_print_header_line(76);
+    std::fputs("  Switch WWN                   Switch DomainId  Ingress Port#  Egress Port# \n", stdout);
+    ixo_print_header_line(76);
+    for (const ixo_fcdiag_hop &hop : hops) {
+        ixo_print_pwwn(hop.switch_wwn);
+        std::printf("              %-3d            %-4d            %-4d\n", hop.domain_id, hop.ingress_port,
+                    hop.egress_port);
+    }
+    ixo_print_header_line(76);
+    std::fputs("\n", stdout);
 }
 
 int ixo_print_trace_route(const uint8_t *rsp, uint32_t rspsz)
@@ -158,29 +192,24 @@ int ixo_print_trace_route(const uint8_t *rsp, uint32_t rspsz)
     if (reject != 0) {
         char text[XELL_RJT_TEXT_MAX];
         xell_ftrc_strc_rjt_reason_expl(static_cast<uint8_t>(reject), text);
-        std::fputs("FC Traceroute Failed. Reason: ", stdout);
-        std::printf("%s\n", text);
+        if (ixo_json_enabled())
+            ixo_fcdiag_path_json(nullptr, 0, text);
+        else
+            std::printf("FC Traceroute Failed. Reason: %s\n", text);
         return XEL_STATUS_OK;
     }
     uint32_t entries = ixo_be32(answer.num_path_info_entries);
-    if (entries == 0) {
-        std::fputs("FC Traceroute completed successfully\n", stdout);
-        std::fputs("0 Path Info Entries returned by the switch\n", stdout);
-        return XEL_STATUS_OK;
-    }
     const size_t first = sizeof(ct_hdr_t) + sizeof answer;
     uint32_t arrived = static_cast<uint32_t>((rspsz - first) / sizeof(fcgs_ftrace_path_info));
-    std::fputs("FC Traceroute completed successfully. Path Info:\n", stdout);
-    ixo_print_header_line(76);
-    std::fputs("  Switch WWN                   Switch DomainId  Ingress Port#  Egress Port# \n", stdout);
-    ixo_print_header_line(76);
-    for (uint32_t i = 0; i < std::min(entries, arrived); i++) {
-        fcgs_ftrace_path_info entry;
-        std::memcpy(&entry, rsp + first + i * sizeof entry, sizeof entry);
-        ixo_print_path_entry(entry);
-    }
-    ixo_print_header_line(76);
-    std::fputs("\n", stdout);
+    std::vector<ixo_fcdiag_hop> hops;
+    for (uint32_t i = 0; i < std::min(entries, arrived); i++)
+        hops.push_back(ixo_fcdiag_hop_of(rsp + first + i * sizeof(fcgs_ftrace_path_info)));
+    if (ixo_json_enabled())
+        ixo_fcdiag_path_json(hops.data(), static_cast<uint32_t>(hops.size()), nullptr);
+    else if (entries == 0)
+        std::fputs("FC Traceroute completed successfully\n0 Path Info Entries returned by the switch\n", stdout);
+    else
+        ixo_print_path(hops);
     return XEL_STATUS_OK;
 }
 
@@ -195,10 +224,11 @@ int ixo_fcdiag_traceroute(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint16_t vf_id)
     if (status == XEL_STATUS_OK)
         return ixo_print_trace_route(rsp, rspsz);
     if (status == XEL_STATUS_FABRIC_RJT && ixo_ct_rejected(rsp)) {
-        std::fputs("FC Traceroute Rejected by the Switch:\n", stdout);
-        ixo_print_ct_reject(rsp);
+        ixo_fcdiag_outcome("fctraceroute", "rejected", "FC Traceroute Rejected by the Switch:\n");
+        ixo_print_ct_reject("fctraceroute", rsp);
     } else if (status == XEL_STATUS_EPROTOCOL) {
-        std::fputs("FC Traceroute completed with Errors: Token Mismatch Occurred\n", stdout);
+        ixo_fcdiag_outcome("fctraceroute", "token_mismatch",
+                           "FC Traceroute completed with Errors: Token Mismatch Occurred\n");
     }
     return status;
 }
@@ -212,12 +242,14 @@ int ixo_fcdiag_echo(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint16_t vf_id)
     uint32_t rspsz = sizeof rsp;
     status = xell_fcdiag_fcecho(ioc, vf_id, lpwwn, rpwwn, rsp, &rspsz);
     if (status == XEL_STATUS_OK) {
-        std::fputs("FC ECHO completed successfully\n", stdout);
+        ixo_fcdiag_outcome("fcecho", "success", "FC ECHO completed successfully\n");
     } else if (status == XEL_STATUS_ETIMER) {
-        std::fputs("RPORT might not support ECHO (which is optional as per FC-LS standard)\n", stdout);
+        ixo_fcdiag_outcome("fcecho", "no_echo_support",
+                           "RPORT might not support ECHO (which is optional as per FC-LS standard)\n");
         return XEL_STATUS_OK;
     } else if (status == XEL_STATUS_FCPT_LS_RJT) {
-        ixo_print_ls_rjt(rsp);
+        ixo_fcdiag_outcome("fcecho", "rejected", "");
+        ixo_print_ls_rjt("fcecho", rsp);
         return XEL_STATUS_OK;
     }
     return status;
@@ -245,7 +277,7 @@ int ixo_fcdiag_beacon_swport(xell_t *ioc, bool on)
         std::fputs(on ? "Link beacon turned on\n" : "Link beacon turned off\n", stdout);
     } else if (status == XEL_STATUS_FCPT_LS_RJT) {
         std::fputs("\nFailed due to a reject\n", stdout);
-        ixo_print_ls_rjt(rsp);
+        ixo_print_ls_rjt(nullptr, rsp);
         return XEL_STATUS_OK;
     }
     return status;
@@ -270,16 +302,19 @@ int ixo_fcdiag_wwn_hdlr(char **argv, int argc, ixo_id_t *id, ixo_fcdiag_fn run)
 
 int ixo_fcdiag_echo_hdlr(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     return ixo_fcdiag_wwn_hdlr(argv, argc, id, ixo_fcdiag_echo);
 }
 
 int ixo_fcdiag_ping_hdlr(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     return ixo_fcdiag_wwn_hdlr(argv, argc, id, ixo_fcdiag_ping);
 }
 
 int ixo_fcdiag_trcrt_hdlr(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     return ixo_fcdiag_wwn_hdlr(argv, argc, id, ixo_fcdiag_traceroute);
 }
 

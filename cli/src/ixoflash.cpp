@@ -2,9 +2,11 @@
 // reading partitions named by option words taken in table order.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_output.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
+#include "json/ixo_rows_json.h"
 #include "xell_adapter.h"
 #include "xell_flash.h"
 
@@ -412,6 +414,7 @@ int ixo_flash_options(char **argv, int argc, ixo_id_t *id, std::span<const part_
 
 int ixo_flash_query_hdlr(char **, int, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = ixo_flash_ioc(id);
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -419,6 +422,10 @@ int ixo_flash_query_hdlr(char **, int, ixo_id_t *id)
     xel_status_t status = xell_flash_get_attr(ioc, &attr);
     if (status != XEL_STATUS_OK)
         return status;
+    if (ixo_json_enabled()) {
+        ixo_flash_query_json(attr);
+        return XEL_STATUS_OK;
+    }
     uint32_t count = xell_flash_part_count(attr);
     std::printf("Flash status: %s\n", xell_flash_status_to_string(static_cast<int32_t>(attr.status)));
     std::printf("Total number of partitions are: %d\n", static_cast<int>(attr.npart));

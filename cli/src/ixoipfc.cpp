@@ -1,7 +1,9 @@
 // The ipfc commands: IP over FC on a storage function.
 #include "ixo_commands.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "xell_ipfc.h"
+#include "json/ixo_rows_json.h"
 #include "json/ixo_stats_json.h"
 
 #include <cstdio>
@@ -60,12 +62,15 @@ int ixo_ipfc_disable_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_ipfc_query_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
     xel_ipfc_attr_t attr{};
     xel_status_t status = xell_ipfc_get_attr(ioc, &attr);
-    if (status == XEL_STATUS_OK) {
+    if (status == XEL_STATUS_OK && ixo_json_enabled()) {
+        ixo_ipfc_query_json(attr);
+    } else if (status == XEL_STATUS_OK) {
         std::string eth_name(attr.eth_name, strnlen(attr.eth_name, sizeof attr.eth_name));
         std::fputs(attr.enabled != 0 ? "IPFC State:\t\tEnabled\n" : "IPFC State:\t\tDisabled\n", stdout);
         std::printf("IPFC MTU  :\t\t%d\n", static_cast<int>(attr.mtu));

@@ -1,6 +1,7 @@
 // The log command: the severity threshold of the driver's log modules.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "xell_log.h"
 #include "xell_state.h"
@@ -70,7 +71,11 @@ int ixo_log_parse(char **argv, int argc, bool eth, ixo_log_args *args)
         if (std::strcmp(word, "-m") != 0 || i + 1 >= argc)
             return E_CLI_INCORRECT_CMD;
         if (eth) {
-            std::fputs("Eth pcifn does not allow configuring module logs \n", stdout);
+            const char *why = "Eth pcifn does not allow configuring module logs ";
+            if (ixo_json_enabled())
+                ixo_json_message("error", why);
+            else
+                std::printf("%s\n", why);
             return E_CLI_INCORRECT_CMD;
         }
         int status = ixo_log_module(argv[++i], &args->module);
@@ -85,13 +90,39 @@ const char *ixo_log_level_name(uint32_t level)
     return xell_log_severity_to_string(static_cast<int32_t>(level));
 }
 
+// A module's level in the document, under "log_levels".
+void ixo_log_level_json(const char *module, uint32_t level)
+{
+    ixo_json_t entry{{"module", module}};
+    ixo_json_state(entry, "level", ixo_log_level_name(level), static_cast<int>(level));
+    ixo_json_t &levels = ixo_json_data()["log_levels"];
+    if (levels.is_null())
+        levels = ixo_json_t::array();
+    levels.push_back(std::move(entry));
+}
+
+const char *ixo_log_module_name(int16_t module)
+{
+    switch (module) {
+    case XEL_LOG_FW_ID: return "fw";
+    case XEL_LOG_HAL_ID: return "hal";
+    case XEL_LOG_FCS_ID: return "fcs";
+    case XEL_LOG_DRV_ID: return "drv";
+    case XEL_LOG_AEN_ID: return "aen";
+    case XEL_LOG_FUNCTION_ID: return "function";
+    default: return "all";
+    }
+}
+
 // One module's level; the first failure of the modules asked is the
 // command's status.
 xel_status_t ixo_log_show(xell_t *ioc, int16_t module, const char *format)
 {
     uint32_t level = 0;
     xel_status_t status = xell_log_get_level(ioc, &level, module);
-    if (status == XEL_STATUS_OK)
+    if (status == XEL_STATUS_OK && ixo_json_enabled())
+        ixo_log_level_json(ixo_log_module_name(module), level);
+    else if (status == XEL_STATUS_OK)
         std::printf(format, ixo_log_level_name(level));
     return status;
 }
@@ -119,6 +150,7 @@ xel_status_t ixo_log_show_all(xell_t *ioc)
 
 int ixo_log_level(char **argv, int argc, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -135,7 +167,9 @@ int ixo_log_level(char **argv, int argc, ixo_id_t *id)
                 status = ixo_log_show(ioc, args.module, "Log level is %s\n");
         } else {
             status = xell_log_set_level(ioc, args.level, args.module);
-            if (status == XEL_STATUS_OK)
+            if (status == XEL_STATUS_OK && ixo_json_enabled())
+                ixo_log_level_json(ixo_log_module_name(args.module), args.level);
+            else if (status == XEL_STATUS_OK)
                 std::printf("Log level set to %s\n", ixo_log_level_name(args.level));
         }
     }

@@ -1,11 +1,13 @@
 // The phy commands: the 10G Ethernet PHY module of a port and its firmware.
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixomain.h"
 #include "xell_adapter.h"
 #include "xell_phy.h"
 #include "xell_port.h"
+#include "json/ixo_rows_json.h"
 #include "json/ixo_stats_json.h"
 
 #include <cstdarg>
@@ -34,8 +36,6 @@ void ixo_phy_usage(bool bhelp)
     ixo_usage_ad_id_forms();
 }
 
-namespace {
-
 const char *ixo_phy_status_name(uint32_t status)
 {
     switch (status) {
@@ -45,6 +45,8 @@ const char *ixo_phy_status_name(uint32_t status)
     default: return "Unknown";
     }
 }
+
+namespace {
 
 void ixo_phy_line(const char *label, const char *value)
 {
@@ -138,12 +140,15 @@ void ixo_phy_update_adapter(int ad_idx, const char *file, phy_update_run *run)
 
 int ixo_phy_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
     xel_phy_attr_t attr{};
     xel_status_t status = xell_phy_get_attr(ioc, &attr);
-    if (status == XEL_STATUS_OK) {
+    if (status == XEL_STATUS_OK && ixo_json_enabled()) {
+        ixo_phy_query_json(attr);
+    } else if (status == XEL_STATUS_OK) {
         std::fputs("Phy Module attributes:\n", stdout);
         ixo_phy_line("Phy status", ixo_phy_status_name(attr.status));
         std::printf("%-32s : 0x%x\n", "Firmware version", attr.fw_ver);

@@ -5,10 +5,12 @@
 #include "ixo_commands.h"
 #include "ixo_fn_state.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "xell_port.h"
 #include "xell_stats.h"
+#include "json/ixo_stats_json.h"
 
 #include <cstdio>
 #include <cstring>
@@ -55,6 +57,20 @@ void ixo_vnic_usage(bool bhelp)
                stdout);
 }
 
+std::string ixo_vnic_bw_text(xel_status_t status, int value)
+{
+    char text[32];
+    if (status != XEL_STATUS_OK || value == -1)
+        return "--";
+    if (value < 10)
+        std::snprintf(text, sizeof text, "%d Mbps", value * 100);
+    else if (value % 10 != 0)
+        std::snprintf(text, sizeof text, "%d.%d Gbps", value / 10, value % 10);
+    else
+        std::snprintf(text, sizeof text, "%d Gbps", value / 10);
+    return text;
+}
+
 namespace {
 
 constexpr const char ixo_reboot_needed[] = "A host reboot is needed for the changes to be effective\n\n";
@@ -84,15 +100,7 @@ int ixo_vnic_bw_options(xell_t *ioc, char **argv, int argc, int *bw_min, int *bw
 
 void ixo_vnic_print_bw(const char *label, xel_status_t status, int value)
 {
-    std::printf("%s", label);
-    if (status != XEL_STATUS_OK || value == -1)
-        std::printf("--\n");
-    else if (value < 10)
-        std::printf("%d Mbps\n", value * 100);
-    else if (value % 10 != 0)
-        std::printf("%d.%d Gbps\n", value / 10, value % 10);
-    else
-        std::printf("%d Gbps\n", value / 10);
+    std::printf("%s%s\n", label, ixo_vnic_bw_text(status, value).c_str());
 }
 
 int ixo_vnic_set_state(xell_t *ioc, bool enable)
@@ -178,60 +186,82 @@ int ixo_vnic_disable_hdlr(char **, int, ixo_id_t *id)
     return ixo_vnic_set_state(id->xell, false);
 }
 
-int ixo_vnic_query_hdlr(char **, int, ixo_id_t *id)
+namespace {
+
+void ixo_vnic_print_query(const ixo_vnic_query &query)
 {
-    xell_t *ioc = id->xell;
-    if (ioc->ioc_type != XEL_IOC_TYPE_LL)
-        return XEL_STATUS_FAILED;
-    // The function is named before any read, so a failure says which one.
-    std::printf("PCI Function Index\t: %d/%d/%d\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
-    std::printf("HW Path\t\t\t: %s\n", ioc->ioc_hwpath);
-    xel_ioc_attr_t ioc_attr{};
-    xel_port_attr_s port_attr{};
-    auto attr = std::make_unique<xel_vnic_attr_t>();
-    xel_status_t status = xell_ioc_get_attr(ioc, &ioc_attr);
-    if (status == XEL_STATUS_OK)
-        status = xell_port_get_attr(ioc, &port_attr);
-    if (status == XEL_STATUS_OK)
-        status = xell_vnic_get_attr(ioc, attr.get());
-    if (status != XEL_STATUS_OK)
-        return status;
-    int bw_min = -1, bw_max = -1;
-    xel_status_t bw_status = xell_pcifn_get_bandwidth(ioc, &bw_min, &bw_max);
-    std::printf("Firmware Ver\t\t: %s\n", ioc_attr.adapter_attr.fw_ver);
+    xell_t *ioc = query.ioc;
+    const xel_vnic_attr_t &attr = *query.attr;
+    std::printf("Firmware Ver\t\t: %s\n", query.ioc_attr.adapter_attr.fw_ver);
     std::printf("Port type\t\t: Ethernet\n");
-    ixo_vnic_print_bw("Min Bandwidth\t\t: ", bw_status, bw_min);
-    ixo_vnic_print_bw("Max Bandwidth\t\t: ", bw_status, bw_max);
-    std::printf("IOC state\t\t: %s\n", xell_ioc_state_to_string(static_cast<int32_t>(ioc_attr.state)));
+    ixo_vnic_print_bw("Min Bandwidth\t\t: ", query.bw_status, query.bw_min);
+    ixo_vnic_print_bw("Max Bandwidth\t\t: ", query.bw_status, query.bw_max);
+    std::printf("IOC state\t\t: %s\n", xell_ioc_state_to_string(static_cast<int32_t>(query.ioc_attr.state)));
     std::printf("MAC\t\t\t: ");
     ixo_print_mac(xell_ioc_get_mac(ioc));
     std::printf("\nFactory MAC\t\t: ");
     ixo_print_mac(xell_ioc_get_factory_mac(ioc));
     std::printf("\nOS Eth Device\t\t: %s\n", ioc->eth_name);
-    std::printf("MTU\t\t\t: %d\n", static_cast<int>(attr->mtu));
-    std::printf("iSCSI priority\t\t: %d\n", attr->iscsi_prio);
-    std::printf("Default NW priority\t: %d\n", attr->default_nw_prio);
-    std::printf("Total tx functions\t: %d\n", static_cast<int>(attr->num_txf));
-    std::printf("Total rx functions\t: %d\n", static_cast<int>(attr->num_rxf));
-    ixo_vnic_print_offloads(*attr);
-    ixo_vnic_print_functions(*attr);
+    std::printf("MTU\t\t\t: %d\n", static_cast<int>(attr.mtu));
+    std::printf("iSCSI priority\t\t: %d\n", attr.iscsi_prio);
+    std::printf("Default NW priority\t: %d\n", attr.default_nw_prio);
+    std::printf("Total tx functions\t: %d\n", static_cast<int>(attr.num_txf));
+    std::printf("Total rx functions\t: %d\n", static_cast<int>(attr.num_rxf));
+    ixo_vnic_print_offloads(attr);
+    ixo_vnic_print_functions(attr);
+}
+
+} // namespace
+
+int ixo_vnic_query_hdlr(char **, int, ixo_id_t *id)
+{
+    ixo_json_typed_row();
+    ixo_vnic_query query;
+    query.ioc = id->xell;
+    xell_t *ioc = query.ioc;
+    if (ioc->ioc_type != XEL_IOC_TYPE_LL)
+        return XEL_STATUS_FAILED;
+    // The function is named before any read, so a failure says which one.
+    if (!ixo_json_enabled()) {
+        std::printf("PCI Function Index\t: %d/%d/%d\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
+        std::printf("HW Path\t\t\t: %s\n", ioc->ioc_hwpath);
+    }
+    xel_port_attr_s port_attr{};
+    xel_status_t status = xell_ioc_get_attr(ioc, &query.ioc_attr);
+    if (status == XEL_STATUS_OK)
+        status = xell_port_get_attr(ioc, &port_attr);
+    if (status == XEL_STATUS_OK)
+        status = xell_vnic_get_attr(ioc, query.attr.get());
+    if (status != XEL_STATUS_OK)
+        return status;
+    query.bw_status = xell_pcifn_get_bandwidth(ioc, &query.bw_min, &query.bw_max);
+    if (ixo_json_enabled())
+        ixo_vnic_query_json(query);
+    else
+        ixo_vnic_print_query(query);
     return XEL_STATUS_OK;
 }
 
 int ixo_vnic_stats_hdlr(char **, int, ixo_id_t *id)
 {
+    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     const xell_stats_t *desc = nullptr;
     xel_ioc_stats_t ioc_stats{};
     xel_status_t status = xell_ioc_get_stats(ioc, &desc, &ioc_stats);
     if (status != XEL_STATUS_OK)
         return status;
-    std::printf("\nIOC statistics\n");
-    xell_print_stats(desc, &ioc_stats, 0, nullptr);
+    if (!ixo_json_enabled())
+        std::printf("\nIOC statistics\n");
+    ixo_show_stats("ioc", desc, &ioc_stats, 0, nullptr);
     auto stats = std::make_unique<xel_vnic_stats_t>();
     status = xell_vnic_get_stats(ioc, &desc, stats.get());
     if (status != XEL_STATUS_OK)
         return status;
+    if (ixo_json_enabled()) {
+        ixo_vnic_stats_json(*stats);
+        return XEL_STATUS_OK;
+    }
     std::printf("\n");
     ixo_vnic_print_stats(*stats);
     return XEL_STATUS_OK;

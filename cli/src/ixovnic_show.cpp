@@ -84,14 +84,9 @@ void ixo_vnic_print_rxf(int index, const xel_vnic_rxf_attr_t &rxf)
 // index, which heads it) and its nested records; indent tabs before each.
 void ixo_vnic_print_counters(const xell_stats_t *table, const void *record, const char *indent)
 {
-    for (int i = 1; i < table->count; i++) {
-        const xell_stats_desc_t &row = table->desc[i];
-        if (row.type != XELL_UINT64)
-            continue;
-        uint64_t value = 0;
-        std::memcpy(&value, static_cast<const uint8_t *>(record) + row.offset, sizeof value);
-        std::printf("%s%s\t: %" PRIu64 "\n", indent, row.desc, value);
-    }
+    ixo_vnic_each_counter(table, record, [indent](const char *label, uint64_t value) {
+        std::printf("%s%s\t: %" PRIu64 "\n", indent, label, value);
+    });
 }
 
 void ixo_vnic_print_list(const char *label, const uint64_t (&values)[8])

@@ -14,6 +14,7 @@ import sys
 import tempfile
 import unittest
 
+import json_rows
 from jsonschema import Draft202012Validator
 
 ARGS = None
@@ -52,6 +53,7 @@ TYPED = {
     ("port", "--pcifn_list"): "bare-list", ("port", "--pcifn_fclist"): "bare-list", ("port", "--pcifn_ethlist"): "bare-list",
     **{("port", cmd): "port-settings" for cmd in ("--name", "--topology", "--speed", "--dfsize",
                                                   "--fccr_query", "--faa")},
+    **{row: json_rows.SCHEMA.get(row, "-".join(w.strip("-") for w in row)) for row in json_rows.RENDER},
 }
 
 # A host whose adapter is a NIC only.
@@ -184,6 +186,9 @@ class JsonTest(unittest.TestCase):
                 if (cls, cmd) not in TYPED:
                     continue
                 with self.subTest(host=str(topology)[:20], row=(cls, cmd, *target)):
+                    # A first query may set a record up (ethboot writes a
+                    # fresh configuration): compare the runs after it.
+                    host.run(cls, cmd, *target)
                     text = host.requests(cls, cmd, *target)
                     self.assertEqual(host.requests("-j", cls, cmd, *target), text)
 
@@ -496,6 +501,89 @@ class JsonTest(unittest.TestCase):
         doc = self.document(host.run("-j", "port", "--speed", "1/0", "8"))
         self.assertEqual((doc["status"], doc["messages"]), (0, [{"severity": "notice", "text":
                          "Setting will be enforced after port --disable and --enable"}]))
+    def test_rows_render_back_to_their_text(self):
+        """The rows of json_rows.RENDER: the text written from the document
+        is the text the command printed, on each host and target."""
+        hosts = {}
+        for (cls, cmd), (render, topologies, targets) in json_rows.RENDER.items():
+            for topology in topologies:
+                if topology not in hosts:
+                    hosts[topology] = Host({"nic": NIC_HOST, "peer": json_rows.PEER_HOST}.get(topology, topology))
+                host = hosts[topology]
+                offered = [t for t in host.complete(cls, cmd) if re.fullmatch(r"\d+/\d+", t)]
+                for target in offered if targets == "*" else targets:
+                    with self.subTest(row=(cls, cmd, target), host=topology):
+                        text = host.run(cls, cmd, *target.split())
+                        doc = self.document(host.run("-j", cls, cmd, *target.split()))
+                        self.assert_valid(doc, TYPED[(cls, cmd)])
+                        self.assertEqual(doc["exit_status"], text.returncode)
+                        if text.returncode == 0:
+                            project = json_rows.PROJECT.get((cls, cmd), lambda shown: shown)
+                            self.assertEqual(render(doc), project(text.stdout))
+
+    def test_tests_render_back_to_their_text(self):
+        """Each diag and fcdiag test passing and failing: the text written
+        from the document is the text the test printed, with its exit
+        status."""
+        host = Host("default")
+        for setup, words in json_rows.RUNS:
+            for command in setup:
+                host.xelsim(*command[1:]) if command[0] == "xelsim" else host.run(*command)
+            with self.subTest(words=words):
+                text = host.run(*words)
+                if setup and setup[-1][0] == "xelsim":
+                    host.xelsim(*setup[-1][1:])
+                doc = self.document(host.run("-j", *words))
+                self.assert_valid(doc, TYPED[(words[0], words[1])])
+                self.assertEqual(doc["exit_status"], text.returncode)
+                render = json_rows.RENDER[(words[0], words[1])][0]
+                self.assertEqual(render(doc), text.stdout)
+
+    def test_wrapped_port_log_renders_back_to_its_text(self):
+        """A ring whose tail is behind its head says it is full and shows
+        the records from head round to tail, in both forms."""
+        host = Host({"adapters": [{"model": "XF1602", "functions": [
+            {"pci": "0000:05:00.0", "type": "fc", "port": 0,
+             "port_log": {"head": 254, "wrapped": True, "records": [{"mid": 3, "eid": 5, "text": "newest"}]}}]}]})
+        text = host.run("debug", "--portlog", "1/0/0")
+        doc = self.document(host.run("-j", "debug", "--portlog", "1/0/0"))
+        self.assertEqual((doc["portlog"]["records_present"], len(doc["portlog"]["records"])), (256, 255))
+        self.assertEqual(json_rows.RENDER[("debug", "--portlog")][0](doc), text.stdout)
+
+    def test_files_written_are_reported(self):
+        """Each file a command wrote, with the path as given and its size on
+        disk: the output, the log (bootdup's default one in the working
+        directory), a read partition and the dump beside it."""
+        host = Host("default")
+        out = tempfile.mkdtemp(prefix="ixo-json-files-")
+        inv, fw, pbc = (os.path.join(out, name) for name in ("inv.xml", "fw.bin", "pbc.bin"))
+        cases = [
+            (["bootdup", "--query", "1", "-o", inv], [inv, "bootdup_log.txt"]),
+            (["bootdup", "--swquery", "-a", "-o", inv, "-l", inv + ".log"], [inv, inv + ".log"]),
+            (["flash", "--read", "1", "-f", fw, "-p", pbc, "-d", "1000"], [fw, pbc, pbc + ".hex"]),
+            (["flash", "--query", "1"], []),
+        ]
+        for words, paths in cases:
+            with self.subTest(words=words[:2]):
+                doc = self.document(host.run("-j", *words))
+                self.assert_valid(doc, "ixo")
+                self.assertEqual(doc["status"], 0)
+                written = [(f["path"], f["bytes"]) for f in doc["files_written"]]
+                sizes = [(p, os.path.getsize(os.path.join(host.cwd, p))) for p in paths]
+                self.assertEqual(written, sizes)
+                self.assertTrue(all(size > 0 for _, size in sizes))
+        self.assertEqual(os.path.getsize(fw), 1000)
+
+    def test_row_lines_become_messages(self):
+        """A line a typed row prints beside its data reaches the messages."""
+        host = Host("default")
+        for words, severity, line in json_rows.MESSAGES:
+            with self.subTest(words=words):
+                text = host.run(*words)
+                doc = self.document(host.run("-j", *words))
+                self.assertIn(line, text.stdout.splitlines())
+                self.assertIn({"severity": severity, "text": line}, doc["messages"])
+                self.assertEqual(doc["exit_status"], text.returncode)
 
     def test_port_list_values_read_with_jq(self):
         host = Host("default")

@@ -1,10 +1,13 @@
 // The ixo -j machinery: the document around a command's streams, and the
 // statistics tables as JSON.
 #include "ixo_json.h"
+#include "ixo_output.h"
 #include "ixo_usage_text.h"
 #include "json/ixo_stats_json.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -72,7 +75,7 @@ TEST(JsonDocument, TypedRowDropsItsTextAndKeepsKeyOrder)
     std::string keys;
     for (const auto &item : doc.items())
         keys += item.key() + " ";
-    EXPECT_EQ(keys, "json_format_version ixo_version command ports messages status exit_status ");
+    EXPECT_EQ(keys, "json_format_version ixo_version command ports files_written messages status exit_status ");
     EXPECT_EQ(doc["messages"].size(), 1U);
 }
 
@@ -115,6 +118,36 @@ TEST(JsonDocument, TimesInLocalTimeWithOffset)
     else
         unsetenv("TZ");
     tzset();
+}
+
+// A file is counted on its own descriptor only, also when a later file
+// takes that descriptor over; a file opened again is counted anew.
+TEST(JsonDocument, FilesWrittenFollowTheirDescriptors)
+{
+    char dir[] = "/tmp/ixo-json-unit-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string a = std::string(dir) + "/a", b = std::string(dir) + "/b";
+    auto write = [](const std::string &path, const char *text) {
+        FILE *fp = ixo_open_output(path.c_str());
+        ASSERT_NE(fp, nullptr);
+        std::fputs(text, fp);
+        std::fclose(fp);
+    };
+    std::string err;
+    ixo_json_t doc = run_document(
+        0,
+        [&] {
+            write(a, "twelve bytes");
+            write(b, "three");
+            write(a, "four");
+        },
+        &err);
+    ixo_json_t expected = {{{"path", a}, {"bytes", 4}}, {{"path", b}, {"bytes", 5}}};
+    EXPECT_EQ(doc["files_written"], expected);
+    EXPECT_EQ(run_document(0, [] {}, &err)["files_written"], ixo_json_t::array());
+    std::remove(a.c_str());
+    std::remove(b.c_str());
+    rmdir(dir);
 }
 
 TEST(JsonStats, KeysFromLabels)

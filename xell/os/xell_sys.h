@@ -78,5 +78,14 @@ bool xell_os_read_file(const char *path, std::string *text, bool *opened = nullp
 int xell_os_open_output(const char *path);
 // Writes all of data; false on an error or a short write.
 bool xell_os_write_all(int fd, const void *data, size_t size);
+// Told of each output file xell_os_open_output opens (its descriptor and
+// the path as given) and of the bytes xell_os_write_all puts into one, so
+// that a front end can report the files a command wrote. Installed for the
+// rest of the process; null stops it.
+struct xell_output_watch {
+    void (*opened)(int fd, const char *path);
+    void (*wrote)(int fd, size_t bytes);
+};
+void xell_os_watch_outputs(const xell_output_watch *watch);
 // Writes text to an existing file (sysfs and debugfs attributes).
 int xell_os_write_text(const char *path, const std::string &text);

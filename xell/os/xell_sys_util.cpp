@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <atomic>
 #include <new>
 
 namespace {
@@ -9,6 +10,8 @@ namespace {
 // The system's own text files are small; a bound keeps a changed kernel
 // from making one endless.
 constexpr size_t system_file_max = 1 << 20;
+
+std::atomic<const xell_output_watch *> output_watch{nullptr};
 
 xell_read_result xell_os_read_fd(int fd, size_t max, std::string *text)
 {
@@ -58,22 +61,35 @@ bool xell_os_read_file(const char *path, std::string *text, bool *opened)
     return result == xell_read_result::ok;
 }
 
+void xell_os_watch_outputs(const xell_output_watch *watch)
+{
+    output_watch = watch;
+}
+
 int xell_os_open_output(const char *path)
 {
-    return xell_os().open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = xell_os().open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const xell_output_watch *watch = output_watch;
+    if (fd >= 0 && watch != nullptr)
+        watch->opened(fd, path);
+    return fd;
 }
 
 bool xell_os_write_all(int fd, const void *data, size_t size)
 {
     const auto *bytes = static_cast<const char *>(data);
     size_t done = 0;
-    while (done < size) {
+    bool ok = true;
+    while (done < size && ok) {
         ssize_t n = xell_os().write(fd, bytes + done, size - done);
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
+        ok = n > 0;
+        if (ok)
+            done += static_cast<size_t>(n);
     }
-    return true;
+    const xell_output_watch *watch = output_watch;
+    if (watch != nullptr && done > 0)
+        watch->wrote(fd, done);
+    return ok;
 }
 
 int xell_os_write_text(const char *path, const std::string &text)

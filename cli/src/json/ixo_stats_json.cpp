@@ -6,18 +6,6 @@
 
 namespace {
 
-// The key free in obj: key itself, else key_2, key_3, ...
-std::string ixo_free_key(const ixo_json_t &obj, const std::string &key)
-{
-    if (!obj.contains(key))
-        return key;
-    for (int n = 2;; n++) {
-        std::string numbered = key + "_" + std::to_string(n);
-        if (!obj.contains(numbered))
-            return numbered;
-    }
-}
-
 class stats_json_writer : public xell_stats_visitor {
 public:
     explicit stats_json_writer(ixo_json_t *root) { open_.push_back(root); }
@@ -45,6 +33,17 @@ private:
 };
 
 } // namespace
+
+std::string ixo_free_key(const ixo_json_t &obj, const std::string &key)
+{
+    if (!obj.contains(key))
+        return key;
+    for (int n = 2;; n++) {
+        std::string numbered = key + "_" + std::to_string(n);
+        if (!obj.contains(numbered))
+            return numbered;
+    }
+}
 
 std::string ixo_stats_key(const char *label)
 {

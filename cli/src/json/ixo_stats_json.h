@@ -13,6 +13,9 @@
 // letters and digits one underscore ("Tx LIP_F7F7" gives "tx_lip_f7f7").
 std::string ixo_stats_key(const char *label);
 
+// The key free in obj: key itself, else key_2, key_3, ...
+std::string ixo_free_key(const ixo_json_t &obj, const std::string &key);
+
 // The counters xell_print_stats would print, as an object. Keys met twice
 // in one object are numbered from the second on ("_2", "_3", ...).
 ixo_json_t ixo_stats_json(const xell_stats_t *stats, const void *record, std::size_t base, const char *member);
