@@ -13,7 +13,6 @@ import argparse
 import json
 import os
 import re
-import shutil
 import socket
 import stat
 import subprocess
@@ -298,7 +297,6 @@ def node_exporter(port, textdir):
                    f"--collector.textfile.directory={textdir}"])
 
 
-@unittest.skipUnless(shutil.which("prometheus-node-exporter"), "prometheus-node-exporter is not installed")
 class NodeExporterTest(unittest.TestCase):
     def setUp(self):
         self.host = Host()
@@ -325,7 +323,6 @@ class NodeExporterTest(unittest.TestCase):
         self.assertIn("# TYPE ixo_port_fc_rx_crc_err_frames_total counter", page)
         self.assertNotIn("node_cpu", page)
 
-    @unittest.skipUnless(shutil.which("prometheus"), "prometheus is not installed")
     def test_prometheus_scrapes_it(self):
         """The whole path: a Prometheus server scrapes that node_exporter
         every second, and an instant query returns an ixo_ series."""
