@@ -13,12 +13,24 @@ namespace {
 
 constexpr int status_usage = 2;
 
+// The name errors start with: the program's own, so that ixo-sim-metrics
+// says it is the one that failed.
+const char *program = "ixo-metrics";
+
+void name_program(int argc, char **argv)
+{
+    if (argc > 0 && argv[0] != nullptr && argv[0][0] != '\0') {
+        const char *slash = std::strrchr(argv[0], '/');
+        program = slash != nullptr && slash[1] != '\0' ? slash + 1 : argv[0];
+    }
+}
+
 void usage(std::FILE *out)
 {
-    std::fputs("Usage: ixo-metrics [--textfile DIR]\n"
+    std::fprintf(out, "Usage: %s [--textfile DIR]\n"
                "Scans the adapters once and writes their metrics in the Prometheus text format\n"
                "to standard output, or with --textfile to DIR/ixo.prom (replaced in one step).\n",
-               out);
+               program);
 }
 
 // The collection and its health families.
@@ -43,13 +55,13 @@ int write(const char *dir, const std::string &text)
     if (dir == nullptr) {
         bool ok = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
         if (!ok)
-            std::fputs("ixo-metrics: cannot write to standard output\n", stderr);
+            std::fprintf(stderr, "%s: cannot write to standard output\n", program);
         return ok ? 0 : 1;
     }
     std::string error;
     if (metrics_write_textfile(dir, text, &error))
         return 0;
-    std::fprintf(stderr, "ixo-metrics: cannot write the metrics: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: cannot write the metrics: %s\n", program, error.c_str());
     return 1;
 }
 
@@ -73,12 +85,13 @@ int run(int argc, char **argv)
 
 int ixo_metrics_run(int argc, char **argv)
 {
+    name_program(argc, argv);
     try {
         return run(argc, argv);
     } catch (const std::bad_alloc &) {
-        std::fputs("ixo-metrics: out of memory\n", stderr);
+        std::fprintf(stderr, "%s: out of memory\n", program);
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "ixo-metrics: %s\n", e.what());
+        std::fprintf(stderr, "%s: %s\n", program, e.what());
     }
     return 1;
 }

@@ -238,7 +238,7 @@ class TextfileTest(unittest.TestCase):
                 r = self.host.metrics("--textfile", target)
                 self.assertEqual(r.returncode, 1)
                 self.assertEqual(r.stdout, "")
-                self.assertRegex(r.stderr, r"^ixo-metrics: cannot write the metrics: .*" + re.escape(reason) + "\n$")
+                self.assertRegex(r.stderr, r"^ixo-sim-metrics: cannot write the metrics: .*" + re.escape(reason) + "\n$")
         # No temporary file is left behind next to the directory in the way.
         self.assertEqual(os.listdir(blocked), ["ixo.prom"])
 
@@ -247,10 +247,10 @@ class TextfileTest(unittest.TestCase):
             with self.subTest(words=words):
                 r = self.host.metrics(*words)
                 self.assertEqual((r.returncode, r.stdout), (2, ""))
-                self.assertTrue(r.stderr.startswith("Usage: ixo-metrics [--textfile DIR]\n"), r.stderr)
+                self.assertTrue(r.stderr.startswith("Usage: ixo-sim-metrics [--textfile DIR]\n"), r.stderr)
         r = self.host.metrics("--help")
         self.assertEqual((r.returncode, r.stderr), (0, ""))
-        self.assertTrue(r.stdout.startswith("Usage: ixo-metrics"))
+        self.assertTrue(r.stdout.startswith("Usage: ixo-sim-metrics"))
 
 
 def free_port():
