@@ -31,6 +31,8 @@ struct ixo_document {
     std::vector<std::string> words;
     ixo_json_t data = ixo_json_t::object();
     bool typed = false;
+    // The row's standard output is messages (a setting row): no "output".
+    bool text_is_messages = false;
     std::vector<std::string> output;
     ixo_json_t messages = ixo_json_t::array();
     FILE *saved_out = nullptr;
@@ -68,14 +70,46 @@ void on_err_line(const std::string &line)
         add_message("notice", line);
 }
 
+// The severity a line's first word gives it, or null for a plain line.
+const char *prefix_severity(const std::string &line)
+{
+    if (starts_with(line, "ERROR") || starts_with(line, "Error"))
+        return "error";
+    if (starts_with(line, "Warning") || starts_with(line, "WARNING"))
+        return "warning";
+    if (starts_with(line, "Note") || starts_with(line, "NOTE") || starts_with(line, "Notice"))
+        return "notice";
+    return nullptr;
+}
+
+// A line a setting row prints: a change that waits for something (a port
+// restart, a reboot) is a notice, a refusal an error, a plain report of
+// what was done is info.
+const char *setting_severity(const std::string &line)
+{
+    if (const char *severity = prefix_severity(line))
+        return severity;
+    if (line.find("will be ") != std::string::npos || line.find("to be effective") != std::string::npos)
+        return "notice";
+    // "Trunk enable for adapter id 1 failed", "... can't be enabled at the same time."
+    if (line.ends_with("failed") || line.find("can't") != std::string::npos)
+        return "error";
+    return "info";
+}
+
 // On standard output only the warnings and notices are messages; every line
-// is kept in case the row is not typed.
+// is kept in case the row is not typed. A setting row's lines are all
+// messages, blank ones left out.
 void on_out_line(const std::string &line)
 {
-    if (starts_with(line, "Warning") || starts_with(line, "WARNING"))
-        add_message("warning", line);
-    else if (starts_with(line, "Note") || starts_with(line, "NOTE") || starts_with(line, "Notice"))
-        add_message("notice", line);
+    if (doc.text_is_messages) {
+        if (line.find_first_not_of(" \t\r") != std::string::npos)
+            add_message(setting_severity(line), line);
+        return;
+    }
+    const char *severity = prefix_severity(line);
+    if (severity != nullptr && std::strcmp(severity, "error") != 0)
+        add_message(severity, line);
     doc.output.push_back(line);
 }
 
@@ -172,7 +206,7 @@ ixo_json_t build_document(int status)
     out["command"] = doc.words;
     for (auto &[key, value] : doc.data.items())
         out[key] = std::move(value);
-    if (!doc.typed)
+    if (!doc.typed && !doc.text_is_messages)
         out["output"] = doc.output;
     out["messages"] = std::move(doc.messages);
     out["status"] = status;
@@ -241,6 +275,11 @@ void ixo_json_typed_row()
     doc.typed = true;
 }
 
+void ixo_json_text_is_messages()
+{
+    doc.text_is_messages = true;
+}
+
 void ixo_json_message(const char *severity, const std::string &text)
 {
     std::lock_guard<std::mutex> hold(doc_lines);
@@ -260,10 +299,8 @@ void ixo_show_message(const std::string &text)
         start = end == std::string::npos ? text.size() : end + 1;
         if (line.find_first_not_of(" \t") == std::string::npos)
             continue;
-        const char *severity = starts_with(line, "ERROR") || starts_with(line, "Error") ? "error"
-                               : starts_with(line, "Warning") || starts_with(line, "WARNING") ? "warning"
-                                                                                              : "notice";
-        ixo_json_message(severity, line);
+        const char *severity = prefix_severity(line);
+        ixo_json_message(severity != nullptr ? severity : "notice", line);
     }
 }
 

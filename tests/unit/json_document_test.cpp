@@ -98,6 +98,33 @@ TEST(JsonDocument, ShownMessagesTakeTheirSeverityFromTheirFirstWord)
     EXPECT_EQ(err, "");
 }
 
+// A setting row's every non-blank line is a message, its severity from what
+// the line says; no output, even without data.
+TEST(JsonDocument, SettingRowLinesAreMessagesBySense)
+{
+    std::string err;
+    ixo_json_t doc = run_document(
+        0,
+        [] {
+            ixo_json_text_is_messages();
+            std::printf("port disabled\n\nSetting will be applied after port --disable and port --enable\n"
+                        "A host reboot is needed for the changes to be effective\nWarning: fcpim profile ON\n"
+                        "Trunk enable for adapter id 1 failed\nQOS can't be enabled\nERROR: on stdout\n");
+            std::fprintf(stderr, "ERROR: refused\n");
+        },
+        &err);
+    ixo_json_t expected = ixo_json_t::array();
+    for (auto [severity, text] :
+         {std::pair{"info", "port disabled"}, {"notice", "Setting will be applied after port --disable and port --enable"},
+          {"notice", "A host reboot is needed for the changes to be effective"}, {"warning", "Warning: fcpim profile ON"},
+          {"error", "Trunk enable for adapter id 1 failed"}, {"error", "QOS can't be enabled"},
+          {"error", "ERROR: on stdout"}, {"error", "ERROR: refused"}})
+        expected.push_back({{"severity", severity}, {"text", text}});
+    EXPECT_EQ(doc["messages"], expected);
+    EXPECT_FALSE(doc.contains("output"));
+    EXPECT_EQ(err, "ERROR: refused\n");
+}
+
 // ISO 8601 in local time with the offset in its extended form.
 TEST(JsonDocument, TimesInLocalTimeWithOffset)
 {
