@@ -82,27 +82,33 @@ const char *prefix_severity(const std::string &line)
     return nullptr;
 }
 
-// A line a setting row prints: a change that waits for something (a port
-// restart, a reboot) is a notice, a refusal an error, a plain report of
-// what was done is info.
+// A line a setting row prints, by what it says: a refusal is an error, a
+// risk a warning, a change that waits for something (a port restart, a
+// reboot) or takes long a notice, a plain report of what was done info.
 const char *setting_severity(const std::string &line)
 {
+    static const struct {
+        const char *phrase;
+        const char *severity;
+    } senses[] = {
+        {"failed", "error"},          {"can't", "error"},     {"timed out", "error"},
+        {"don't terminate", "warning"}, {"will be ", "notice"}, {"to be effective", "notice"},
+        {"can take a lot of time", "notice"},
+    };
     if (const char *severity = prefix_severity(line))
         return severity;
-    if (line.find("will be ") != std::string::npos || line.find("to be effective") != std::string::npos)
-        return "notice";
-    // "Trunk enable for adapter id 1 failed", "... can't be enabled at the same time."
-    if (line.ends_with("failed") || line.find("can't") != std::string::npos)
-        return "error";
+    for (const auto &sense : senses)
+        if (line.find(sense.phrase) != std::string::npos)
+            return sense.severity;
     return "info";
 }
 
 // On standard output only the warnings and notices are messages; every line
 // is kept in case the row is not typed. A setting row's lines are all
-// messages, blank ones left out.
+// messages, blank ones left out; a typed row's headers are not.
 void on_out_line(const std::string &line)
 {
-    if (doc.text_is_messages) {
+    if (doc.text_is_messages && !doc.typed) {
         if (line.find_first_not_of(" \t\r") != std::string::npos)
             add_message(setting_severity(line), line);
         return;

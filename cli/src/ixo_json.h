@@ -32,7 +32,8 @@ ixo_json_t &ixo_json_data();
 void ixo_json_typed_row();
 
 // The command's standard output is messages, not data: each non-blank line
-// a message (error, warning, notice, else info) and no "output".
+// a message (error, warning, notice, else info) and no "output". A row
+// that turns out typed drops its text as before.
 void ixo_json_text_is_messages();
 
 // A message of the document that the text output carries some other way

@@ -58,22 +58,27 @@ TEST(JsonDocument, UntypedRowKeepsItsTextAndEveryMessage)
     EXPECT_EQ(doc["exit_status"], 255);
 }
 
+// Also in a class whose lines are messages: a typed row's headers are not.
 TEST(JsonDocument, TypedRowDropsItsTextAndKeepsKeyOrder)
 {
-    std::string err;
-    ixo_json_t doc = run_document(
-        0,
-        [] {
-            ixo_json_data()["ports"] = ixo_json_t::array();
-            std::printf("dropped\nWarning: kept\n");
-        },
-        &err);
-    EXPECT_FALSE(doc.contains("output"));
-    std::string keys;
-    for (const auto &item : doc.items())
-        keys += item.key() + " ";
-    EXPECT_EQ(keys, "json_format_version ixo_version command ports messages status exit_status ");
-    EXPECT_EQ(doc["messages"].size(), 1U);
+    for (bool text_is_messages : {false, true}) {
+        std::string err;
+        ixo_json_t doc = run_document(
+            0,
+            [&] {
+                if (text_is_messages)
+                    ixo_json_text_is_messages();
+                ixo_json_data()["ports"] = ixo_json_t::array();
+                std::printf("dropped\nWarning: kept\n");
+            },
+            &err);
+        EXPECT_FALSE(doc.contains("output"));
+        std::string keys;
+        for (const auto &item : doc.items())
+            keys += item.key() + " ";
+        EXPECT_EQ(keys, "json_format_version ixo_version command ports messages status exit_status ");
+        EXPECT_EQ(doc["messages"].size(), 1U) << text_is_messages;
+    }
 }
 
 TEST(JsonDocument, ShownMessagesTakeTheirSeverityFromTheirFirstWord)
@@ -109,7 +114,9 @@ TEST(JsonDocument, SettingRowLinesAreMessagesBySense)
             ixo_json_text_is_messages();
             std::printf("port disabled\n\nSetting will be applied after port --disable and port --enable\n"
                         "A host reboot is needed for the changes to be effective\nWarning: fcpim profile ON\n"
-                        "Trunk enable for adapter id 1 failed\nQOS can't be enabled\nERROR: on stdout\n");
+                        "Trunk enable for adapter id 1 failed\nQOS can't be enabled\nERROR: on stdout\n"
+                        "boot code update timed out\nPlease don't terminate the command\n"
+                        "Mode change command can take a lot of time to complete.\n");
             std::fprintf(stderr, "ERROR: refused\n");
         },
         &err);
@@ -118,7 +125,9 @@ TEST(JsonDocument, SettingRowLinesAreMessagesBySense)
          {std::pair{"info", "port disabled"}, {"notice", "Setting will be applied after port --disable and port --enable"},
           {"notice", "A host reboot is needed for the changes to be effective"}, {"warning", "Warning: fcpim profile ON"},
           {"error", "Trunk enable for adapter id 1 failed"}, {"error", "QOS can't be enabled"},
-          {"error", "ERROR: on stdout"}, {"error", "ERROR: refused"}})
+          {"error", "ERROR: on stdout"}, {"error", "boot code update timed out"},
+          {"warning", "Please don't terminate the command"},
+          {"notice", "Mode change command can take a lot of time to complete."}, {"error", "ERROR: refused"}})
         expected.push_back({{"severity", severity}, {"text", text}});
     EXPECT_EQ(doc["messages"], expected);
     EXPECT_FALSE(doc.contains("output"));
