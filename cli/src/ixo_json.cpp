@@ -40,6 +40,8 @@ struct ixo_document {
     std::vector<std::string> words;
     ixo_json_t data = ixo_json_t::object();
     bool typed = false;
+    // The row's standard output is messages (a setting row): no "output".
+    bool text_is_messages = false;
     std::vector<std::string> output;
     ixo_json_t messages = ixo_json_t::array();
     std::vector<ixo_written_file> files;
@@ -122,14 +124,52 @@ void on_err_line(const std::string &line)
         add_message("notice", line);
 }
 
+// The severity a line's first word gives it, or null for a plain line.
+const char *prefix_severity(const std::string &line)
+{
+    if (starts_with(line, "ERROR") || starts_with(line, "Error"))
+        return "error";
+    if (starts_with(line, "Warning") || starts_with(line, "WARNING"))
+        return "warning";
+    if (starts_with(line, "Note") || starts_with(line, "NOTE") || starts_with(line, "Notice"))
+        return "notice";
+    return nullptr;
+}
+
+// A line a setting row prints, by what it says: a refusal is an error, a
+// risk a warning, a change that waits for something (a port restart, a
+// reboot) or takes long a notice, a plain report of what was done info.
+const char *setting_severity(const std::string &line)
+{
+    static const struct {
+        const char *phrase;
+        const char *severity;
+    } senses[] = {
+        {"failed", "error"},          {"can't", "error"},     {"timed out", "error"},
+        {"don't terminate", "warning"}, {"will be ", "notice"}, {"to be effective", "notice"},
+        {"can take a lot of time", "notice"},
+    };
+    if (const char *severity = prefix_severity(line))
+        return severity;
+    for (const auto &sense : senses)
+        if (line.find(sense.phrase) != std::string::npos)
+            return sense.severity;
+    return "info";
+}
+
 // On standard output only the warnings and notices are messages; every line
-// is kept in case the row is not typed.
+// is kept in case the row is not typed. A setting row's lines are all
+// messages, blank ones left out; a typed row's headers are not.
 void on_out_line(const std::string &line)
 {
-    if (starts_with(line, "Warning") || starts_with(line, "WARNING"))
-        add_message("warning", line);
-    else if (starts_with(line, "Note") || starts_with(line, "NOTE") || starts_with(line, "Notice"))
-        add_message("notice", line);
+    if (doc.text_is_messages && !doc.typed) {
+        if (line.find_first_not_of(" \t\r") != std::string::npos)
+            add_message(setting_severity(line), line);
+        return;
+    }
+    const char *severity = prefix_severity(line);
+    if (severity != nullptr && std::strcmp(severity, "error") != 0)
+        add_message(severity, line);
     doc.output.push_back(line);
 }
 
@@ -226,7 +266,7 @@ ixo_json_t build_document(int status)
     out["command"] = doc.words;
     for (auto &[key, value] : doc.data.items())
         out[key] = std::move(value);
-    if (!doc.typed)
+    if (!doc.typed && !doc.text_is_messages)
         out["output"] = doc.output;
     out["files_written"] = files_written();
     out["messages"] = std::move(doc.messages);
@@ -298,6 +338,11 @@ void ixo_json_typed_row()
     doc.typed = true;
 }
 
+void ixo_json_text_is_messages()
+{
+    doc.text_is_messages = true;
+}
+
 void ixo_json_message(const char *severity, const std::string &text)
 {
     std::lock_guard<std::mutex> hold(doc_lines);
@@ -317,10 +362,8 @@ void ixo_show_message(const std::string &text)
         start = end == std::string::npos ? text.size() : end + 1;
         if (line.find_first_not_of(" \t") == std::string::npos)
             continue;
-        const char *severity = starts_with(line, "ERROR") || starts_with(line, "Error") ? "error"
-                               : starts_with(line, "Warning") || starts_with(line, "WARNING") ? "warning"
-                                                                                              : "notice";
-        ixo_json_message(severity, line);
+        const char *severity = prefix_severity(line);
+        ixo_json_message(severity != nullptr ? severity : "notice", line);
     }
 }
 

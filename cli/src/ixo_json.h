@@ -31,8 +31,13 @@ ixo_json_t &ixo_json_data();
 // still carries no "output".
 void ixo_json_typed_row();
 
+// The command's standard output is messages, not data: each non-blank line
+// a message (error, warning, notice, else info) and no "output". A row
+// that turns out typed drops its text as before.
+void ixo_json_text_is_messages();
+
 // A message of the document that the text output carries some other way
-// (a footnote, say); severity is "error", "warning" or "notice".
+// (a footnote, say); severity is "error", "warning", "notice" or "info".
 void ixo_json_message(const char *severity, const std::string &text);
 
 // Text a typed row prints on standard output that is a message, not data

@@ -5,6 +5,7 @@
 #include "xel_auth_records.h"
 #include "xel_pcifn_records.h"
 #include "xel_port_records.h"
+#include "xel_stats_records.h"
 
 #include <vector>
 
@@ -27,6 +28,8 @@ const char *ixo_auth_port_status(const xel_port_attr_s &port);
 // auth --show: "authentication".
 void ixo_auth_show_json(int adapter, int port, int pcifn, const xel_port_attr_s &port_attr,
                         const xel_auth_attr_t &auth);
+// auth --stats: "statistics", the counters under the labels the text prints.
+void ixo_auth_stats_json(const xel_auth_stats_t &stats);
 // port --alpaset without a value: "hard_alpa".
 void ixo_port_alpa_json(const xel_port_cfg_s &cfg);
 // pcifn --list: "active_functions" and "configured_functions".

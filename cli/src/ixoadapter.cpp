@@ -117,7 +117,10 @@ int ixo_adapter_setname(xell_adapter_t *adapter, const char *name)
     xell_adapter_update_ioc(adapter, ioc);
     if (name == nullptr) {
         const char *current = xell_adapter_get_name(idx);
-        std::printf("adapter id %d; current name is %s\n", idx, current != nullptr ? current : "");
+        if (ixo_json_enabled())
+            ixo_adapter_name_json(idx, current);
+        else
+            std::printf("adapter id %d; current name is %s\n", idx, current != nullptr ? current : "");
         return 0;
     }
     int count = static_cast<int>(xell_adapter_get_count());
@@ -244,7 +247,11 @@ int ixo_adapter_list(char **, int, ixo_id_t *)
 
 int ixo_adapter_count(char **, int, ixo_id_t *)
 {
-    std::printf("%d\n", static_cast<int>(xell_adapter_get_count()));
+    int count = static_cast<int>(xell_adapter_get_count());
+    if (ixo_json_enabled())
+        ixo_adapter_count_json(count);
+    else
+        std::printf("%d\n", count);
     return 0;
 }
 

@@ -26,3 +26,7 @@ struct ixo_adapter_list_data {
 ixo_adapter_list_row ixo_adapter_list_entry(int idx, const xell_adapter_t *adapter);
 
 void ixo_adapter_list_json(const ixo_adapter_list_data &list);
+// adapter --count: "adapter_count".
+void ixo_adapter_count_json(int count);
+// adapter --name without a name: "adapter" and its "name" (null when unset).
+void ixo_adapter_name_json(int idx, const char *name);

@@ -249,9 +249,12 @@ int ixo_auth_stats(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
+    ixo_json_typed_row();
     xel_auth_stats_t stats{};
     xel_status_t status = xell_auth_get_stats(ioc, &stats);
-    if (status == XEL_STATUS_OK) {
+    if (status == XEL_STATUS_OK && ixo_json_enabled()) {
+        ixo_auth_stats_json(stats);
+    } else if (status == XEL_STATUS_OK) {
         std::printf("successes:\t\t%d\n", static_cast<int>(stats.auth_successes));
         std::printf("failures:\t\t%d\n", static_cast<int>(stats.auth_failures));
         std::fputs("\nauth_rx_stats:\n", stdout);

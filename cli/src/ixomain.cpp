@@ -137,6 +137,8 @@ int ixo_main(int argc, char **argv)
     status = ixo_get_cmd_id(argv[2], ixo_cur_class, &cmd);
     if (status != E_CLI_NO_ERROR)
         return status;
+    if (row.json_text_is_messages)
+        ixo_json_text_is_messages();
     status = ixo_validate_arg_count(ixo_cur_class, cmd, argc - 3);
     if (status != E_CLI_NO_ERROR)
         return status;

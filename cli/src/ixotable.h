@@ -49,6 +49,9 @@ struct ixo_cmd_class_desc_t {
     int os; // ixo_cmd_os_t bits
     const ixo_cmd_desc_t *cmds;
     ixo_cmd_usage_t usage;
+    // With -j, what a command of the class prints on standard output is
+    // messages (its settings' reports, a usage text): its displays are typed.
+    bool json_text_is_messages = false;
 };
 
 // 29 classes and a closing row named "none"; searches stop at that row.

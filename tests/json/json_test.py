@@ -20,7 +20,7 @@ from jsonschema import Draft202012Validator
 ARGS = None
 SCHEMA_BASE = "https://schemas.ixo.invalid/json/"
 
-# The typed rows and their schemas; every other row keeps its text under "output".
+# The typed rows and their schemas.
 TYPED = {
     ("adapter", "--list"): "adapter-list",
     ("port", "--list"): "port-list",
@@ -51,10 +51,15 @@ TYPED = {
     ("ratelim", "--defspeed"): "ratelim-defspeed",
     ("port", "--perf"): "port-perf", ("port", "--events"): "port-events", ("port", "--bfs_list"): "bare-list",
     ("port", "--pcifn_list"): "bare-list", ("port", "--pcifn_fclist"): "bare-list", ("port", "--pcifn_ethlist"): "bare-list",
+    ("auth", "--stats"): "statistics", ("adapter", "--count"): "adapter-count", ("adapter", "--name"): "adapter-name",
     **{("port", cmd): "port-settings" for cmd in ("--name", "--topology", "--speed", "--dfsize",
                                                   "--fccr_query", "--faa")},
     **{row: json_rows.SCHEMA.get(row, "-".join(w.strip("-") for w in row)) for row in json_rows.RENDER},
 }
+
+# Classes whose untyped rows still carry their text under "output"; every
+# other class's setting rows put their lines under "messages".
+TEXT_CLASSES = {"flash", "ethboot", "dcb", "fcoe", "phy", "ipfc", "vnic", "log", "diag", "fcdiag", "bootdup", "debug"}
 
 # A host whose adapter is a NIC only.
 NIC_HOST = {"adapters": [{"model": "XN1002", "functions": [
@@ -176,8 +181,62 @@ class JsonTest(unittest.TestCase):
                         self.assert_valid(doc, TYPED[(cls, cmd)])
                         if doc["status"] == 0:
                             self.assertNotIn("output", doc)
-                    else:
+                    elif cls in TEXT_CLASSES:
                         self.assertIn("output", doc)
+                    else:
+                        self.assert_valid(doc, "setting")
+                    if cls not in TEXT_CLASSES:
+                        self.assertNotIn("output", doc)
+
+    def test_setting_rows_print_their_lines_as_messages(self):
+        # Each case on a fresh host: its words, its status, the severities of its messages.
+        cases = [
+            (["port", "--disable", "1/0"], 0, ["info"]),
+            (["qos", "--enable", "1/0"], 0, ["info", "notice"]),
+            (["fcpim", "--profile_on", "1/0"], 0, ["info", "warning"]),
+            (["fcpim", "--throttleset", "1/0", "100"], 0, ["notice", "notice"]),
+            (["lport", "--statsclr", "1/0"], 0, ["info"]),
+            (["trunk", "--disable", "1"], 165, ["error", "error"]),
+            (["adapter", "--name", "1", "lab-1"], 0, ["info"]),
+        ]
+        for words, status, severities in cases:
+            with self.subTest(words=words):
+                text = Host().run(*words)
+                doc = self.document(Host().run("-j", *words))
+                self.assertEqual((doc["status"], text.returncode), (status, status & 255))
+                self.assertNotIn("output", doc)
+                self.assertEqual([m["severity"] for m in doc["messages"]], severities)
+                shown = [line for line in (text.stdout + text.stderr).splitlines() if line.strip()]
+                self.assertEqual(sorted(m["text"] for m in doc["messages"]), sorted(shown))
+
+    def test_refused_words_give_the_usage_as_messages(self):
+        host = Host()
+        text = host.run("vhba", "--intr", "1/0")
+        doc = self.document(host.run("-j", "vhba", "--intr", "1/0"))
+        self.assertEqual(doc["status"], 4006)
+        self.assertNotIn("output", doc)
+        self.assertEqual(doc["messages"][0]["severity"], "error")
+        usage = [line for line in text.stdout.splitlines() if line.strip()]
+        self.assertEqual([m["text"] for m in doc["messages"][1:]], usage)
+        self.assertEqual({m["severity"] for m in doc["messages"][1:]}, {"info"})
+
+    def test_adapter_count_name_and_auth_stats_show_what_the_text_shows(self):
+        host = Host("default")
+        self.assertEqual(host.run("adapter", "--count").stdout,
+                         "%d\n" % self.document(host.run("-j", "adapter", "--count"))["adapter_count"])
+        for name in (None, "lab-1"):
+            if name:
+                host.run("adapter", "--name", "1", name)
+            doc = self.document(host.run("-j", "adapter", "--name", "1"))
+            self.assertEqual((doc["adapter"], doc["name"]), (1, name))
+            self.assertEqual(host.run("adapter", "--name", "1").stdout,
+                             "adapter id 1; current name is %s\n" % (name or ""))
+        text = host.run("auth", "--stats", "1/0").stdout
+        stats = self.document(host.run("-j", "auth", "--stats", "1/0"))["statistics"]
+        lines = text.splitlines()
+        for key, value in leaves(stats):
+            self.assertTrue(any(re.fullmatch(r"%s:\t+%d" % (key, value), line) for line in lines), key)
+        self.assertEqual(len(list(leaves(stats))), len([line for line in lines if re.search(r"\t\d+$", line)]))
 
     def test_typed_rows_send_the_same_requests(self):
         for topology in ("default", NIC_HOST):

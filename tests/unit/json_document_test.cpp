@@ -61,22 +61,27 @@ TEST(JsonDocument, UntypedRowKeepsItsTextAndEveryMessage)
     EXPECT_EQ(doc["exit_status"], 255);
 }
 
+// Also in a class whose lines are messages: a typed row's headers are not.
 TEST(JsonDocument, TypedRowDropsItsTextAndKeepsKeyOrder)
 {
-    std::string err;
-    ixo_json_t doc = run_document(
-        0,
-        [] {
-            ixo_json_data()["ports"] = ixo_json_t::array();
-            std::printf("dropped\nWarning: kept\n");
-        },
-        &err);
-    EXPECT_FALSE(doc.contains("output"));
-    std::string keys;
-    for (const auto &item : doc.items())
-        keys += item.key() + " ";
-    EXPECT_EQ(keys, "json_format_version ixo_version command ports files_written messages status exit_status ");
-    EXPECT_EQ(doc["messages"].size(), 1U);
+    for (bool text_is_messages : {false, true}) {
+        std::string err;
+        ixo_json_t doc = run_document(
+            0,
+            [&] {
+                if (text_is_messages)
+                    ixo_json_text_is_messages();
+                ixo_json_data()["ports"] = ixo_json_t::array();
+                std::printf("dropped\nWarning: kept\n");
+            },
+            &err);
+        EXPECT_FALSE(doc.contains("output"));
+        std::string keys;
+        for (const auto &item : doc.items())
+            keys += item.key() + " ";
+        EXPECT_EQ(keys, "json_format_version ixo_version command ports files_written messages status exit_status ");
+        EXPECT_EQ(doc["messages"].size(), 1U) << text_is_messages;
+    }
 }
 
 TEST(JsonDocument, ShownMessagesTakeTheirSeverityFromTheirFirstWord)
@@ -99,6 +104,37 @@ TEST(JsonDocument, ShownMessagesTakeTheirSeverityFromTheirFirstWord)
     EXPECT_EQ(doc["messages"], expected);
     EXPECT_FALSE(doc.contains("output"));
     EXPECT_EQ(err, "");
+}
+
+// A setting row's every non-blank line is a message, its severity from what
+// the line says; no output, even without data.
+TEST(JsonDocument, SettingRowLinesAreMessagesBySense)
+{
+    std::string err;
+    ixo_json_t doc = run_document(
+        0,
+        [] {
+            ixo_json_text_is_messages();
+            std::printf("port disabled\n\nSetting will be applied after port --disable and port --enable\n"
+                        "A host reboot is needed for the changes to be effective\nWarning: fcpim profile ON\n"
+                        "Trunk enable for adapter id 1 failed\nQOS can't be enabled\nERROR: on stdout\n"
+                        "boot code update timed out\nPlease don't terminate the command\n"
+                        "Mode change command can take a lot of time to complete.\n");
+            std::fprintf(stderr, "ERROR: refused\n");
+        },
+        &err);
+    ixo_json_t expected = ixo_json_t::array();
+    for (auto [severity, text] :
+         {std::pair{"info", "port disabled"}, {"notice", "Setting will be applied after port --disable and port --enable"},
+          {"notice", "A host reboot is needed for the changes to be effective"}, {"warning", "Warning: fcpim profile ON"},
+          {"error", "Trunk enable for adapter id 1 failed"}, {"error", "QOS can't be enabled"},
+          {"error", "ERROR: on stdout"}, {"error", "boot code update timed out"},
+          {"warning", "Please don't terminate the command"},
+          {"notice", "Mode change command can take a lot of time to complete."}, {"error", "ERROR: refused"}})
+        expected.push_back({{"severity", severity}, {"text", text}});
+    EXPECT_EQ(doc["messages"], expected);
+    EXPECT_FALSE(doc.contains("output"));
+    EXPECT_EQ(err, "ERROR: refused\n");
 }
 
 // ISO 8601 in local time with the offset in its extended form.

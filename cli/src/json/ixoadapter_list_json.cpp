@@ -28,3 +28,14 @@ void ixo_adapter_list_json(const ixo_adapter_list_data &list)
     if (list.failed_index != 0)
         ixo_json_message("error", "ERROR: Unable to open handle to Adapter id " + std::to_string(list.failed_index));
 }
+
+void ixo_adapter_count_json(int count)
+{
+    ixo_json_data()["adapter_count"] = count;
+}
+
+void ixo_adapter_name_json(int idx, const char *name)
+{
+    ixo_json_data()["adapter"] = idx;
+    ixo_json_data()["name"] = name != nullptr && name[0] != '\0' ? ixo_json_t(name) : ixo_json_t(nullptr);
+}

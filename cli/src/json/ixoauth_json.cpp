@@ -40,3 +40,22 @@ void ixo_auth_show_json(int adapter, int port, int pcifn, const xel_port_attr_s 
     obj["secret_set"] = auth.secret_set != 0;
     ixo_json_data()["authentication"] = std::move(obj);
 }
+
+namespace {
+
+ixo_json_t ixo_auth_proto_json(const auth_proto_stats_t &stats)
+{
+    return {{"auth_rjts", stats.auth_rjts},           {"auth_negs", stats.auth_negs},
+            {"auth_dones", stats.auth_dones},         {"dhchap_challenges", stats.dhchap_challenges},
+            {"dhchap_replies", stats.dhchap_replies}, {"dhchap_successes", stats.dhchap_successes}};
+}
+
+} // namespace
+
+void ixo_auth_stats_json(const xel_auth_stats_t &stats)
+{
+    ixo_json_data()["statistics"] = {{"successes", stats.auth_successes},
+                                     {"failures", stats.auth_failures},
+                                     {"auth_rx_stats", ixo_auth_proto_json(stats.auth_rx_stats)},
+                                     {"auth_tx_stats", ixo_auth_proto_json(stats.auth_tx_stats)}};
+}
