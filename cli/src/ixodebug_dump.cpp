@@ -2,6 +2,7 @@
 // port, the serdes registers behind their address and data pair, the
 // receive and transmit descriptor information and, by generation, the
 // CAM, PCIE registers and block version.
+#include "ixo_json.h"
 #include "ixodebug.h"
 #include "ixodebug_regblk.h"
 
@@ -264,6 +265,7 @@ int ixo_driver_dump_registers(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
+    ixo_json_text_is_output();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;

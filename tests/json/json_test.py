@@ -57,9 +57,9 @@ TYPED = {
     **{row: json_rows.SCHEMA.get(row, "-".join(w.strip("-") for w in row)) for row in json_rows.RENDER},
 }
 
-# Classes whose untyped rows still carry their text under "output"; every
-# other class's setting rows put their lines under "messages".
-TEXT_CLASSES = {"flash", "ethboot", "dcb", "fcoe", "phy", "ipfc", "vnic", "log", "diag", "fcdiag", "bootdup", "debug"}
+# The displays not typed yet: their text stays under "output" when they
+# succeed. Every other untyped row is a setting, whose lines are messages.
+TEXT_ROWS = {("debug", "--dump"), ("fcdiag", "--scsitest")}
 
 # A host whose adapter is a NIC only.
 NIC_HOST = {"adapters": [{"model": "XN1002", "functions": [
@@ -181,11 +181,10 @@ class JsonTest(unittest.TestCase):
                         self.assert_valid(doc, TYPED[(cls, cmd)])
                         if doc["status"] == 0:
                             self.assertNotIn("output", doc)
-                    elif cls in TEXT_CLASSES:
+                    elif (cls, cmd) in TEXT_ROWS and doc["status"] == 0:
                         self.assertIn("output", doc)
                     else:
                         self.assert_valid(doc, "setting")
-                    if cls not in TEXT_CLASSES:
                         self.assertNotIn("output", doc)
 
     def test_setting_rows_print_their_lines_as_messages(self):
