@@ -320,7 +320,7 @@ int ixo_fcdiag_trcrt_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_fcdiag_scsitest_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_text_is_output();
+    ixo_json_typed_row();
     return ixo_fcdiag_wwn_hdlr(argv, argc, id, ixo_fcdiag_scsitest);
 }
 

@@ -1,6 +1,8 @@
 // The SCSI test: every LUN a target reports, with its INQUIRY, READ
 // CAPACITY (10) and READ (10), one row a LUN.
 #include "ixofcdiag.h"
+#include "ixofcdiag_scsitest.h"
+#include "ixo_json.h"
 
 #include "ixo_values.h"
 #include "xell_scsi.h"
@@ -46,18 +48,8 @@ namespace {
 
 constexpr uint8_t scsi_check_condition = 2;
 constexpr uint8_t type_disk = 0;
-constexpr uint8_t type_enclosure_services = 12;
-constexpr uint8_t type_unknown = 31;
 
-// One command's failure as the status column shows it.
-struct cmd_failure {
-    bool failed = false;
-    uint8_t status = 0;
-    uint8_t asc = 0;
-    uint8_t ascq = 0;
-};
-
-// What the SCSI helpers need for one LUN, and what it showed.
+// What the SCSI helpers need for one LUN; what it showed goes to its row.
 struct lun_test {
     xell_t *ioc = nullptr;
     uint16_t vf_id = 0;
@@ -67,11 +59,10 @@ struct lun_test {
     uint8_t rsp[128] = {};
     uint8_t sense[256] = {};
     uint8_t read[4096] = {};
-    cmd_failure rl, si, rc, rd;
-    bool no_device = false; // reported, but no device in this host
+    ixo_scsi_failure rl;
 };
 
-void record(cmd_failure *failure, uint8_t status, const uint8_t *sense)
+void record(ixo_scsi_failure *failure, uint8_t status, const uint8_t *sense)
 {
     failure->failed = true;
     failure->status = status;
@@ -80,14 +71,8 @@ void record(cmd_failure *failure, uint8_t status, const uint8_t *sense)
     failure->ascq = check ? sense[13] : 0;
 }
 
-void print_bytes(const uint8_t *from, size_t n)
-{
-    for (size_t i = 0; i < n; i++)
-        std::putchar(from[i]);
-}
-
-// INQUIRY: the type, or -1 after the placeholders of a failed command.
-xel_status_t inquiry(lun_test &t, int *type)
+// INQUIRY: a LUN without a device here is shown as such; the test goes on.
+xel_status_t inquiry(lun_test &t, ixo_scsi_lun_row &row)
 {
     scsi_cdb_t cdb = {};
     uint32_t snssz = sizeof t.sense;
@@ -96,39 +81,24 @@ xel_status_t inquiry(lun_test &t, int *type)
     std::memset(t.rsp, 0, sizeof t.rsp);
     xel_status_t status = xell_scsi_inquiry(t.ioc, t.vf_id, t.lpwwn, t.rpwwn, t.lun, cdb, t.rsp, sizeof t.rsp,
                                             &scsi_status, t.sense, &snssz);
-    *type = -1;
-    // A LUN without a device here is shown as such; the test goes on.
-    t.no_device = status == XEL_STATUS_NODEV;
-    if (status != XEL_STATUS_OK && !t.no_device)
+    row.no_device = status == XEL_STATUS_NODEV;
+    if (status != XEL_STATUS_OK && !row.no_device)
         return status;
-    if (t.no_device || scsi_status != 0) {
-        std::fputs("\t", stdout);
-        std::fputs("-----", stdout);
-        std::fputs("\t\t", stdout);
-        std::fputs("-----", stdout);
-        std::fputs("\t    ", stdout);
-        std::fputs("-----", stdout);
-        std::fputs("\t    ", stdout);
-        std::fputs("-----", stdout);
-        if (!t.no_device)
-            record(&t.si, scsi_status, t.sense);
+    row.step = ixo_scsi_step::inquiry;
+    if (row.no_device)
+        return XEL_STATUS_OK;
+    if (scsi_status != 0) {
+        record(&row.si, scsi_status, t.sense);
         return XEL_STATUS_OK;
     }
-    *type = t.rsp[0] & 0x1F;
-    std::fputs("   ", stdout);
-    std::printf("%02X/%03X ", t.rsp[0] & 0x1F, t.rsp[0] & 0xE0);
-    std::fputs("  ", stdout);
-    print_bytes(t.rsp + 8, 8);
-    std::fputs("  ", stdout);
-    print_bytes(t.rsp + 16, 16);
-    std::fputs("  ", stdout);
-    print_bytes(t.rsp + 32, 4);
+    row.inquired = true;
+    std::memcpy(row.inquiry, t.rsp, sizeof row.inquiry);
     return XEL_STATUS_OK;
 }
 
 // READ CAPACITY and READ (10) of a disk; past 2 TiB the capacity comes
 // from READ CAPACITY (16).
-xel_status_t disk(lun_test &t)
+xel_status_t disk(lun_test &t, ixo_scsi_lun_row &row)
 {
     uint32_t snssz = sizeof t.sense;
     uint8_t scsi_status = 0;
@@ -138,11 +108,12 @@ xel_status_t disk(lun_test &t)
                                              &scsi_status, t.sense, &snssz);
     if (status != XEL_STATUS_OK)
         return status;
+    row.step = ixo_scsi_step::capacity;
     if (scsi_status != 0) {
-        record(&t.rc, scsi_status, t.sense);
+        record(&row.rc, scsi_status, t.sense);
     } else {
-        std::fputs("  ", stdout);
-        ixo_print_sizef(ixo_scsi_bytes(last_lba, block_len));
+        row.has_size = true;
+        row.size = ixo_scsi_bytes(last_lba, block_len);
     }
     scsi_cdb_t read_cdb = {};
     snssz = sizeof t.sense;
@@ -151,81 +122,55 @@ xel_status_t disk(lun_test &t)
     if (status != XEL_STATUS_OK)
         return status;
     if (scsi_status != 0)
-        record(&t.rd, scsi_status, t.sense);
+        record(&row.rd, scsi_status, t.sense);
     return XEL_STATUS_OK;
 }
 
-void print_failure(const char *name, const cmd_failure &f)
-{
-    if (f.failed)
-        std::printf(" %s %x/%02x/%02x", name, f.status, f.asc, f.ascq);
-}
-
-void print_status(const lun_test &t)
-{
-    if (t.no_device) {
-        std::fputs("    No device\n", stdout);
-        return;
-    }
-    if (!t.rl.failed && !t.si.failed && !t.rc.failed && !t.rd.failed) {
-        std::fputs("  ", stdout);
-        std::fputs("Online", stdout);
-    } else {
-        if (t.rc.failed && t.rd.failed) {
-            std::fputs("     ", stdout);
-            std::fputs("-----", stdout);
-        }
-        std::fputs("    ", stdout);
-        print_failure("RL", t.rl);
-        print_failure("SI", t.si);
-        print_failure("RC", t.rc);
-        print_failure("RD", t.rd);
-    }
-    std::fputs("\n", stdout);
-}
-
-// One LUN's row; a library failure ends the test.
-xel_status_t test_lun(lun_test &t, const uint8_t *entry)
+// One LUN's row; a library failure ends the test with the row as far as it got.
+xel_status_t test_lun(lun_test &t, const uint8_t *entry, ixo_scsi_test_data &data)
 {
     // The LUN goes out with its first level as reported, the rest zero.
     uint8_t bytes[8] = {entry[0], entry[1]};
     std::memcpy(&t.lun, bytes, sizeof t.lun);
-    lun_t shown;
-    std::memcpy(&shown, entry, sizeof shown);
-    ixo_print_lun(shown);
-    t.si = t.rc = t.rd = cmd_failure{};
-    int type = -1;
-    xel_status_t status = inquiry(t, &type);
+    ixo_scsi_lun_row &row = data.luns.emplace_back();
+    std::memcpy(&row.lun, entry, sizeof row.lun);
+    row.rl = t.rl;
+    xel_status_t status = inquiry(t, row);
     if (status != XEL_STATUS_OK)
         return status;
-    if (type == type_unknown) {
-        std::fputs("\t\t\t", stdout);
-        std::fputs("    ", stdout);
-    } else if (type == type_enclosure_services) {
-        std::fputs("     ", stdout);
-        std::fputs("       ", stdout);
-    } else if (type == type_disk) {
-        status = disk(t);
+    if (row.inquired && (row.inquiry[0] & 0x1F) == type_disk) {
+        status = disk(t, row);
         if (status != XEL_STATUS_OK)
             return status;
     }
-    print_status(t);
+    row.step = ixo_scsi_step::done;
     return XEL_STATUS_OK;
 }
 
-void print_footer()
+xel_status_t gather(lun_test &t, ixo_scsi_test_data &data)
 {
-    ixo_print_header_line(79);
-    std::fputs("*Size:  Expressed in bytes from Read capacity response", stdout);
-    std::fputs(" (Max LBA*Block size)\n", stdout);
-    std::fputs("** Status: All commands successful expressed by Online.\n", stdout);
-    std::fputs("\nOne or more command failed expressed by <SCSIcommand> ", stdout);
-    std::fputs("<SCSI status>/<ASC value>/<ASCQ value>. ", stdout);
-    std::fputs("ASC & ASCQ valid for Check Condition", stdout);
-    std::fputs("\nRL: Report LUN", stdout);
-    std::fputs("\nSI: SCSI Inquiry", stdout);
-    std::fputs("\nRC: Read Capacity command", stdout);
-    std::fputs("\nRD: Read (10) command\n", stdout);
+    scsi_cdb_t cdb = {};
+    uint8_t *list = nullptr;
+    uint32_t listsz = 0;
+    uint32_t snssz = sizeof t.sense;
+    uint8_t scsi_status = 0;
+    xel_status_t status = xell_scsi_reportluns(t.ioc, t.vf_id, t.lpwwn, t.rpwwn, 0, cdb, &list, &listsz,
+                                               &scsi_status, t.sense, &snssz);
+    std::unique_ptr<uint8_t[]> owner(list);
+    if (status != XEL_STATUS_OK)
+        return status;
+    // The count is never more than the list holds; a list that failed to
+    // come is shown as LUN 0 with the failure.
+    uint32_t n = xell_scsi_reportluns_count(list, listsz, scsi_status);
+    const uint8_t lun0[8] = {};
+    if (scsi_status != 0) {
+        record(&t.rl, scsi_status, t.sense);
+        status = test_lun(t, lun0, data);
+    }
+    for (uint32_t i = 1; i <= n && status == XEL_STATUS_OK; i++)
+        status = test_lun(t, list + 8 * i, data);
+    data.complete = status == XEL_STATUS_OK;
+    return status;
 }
 
 } // namespace
@@ -240,32 +185,14 @@ int ixo_fcdiag_scsitest(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint16_t vf_id)
     t->vf_id = vf_id;
     t->lpwwn = lpwwn;
     t->rpwwn = rpwwn;
-    scsi_cdb_t cdb = {};
-    uint8_t *list = nullptr;
-    uint32_t listsz = 0;
-    uint32_t snssz = sizeof t->sense;
-    uint8_t scsi_status = 0;
-    status = xell_scsi_reportluns(ioc, vf_id, lpwwn, rpwwn, 0, cdb, &list, &listsz, &scsi_status, t->sense, &snssz);
-    std::unique_ptr<uint8_t[]> owner(list);
-    if (status != XEL_STATUS_OK)
+    auto data = std::make_unique<ixo_scsi_test_data>();
+    status = gather(*t, *data);
+    // Nothing is shown when the LUN list itself could not be asked for.
+    if (data->luns.empty() && status != XEL_STATUS_OK)
         return status;
-    // The count is never more than the list holds; a list that failed to
-    // come is shown as LUN 0 with the failure.
-    uint32_t n = xell_scsi_reportluns_count(list, listsz, scsi_status);
-    const uint8_t lun0[8] = {};
-    if (scsi_status != 0)
-        record(&t->rl, scsi_status, t->sense);
-
-    ixo_print_header_line(79);
-    std::fputs("     LUN#           Type/Qual   Vendor  ", stdout);
-    std::fputs("  Product       Rev   Size*  LUN status**\n", stdout);
-    ixo_print_header_line(79);
-    if (scsi_status != 0)
-        status = test_lun(*t, lun0);
-    for (uint32_t i = 1; i <= n && status == XEL_STATUS_OK; i++)
-        status = test_lun(*t, list + 8 * i);
-    if (status != XEL_STATUS_OK)
-        return status;
-    print_footer();
-    return XEL_STATUS_OK;
+    if (ixo_json_enabled())
+        ixo_scsitest_json(*data);
+    else
+        ixo_scsitest_print(*data);
+    return status;
 }

@@ -4,6 +4,7 @@ text it renders is the text the command printed."""
 
 import datetime
 import re
+import struct
 
 
 def flash_query(doc):
@@ -210,6 +211,56 @@ def fctraceroute(doc):
     return text + rule + "\n"
 
 
+def f32(x):
+    return struct.unpack("f", struct.pack("f", x))[0]
+
+
+def sizef(size):
+    mb, gb, tb = 1 << 20, 1 << 30, 1 << 40
+    if size < mb:
+        return "%d" % size
+    if size >= tb:
+        return "%4.2fTB" % (size // tb)
+    unit, name = (gb, "GB") if size >= gb else (mb, "MB")
+    return "%4.2f%s" % (f32(f32(size) / f32(unit)), name)
+
+
+SCSI_RULE = "-" * 79 + "\n"
+SCSI_NAMES = {"report_luns": "RL", "inquiry": "SI", "read_capacity": "RC", "read_10": "RD"}
+
+
+def scsi_lun(lun):
+    if lun["peripheral_type"] is None:
+        text = lun["lun"] + "\t-----\t\t-----\t    -----\t    -----"
+    else:
+        text = "%s   %02X/%03X   %-8s  %-16s  %-4s" % (lun["lun"], lun["peripheral_type"], lun["qualifier"],
+                                                    lun["vendor"] or "", lun["product"] or "", lun["revision"] or "")
+    failed = {SCSI_NAMES[f["command"]] for f in lun["failures"]}
+    text += {31: "\t\t\t    ", 12: " " * 12}.get(lun["peripheral_type"], "")
+    if lun["size_bytes"] is not None:
+        text += "  " + sizef(lun["size_bytes"])
+    elif lun["peripheral_type"] == 0 and "RC" not in failed:
+        text += "  -----"
+    if lun["status"] == "no_device":
+        return text + "    No device\n"
+    if lun["status"] == "online":
+        return text + "  Online\n"
+    if {"RC", "RD"} <= failed:
+        text += "     -----"
+    return text + "    " + "".join(" %s %x/%02x/%02x" % (SCSI_NAMES[f["command"]], f["scsi_status"], f["asc"], f["ascq"])
+                                  for f in lun["failures"]) + "\n"
+
+
+def scsitest(doc):
+    text = SCSI_RULE + "     LUN#           Type/Qual   Vendor    Product       Rev   Size*  LUN status**\n" + SCSI_RULE
+    text += "".join(scsi_lun(lun) for lun in doc["luns"]) + SCSI_RULE
+    return text + ("*Size:  Expressed in bytes from Read capacity response (Max LBA*Block size)\n"
+                   "** Status: All commands successful expressed by Online.\n\n"
+                   "One or more command failed expressed by <SCSIcommand> <SCSI status>/<ASC value>/<ASCQ value>. "
+                   "ASC & ASCQ valid for Check Condition\nRL: Report LUN\nSI: SCSI Inquiry\n"
+                   "RC: Read Capacity command\nRD: Read (10) command\n")
+
+
 # The diag tests, fabric diagnostics and debug displays run in turn on the default host,
 # passing and failing: the commands that set each run up (a last xelsim
 # fault is set again before the JSON run), and the words.
@@ -240,6 +291,8 @@ RUNS = [
     ([], ["fcdiag", "--fctraceroute", "1/0/0", "50:00:7a:3c:a2:05:10:00"]),
     ([frame_fault("reject:09:01")], ["fcdiag", "--fctraceroute", "1/0/0", TARGET]),
     ([frame_fault("route:3")], ["fcdiag", "--fctraceroute", "1/0/0", TARGET]),
+    ([], ["fcdiag", "--scsitest", "1/0/0", TARGET]),
+    ([], ["fcdiag", "--scsitest", "1/0/0", "50:00:7a:3c:a1:05:10:00"]),
     ([], ["debug", "--portlog", "1/0"]),
     ([["debug", "--portlogctl", "1/0", "disable"]], ["debug", "--portlog", "1/0"]),
     ([["debug", "--portlogctl", "1/0", "enable"], ["debug", "--portlogclear", "1/0"]], ["debug", "--portlog", "1/0"]),
@@ -377,6 +430,7 @@ RENDER = {
     ("fcdiag", "--fcping"): (fcping, (), []),
     ("fcdiag", "--fcecho"): (fcecho, (), []),
     ("fcdiag", "--fctraceroute"): (fctraceroute, (), []),
+    ("fcdiag", "--scsitest"): (scsitest, (), []),
     ("bootdup", "--query"): (lambda doc: bootdup(doc, True), ("default", "nic", "mixed"), ["1", "2", "-a"]),
     ("bootdup", "--swquery"): (lambda doc: bootdup(doc, False), ("default", "empty"), ["1", "-a"]),
     ("debug", "--portlog"): (portlog, (), []),

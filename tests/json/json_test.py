@@ -59,7 +59,7 @@ TYPED = {
 
 # The displays not typed yet: their text stays under "output" when they
 # succeed. Every other untyped row is a setting, whose lines are messages.
-TEXT_ROWS = {("debug", "--dump"), ("fcdiag", "--scsitest")}
+TEXT_ROWS = {("debug", "--dump")}
 
 # A host whose adapter is a NIC only.
 NIC_HOST = {"adapters": [{"model": "XN1002", "functions": [
