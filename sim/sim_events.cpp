@@ -183,12 +183,12 @@ bool side_up(const sim_host_state &state, const sim_function &fn, const sim_port
     return sim_side_state(fn, state.functions.at(fn.pci), port) == XEL_PORT_ST_LINKUP;
 }
 
-} // namespace
-
 // Each function of the port sees the change: the storage driver reports
-// the module going or coming, then the link lost (a disconnect, the port
-// being enabled) or gained; the network driver the link alone.
-std::vector<sim_raised_event> sim_sfp_change(sim_host_state &state, const sim_function_ref &ref, bool inserted)
+// the module going or coming (module_event, 0 for a cable), then the link
+// lost (a disconnect, the port being enabled) or gained; the network
+// driver the link alone.
+std::vector<sim_raised_event> port_change(sim_host_state &state, const sim_function_ref &ref,
+                                          bool sim_port_state::*field, bool value, int32_t module_event)
 {
     sim_port_state &port = state.ports[sim_port_key(*ref.adapter, ref.function->port)];
     std::vector<sim_driver_instance> sides;
@@ -198,14 +198,14 @@ std::vector<sim_raised_event> sim_sfp_change(sim_host_state &state, const sim_fu
             sides.push_back(d);
             was_up.push_back(side_up(state, *d.ref.function, port));
         }
-    port.sfp_present = inserted;
+    port.*field = value;
     std::vector<sim_raised_event> raised;
     for (size_t i = 0; i < sides.size(); i++) {
         const sim_function &fn = *sides[i].ref.function;
         bool up = side_up(state, fn, port);
         if (fn.storage()) {
-            raised.push_back(sim_aen_queue(state, sides[i], XEL_AEN_CAT_PORT,
-                                           inserted ? port_aen_sfp_insert : port_aen_sfp_remove));
+            if (module_event)
+                raised.push_back(sim_aen_queue(state, sides[i], XEL_AEN_CAT_PORT, module_event));
             if (up != was_up[i])
                 raised.push_back(sim_aen_queue(state, sides[i], XEL_AEN_CAT_PORT,
                                                up ? port_aen_online : port_aen_disconnect));
@@ -215,4 +215,17 @@ std::vector<sim_raised_event> sim_sfp_change(sim_host_state &state, const sim_fu
         }
     }
     return raised;
+}
+
+} // namespace
+
+std::vector<sim_raised_event> sim_sfp_change(sim_host_state &state, const sim_function_ref &ref, bool inserted)
+{
+    return port_change(state, ref, &sim_port_state::sfp_present, inserted,
+                       inserted ? port_aen_sfp_insert : port_aen_sfp_remove);
+}
+
+std::vector<sim_raised_event> sim_cable_change(sim_host_state &state, const sim_function_ref &ref, bool plugged)
+{
+    return port_change(state, ref, &sim_port_state::link, plugged, 0);
 }

@@ -42,3 +42,6 @@ sim_raised_event sim_aen_queue(sim_host_state &state, const sim_driver_instance 
 // The port of ref's function loses (inserted false) or gets its SFP
 // module; the events its drivers queue for that, in order.
 std::vector<sim_raised_event> sim_sfp_change(sim_host_state &state, const sim_function_ref &ref, bool inserted);
+// The cable of ref's port is pulled out (plugged false) or plugged back
+// in: the same, without the module's events.
+std::vector<sim_raised_event> sim_cable_change(sim_host_state &state, const sim_function_ref &ref, bool plugged);

@@ -502,9 +502,9 @@ int with_function(const std::string &pci, std::vector<uint8_t> &record,
     return 0;
 }
 
-// What sfp PCI OPTION changes: the module (--remove, --insert; the drivers
-// queue the events of it) or the cable (--unplug, --plug); either way the
-// link follows.
+// What sfp PCI OPTION changes: the module (--remove, --insert) or the
+// cable (--unplug, --plug); either way the link follows and the drivers
+// queue the events of it.
 const struct {
     const char *option;
     bool sim_port_state::*field;
@@ -535,6 +535,8 @@ int cmd_sfp(const args_t &args)
         if (changing && sim_port_of(call).*(change->field) != change->value) {
             if (change->field == &sim_port_state::sfp_present)
                 raised = sim_sfp_change(s.state, call.ref, change->value);
+            else if (change->field == &sim_port_state::link)
+                raised = sim_cable_change(s.state, call.ref, change->value);
             else
                 sim_port_of(call).*(change->field) = change->value;
             s.changed = true;

@@ -206,8 +206,14 @@ $ ixo-sim port --list | grep '^[ ]*1/0'
 
 # The cable pulled out instead: the module stays, no light comes in (Rx
 # power 0, Rx LOS, the Rx power low alarm and warning), the link goes down.
+# The driver queues the link's loss alone (a disconnect), and the port
+# online when it is plugged back; pulling it out twice queues nothing more.
 $ xelsim sfp 0000:05:00.0 --unplug
 | Cable pulled out of the port of 0000:05:00.0
+$ ixo-sim port --events 1 | grep Port
+| Port			 1
+$ xelsim sfp 0000:05:00.0 --unplug >/dev/null && ixo-sim port --events 1 | grep Port
+| Port			 0
 $ ixo-sim port --list | grep '^[ ]*1/0'
 |  1/0   -   fc    10:00:00:7a:3c:05:00:00  --        lw     Linkdown    ---
 $ ixo-sim diag --sfpshow 1/0 | grep -E 'Status|rx_power|RX Power|Alarm'
@@ -216,6 +222,8 @@ $ ixo-sim diag --sfpshow 1/0 | grep -E 'Status|rx_power|RX Power|Alarm'
 | Alarm/Warning:  00400040
 $ xelsim sfp 0000:05:00.0 --plug
 | Cable plugged into the port of 0000:05:00.0
+$ ixo-sim port --events 1 | grep Port
+| Port			 1
 $ ixo-sim port --list | grep '^[ ]*1/0'
 |  1/0   -   fc    10:00:00:7a:3c:05:00:00  0a1000    lw     Linkup      16G
 

@@ -240,11 +240,27 @@ TEST_F(SimPortTest, AnEnableThatNeverFinishesLeavesThePortEnabling)
 
 // Pulling the converged port's module: the FCoE side's driver queues the
 // removal, then the link's loss; the Ethernet side's the link alone. Put
-// back: the insertion and the link again, in the same order.
+// back: the insertion and the link again, in the same order. Pulling the
+// cable raises the same, without the module's events.
 TEST_F(SimPortTest, PullingAModuleQueuesTheEventsOfEachSide)
 {
+    using list = std::vector<std::pair<uint32_t, int32_t>>;
+    using change_fn = std::vector<sim_raised_event> (*)(sim_host_state &, const sim_function_ref &, bool);
+    const struct {
+        const char *what;
+        change_fn change;
+        size_t raised;
+        list storage;
+        list ethernet;
+    } cases[] = {
+        {"module", sim_sfp_change, 3,
+         {{XEL_AEN_CAT_PORT, 5}, {XEL_AEN_CAT_PORT, 11}, {XEL_AEN_CAT_PORT, 4}, {XEL_AEN_CAT_PORT, 1}},
+         {{XEL_AEN_CAT_ETHPORT, 2}, {XEL_AEN_CAT_ETHPORT, 1}}},
+        {"cable", sim_cable_change, 2, {{XEL_AEN_CAT_PORT, 11}, {XEL_AEN_CAT_PORT, 1}},
+         {{XEL_AEN_CAT_ETHPORT, 2}, {XEL_AEN_CAT_ETHPORT, 1}}},
+    };
     auto events_of = [&](const char *pci) {
-        std::vector<std::pair<uint32_t, int32_t>> seen;
+        list seen;
         sim_store(root.path()).transact([&](sim_store::session &s) {
             for (const auto &bytes : s.state.functions.at(pci).models.aen.entries) {
                 xel_aen_entry_t e{};
@@ -254,19 +270,21 @@ TEST_F(SimPortTest, PullingAModuleQueuesTheEventsOfEachSide)
         });
         return seen;
     };
-    auto change = [&](bool inserted) {
-        sim_store(root.path()).transact([&](sim_store::session &s) {
-            for (const sim_driver_instance &d : sim_driver_instances(s.state.topology))
-                if (d.ref.function->pci == "0000:06:00.1") {
-                    EXPECT_EQ(sim_sfp_change(s.state, d.ref, inserted).size(), 3u);
-                }
-            s.changed = true;
-        });
-    };
-    change(false);
-    change(true);
-    using list = std::vector<std::pair<uint32_t, int32_t>>;
-    EXPECT_EQ(events_of("0000:06:00.0"), (list{{XEL_AEN_CAT_PORT, 5}, {XEL_AEN_CAT_PORT, 11},
-                                              {XEL_AEN_CAT_PORT, 4}, {XEL_AEN_CAT_PORT, 1}}));
-    EXPECT_EQ(events_of("0000:06:00.1"), (list{{XEL_AEN_CAT_ETHPORT, 2}, {XEL_AEN_CAT_ETHPORT, 1}}));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        create(shaped_host);
+        auto change = [&](bool present) {
+            sim_store(root.path()).transact([&](sim_store::session &s) {
+                for (const sim_driver_instance &d : sim_driver_instances(s.state.topology))
+                    if (d.ref.function->pci == "0000:06:00.1") {
+                        EXPECT_EQ(c.change(s.state, d.ref, present).size(), c.raised);
+                    }
+                s.changed = true;
+            });
+        };
+        change(false);
+        change(true);
+        EXPECT_EQ(events_of("0000:06:00.0"), c.storage);
+        EXPECT_EQ(events_of("0000:06:00.1"), c.ethernet);
+    }
 }
