@@ -3,6 +3,7 @@
 // reaches the disk, and is renamed over ixo.prom, so a reader sees the
 // old file or the new one, never half of one.
 #include "metrics.h"
+#include "xell_sys.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -16,20 +17,6 @@ namespace {
 std::string reason(const std::string &what)
 {
     return what + ": " + std::strerror(errno);
-}
-
-bool write_all(int fd, const std::string &text)
-{
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 // The directory entry of the rename reaches the disk too.
@@ -63,7 +50,7 @@ bool metrics_write_textfile(const std::string &dir, const std::string &text, std
         return false;
     }
     // The collector usually runs as another user than the timer.
-    bool ok = ::fchmod(fd, 0644) == 0 && write_all(fd, text) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, 0644) == 0 && xell_os_write_all(fd, text.data(), text.size()) && ::fsync(fd) == 0;
     if (!ok)
         *error = reason(temp);
     if (::close(fd) != 0 && ok) {
