@@ -95,15 +95,17 @@ const sim_function_ref *find_function(const std::vector<sim_function_ref> &refs,
 
 } // namespace
 
-// FNV-1a over the bytes, each aligned 64-bit word that points into the
-// request itself taken as its offset there: a record whose buffer lies
-// behind it carries the buffer's address, which differs from call to call.
+// A multiplicative hash over the bytes, a 64-bit word at a time (records
+// run to tens of kilobytes and every request is digested), each aligned
+// word that points into the request itself taken as its offset there: a
+// record whose buffer lies behind it carries the buffer's address, which
+// differs from call to call.
 uint64_t sim_request_digest(std::span<const uint8_t> data, uintptr_t address)
 {
-    uint64_t hash = 14695981039346656037ULL;
-    auto mix = [&hash](const uint8_t *bytes, size_t n) {
-        for (size_t i = 0; i < n; i++)
-            hash = (hash ^ bytes[i]) * 1099511628211ULL;
+    uint64_t hash = 14695981039346656037ULL ^ data.size();
+    auto mix = [&hash](uint64_t word) {
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 29;
     };
     size_t i = 0;
     for (; i + sizeof(uint64_t) <= data.size(); i += sizeof(uint64_t)) {
@@ -111,9 +113,12 @@ uint64_t sim_request_digest(std::span<const uint8_t> data, uintptr_t address)
         std::memcpy(&word, data.data() + i, sizeof word);
         if (address != 0 && word >= address && word <= address + data.size())
             word -= address;
-        mix(reinterpret_cast<const uint8_t *>(&word), sizeof word);
+        mix(word);
     }
-    mix(data.data() + i, data.size() - i);
+    uint64_t tail = 0;
+    if (i < data.size())
+        std::memcpy(&tail, data.data() + i, data.size() - i);
+    mix(tail);
     return hash;
 }
 

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -385,24 +386,71 @@ std::mutex &process_lock()
     return lock;
 }
 
+// The lock file stays open from one access to the next, so that a request
+// costs no open and close of it. It is opened anew when the file under the
+// name is another one (the root was removed and made again) or when the
+// process is a fork's child, as a flock belongs to the open file and would
+// not keep parent and child apart.
+struct open_lock_file {
+    std::string path;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    pid_t pid = 0;
+    int fd = -1;
+};
+open_lock_file lock_file;
+
+int lock_fd(const std::string &path)
+{
+    struct stat st;
+    if (lock_file.fd >= 0 && lock_file.path == path && lock_file.pid == ::getpid() &&
+        ::stat(path.c_str(), &st) == 0 && st.st_dev == lock_file.dev && st.st_ino == lock_file.ino)
+        return lock_file.fd;
+    if (lock_file.fd >= 0)
+        ::close(lock_file.fd);
+    lock_file = {};
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    lock_file = {path, st.st_dev, st.st_ino, ::getpid(), fd};
+    return fd;
+}
+
 // The host lock: the process mutex first, then the flock, which another
-// process may hold.
+// process may hold. The lock file holds the generation of the state: its
+// text changes with every save (see cached_state).
 class host_lock {
 public:
     explicit host_lock(const std::string &dir) : guard_(process_lock())
     {
-        fd_ = ::open((dir + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        fd_ = lock_fd(dir + "/lock");
         while (fd_ >= 0 && ::flock(fd_, LOCK_EX) < 0 && errno == EINTR) {
         }
     }
     ~host_lock()
     {
         if (fd_ >= 0)
-            ::close(fd_);
+            ::flock(fd_, LOCK_UN);
     }
     host_lock(const host_lock &) = delete;
     host_lock &operator=(const host_lock &) = delete;
     bool held() const { return fd_ >= 0; }
+
+    std::string generation() const
+    {
+        char text[128];
+        ssize_t n = ::pread(fd_, text, sizeof text, 0);
+        return n > 0 ? std::string(text, static_cast<size_t>(n)) : std::string();
+    }
+    bool set_generation(const std::string &generation) const
+    {
+        return ::pwrite(fd_, generation.data(), generation.size(), 0) == static_cast<ssize_t>(generation.size()) &&
+               ::ftruncate(fd_, static_cast<off_t>(generation.size())) == 0;
+    }
 
 private:
     std::unique_lock<std::mutex> guard_;
@@ -436,10 +484,14 @@ bool append_lines(const std::string &path, const std::vector<std::string> &lines
 {
     if (lines.empty())
         return true;
-    std::ofstream out(path, std::ios::binary | std::ios::app);
+    std::string text;
     for (const auto &line : lines)
-        out << line << '\n';
-    return static_cast<bool>(out.flush());
+        text += line + '\n';
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return ::close(fd) == 0 && written;
 }
 
 void set_error(std::string *error, const std::string &text)
@@ -469,12 +521,6 @@ void keep_state(const std::string &dir, sim_host_state &&state)
     state_cache = {dir, std::move(state_cache.lent_generation), std::move(state), {}};
 }
 
-std::string read_generation(const std::string &dir)
-{
-    std::string text;
-    return read_file(dir + "/generation", &text) ? text : std::string();
-}
-
 std::string new_generation()
 {
     static unsigned long counter = 0;
@@ -482,9 +528,9 @@ std::string new_generation()
     return std::to_string(::getpid()) + ":" + std::to_string(++counter) + ":" + std::to_string(now);
 }
 
-bool load_state(const std::string &dir, sim_host_state *state, std::string *error)
+bool load_state(const std::string &dir, const host_lock &lock, sim_host_state *state, std::string *error)
 {
-    std::string generation = read_generation(dir);
+    std::string generation = lock.generation();
     if (!generation.empty() && state_cache.dir == dir && state_cache.generation == generation) {
         // Lent to the session, not copied: a copy per request would cost
         // as much as the host is large. keep_state gives it back.
@@ -508,18 +554,18 @@ bool load_state(const std::string &dir, sim_host_state *state, std::string *erro
     // A host laid out before generations were kept gets its first one now.
     if (generation.empty()) {
         generation = new_generation();
-        if (!write_file(dir + "/generation", generation))
+        if (!lock.set_generation(generation))
             return true;
     }
     state_cache = {dir, generation, *state, {}};
     return true;
 }
 
-bool save_state(const std::string &dir, const sim_host_state &state)
+bool save_state(const std::string &dir, const host_lock &lock, const sim_host_state &state)
 {
     std::string generation = new_generation();
     state_cache = {};
-    if (!write_file(dir + "/generation", generation) ||
+    if (!lock.set_generation(generation) ||
         !write_file(dir + "/host.json", state_to_json(state).dump(1) + "\n"))
         return false;
     state_cache = {dir, generation, state, {}};
@@ -569,20 +615,20 @@ sim_store::sim_store(std::string root) : root_(std::move(root))
 int sim_store::transact(const std::function<void(session &)> &fn, std::string *error)
 {
     std::string dir = sim_state_dir(root_);
-    if (!fs::is_directory(dir)) {
-        set_error(error, "no emulated host under " + root_);
-        return ENOENT;
-    }
     host_lock lock(dir);
     if (!lock.held()) {
+        if (!fs::is_directory(dir)) {
+            set_error(error, "no emulated host under " + root_);
+            return ENOENT;
+        }
         set_error(error, dir + ": cannot take the host lock");
         return EIO;
     }
     session s;
-    if (!load_state(dir, &s.state, error))
+    if (!load_state(dir, lock, &s.state, error))
         return fs::exists(dir + "/host.json") ? EIO : ENOENT;
     fn(s);
-    bool saved = !s.changed || save_state(dir, s.state);
+    bool saved = !s.changed || save_state(dir, lock, s.state);
     if (!s.changed)
         keep_state(dir, std::move(s.state));
     if (!saved || !append_lines(dir + "/requests.log", s.log) ||
@@ -609,7 +655,7 @@ bool sim_store::recreate(const std::function<bool(std::string *)> &build_tree, c
     // The lock file stays: another process may be waiting on it.
     if (!empty_dir(root_, {".xelsim"}, error) || !empty_dir(dir, {"lock"}, error) || !build_tree(error))
         return false;
-    if (!save_state(dir, state) || !write_file(dir + "/requests.log", "")) {
+    if (!save_state(dir, lock, state) || !write_file(dir + "/requests.log", "")) {
         set_error(error, dir + ": cannot write the host state");
         return false;
     }

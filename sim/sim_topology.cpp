@@ -38,7 +38,10 @@ std::vector<sim_function_ref> sim_driver_functions(const sim_topology &topology,
         for (const auto &fn : topology.adapters[a].functions)
             if (fn.driver() == driver && !(fn.storage() && fn.host < 0))
                 refs.push_back({a, &topology.adapters[a], &fn});
-    std::sort(refs.begin(), refs.end(), [](auto &x, auto &y) { return x.function->pci < y.function->pci; });
+    // Topologies list their functions in address order as a rule.
+    auto by_address = [](auto &x, auto &y) { return x.function->pci < y.function->pci; };
+    if (!std::is_sorted(refs.begin(), refs.end(), by_address))
+        std::sort(refs.begin(), refs.end(), by_address);
     return refs;
 }
 

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -368,6 +369,31 @@ TEST_F(SimHostTest, DebugfsTracesAndRegisters)
     EXPECT_FALSE(host.register_read("xel", "0000:05:00.0", 2, 1, &words));          // unaligned
     EXPECT_FALSE(host.register_read("xel", "0000:05:00.0", 0x7fffc, 2, &words));    // past the end
     EXPECT_FALSE(host.register_write("kwo", "0000:05:00.0", 0, 1));
+}
+
+// A process keeps the host lock open and the state it read between
+// requests; a root that another process removed and made again under the
+// same path is another host, and the next request meets it.
+TEST_F(SimHostTest, RootMadeAgainIsAnotherHost)
+{
+    // SCSI host 2 is the default host's first function; the converged
+    // host has none.
+    xel_ioctl_ioc_info_t info{};
+    ASSERT_EQ(xel(2, XEL_CMD_IOC_GET_INFO, info), 0);
+    EXPECT_STREQ(info.hwpath, "0000:05:00.0");
+    pid_t child = ::fork(); // as xelsim would, in a process of its own
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::error_code ec;
+        std::filesystem::remove_all(root.path(), ec);
+        std::string error;
+        ::_exit(!ec && sim_create_host(root.path(), "cna", &error) ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(xel(2, XEL_CMD_IOC_GET_INFO, info), ENODEV);
+    EXPECT_EQ(log_lines().size(), 1u);
 }
 
 // Toggles an IOC many times; returns how many toggles took effect.
