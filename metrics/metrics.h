@@ -8,12 +8,24 @@
 #include "xell.h"
 #include "xell_port.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
-// What a collection carries: the families, and the requests that failed.
+// The metric names and help texts of a statistics table's counters, in the
+// order its walk meets them: the same for every port, so made once.
+struct metrics_stats_names {
+    bool complete = false;
+    std::vector<std::string> name, help;
+};
+
+// What a collection carries: the families, the requests that failed, and
+// the names of the statistics tables walked so far, by prefix, member and
+// descriptor.
 struct metrics_ctx {
     metrics_registry reg;
     int failed = 0;
+    std::map<std::string, metrics_stats_names> stats_names;
 };
 
 // The labels of an adapter, a port and one of its PCI functions.

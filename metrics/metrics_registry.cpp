@@ -31,24 +31,32 @@ std::string metrics_number(double value)
     return std::string(buf, result.ptr);
 }
 
+// A host of many adapters makes thousands of samples: each is appended to
+// its family's text in place, without a string made per part.
 void metrics_registry::add(const std::string &name, const char *type, const std::string &help,
                            const metrics_labels &labels, const std::string &value)
 {
     auto [it, fresh] = index_.try_emplace(name, families_.size());
     if (fresh)
         families_.push_back({name, type, help, {}});
-    std::string sample = name;
-    const char *sep = "{";
+    std::string &out = families_[it->second].samples;
+    out += name;
+    char sep = '{';
     for (const auto &[label, text] : labels) {
         if (text.empty())
             continue;
-        sample += sep + label + "=\"" + metrics_escape(text, true) + "\"";
-        sep = ",";
+        out += sep;
+        out += label;
+        out += "=\"";
+        out += metrics_escape(text, true);
+        out += '"';
+        sep = ',';
     }
-    if (*sep == ',')
-        sample += "}";
-    sample += " " + value;
-    families_[it->second].samples.push_back(std::move(sample));
+    if (sep == ',')
+        out += '}';
+    out += ' ';
+    out += value;
+    out += '\n';
 }
 
 void metrics_registry::gauge(const std::string &name, const std::string &help, const metrics_labels &labels,
@@ -72,11 +80,14 @@ void metrics_registry::counter(const std::string &name, const std::string &help,
 std::string metrics_registry::text() const
 {
     std::string out;
+    size_t size = 0;
+    for (const family &f : families_)
+        size += f.samples.size() + 2 * f.name.size() + f.help.size() + 32;
+    out.reserve(size);
     for (const family &f : families_) {
         out += "# HELP " + f.name + " " + metrics_escape(f.help, false) + "\n";
         out += "# TYPE " + f.name + " " + f.type + "\n";
-        for (const std::string &sample : f.samples)
-            out += sample + "\n";
+        out += f.samples;
     }
     return out;
 }

@@ -26,7 +26,8 @@ public:
 private:
     struct family {
         std::string name, type, help;
-        std::vector<std::string> samples;
+        std::string samples; // a line each
+
     };
     void add(const std::string &name, const char *type, const std::string &help, const metrics_labels &labels,
              const std::string &value);

@@ -11,23 +11,34 @@ namespace {
 
 class stats_metrics_writer : public xell_stats_visitor {
 public:
-    stats_metrics_writer(metrics_ctx &ctx, std::string prefix, std::string table, metrics_labels labels)
-        : ctx_(ctx), prefix_{std::move(prefix)}, table_(std::move(table)), labels_(std::move(labels))
+    stats_metrics_writer(metrics_ctx &ctx, metrics_stats_names &names, std::string prefix, std::string table,
+                         const metrics_labels &labels)
+        : ctx_(ctx), names_(names), prefix_{std::move(prefix)}, table_(std::move(table)), labels_(labels)
     {
     }
 
     void counter(const xell_stats_desc_t &row, uint64_t value) override
     {
-        std::string name = free_name(prefix_.back() + ixo_stats_key(row.desc));
-        ctx_.reg.counter(name + "_total", std::string(row.desc) + " (" + table_ + ").", labels_, value);
+        if (!names_.complete) {
+            names_.name.push_back(free_name(prefix_.back() + ixo_stats_key(row.desc)) + "_total");
+            names_.help.push_back(std::string(row.desc) + " (" + table_ + ").");
+        }
+        if (next_ < names_.name.size())
+            ctx_.reg.counter(names_.name[next_], names_.help[next_], labels_, value);
+        next_++;
     }
 
     void enter(const xell_stats_desc_t &row) override
     {
-        prefix_.push_back(free_name(prefix_.back() + ixo_stats_key(row.desc)) + "_");
+        if (!names_.complete)
+            prefix_.push_back(free_name(prefix_.back() + ixo_stats_key(row.desc)) + "_");
     }
 
-    void leave(const xell_stats_desc_t & /*row*/) override { prefix_.pop_back(); }
+    void leave(const xell_stats_desc_t & /*row*/) override
+    {
+        if (!names_.complete)
+            prefix_.pop_back();
+    }
 
 private:
     // A name met twice in one table is numbered from the second on.
@@ -40,17 +51,22 @@ private:
     }
 
     metrics_ctx &ctx_;
+    metrics_stats_names &names_;
     std::vector<std::string> prefix_;
     std::string table_;
-    metrics_labels labels_;
+    const metrics_labels &labels_;
     std::set<std::string> used_;
+    size_t next_ = 0;
 };
 
 void walk(metrics_ctx &ctx, const char *prefix, const char *table, const metrics_labels &labels,
           const xell_stats_t *desc, const void *record, const char *member)
 {
-    stats_metrics_writer writer(ctx, prefix, table, labels);
+    std::string key = std::string(prefix) + member + "@" + std::to_string(reinterpret_cast<uintptr_t>(desc));
+    metrics_stats_names &names = ctx.stats_names[key];
+    stats_metrics_writer writer(ctx, names, prefix, table, labels);
     xell_visit_stats(desc, record, 0, member, writer);
+    names.complete = true;
 }
 
 } // namespace
