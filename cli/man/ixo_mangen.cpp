@@ -352,9 +352,11 @@ Values are typed: counters are exact unsigned 64-bit numbers,
 WWNs and MACs in their colon forms, states as the name the text prints
 and, under the same key with \fB_code\fR appended, their code;
 a value the text shows as \(lq\-\-\(rq or \(lqNA\(rq is null.
-A command whose data is not typed yet carries its text, line by line, under
-.BR output ;
-so do help and usage texts.
+A setting command has no data: each line it prints, a usage text too, is
+a message.
+Help texts, and the usage printed when a display's words are refused,
+carry their text, line by line, under
+.BR output .
 The schemas (JSON Schema draft 2020-12) are in
 .IR /usr/share/doc/ixo/json/ .
 With

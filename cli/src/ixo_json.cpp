@@ -343,11 +343,6 @@ void ixo_json_text_is_messages()
     doc.text_is_messages = true;
 }
 
-void ixo_json_text_is_output()
-{
-    doc.text_is_messages = false;
-}
-
 void ixo_json_message(const char *severity, const std::string &text)
 {
     std::lock_guard<std::mutex> hold(doc_lines);

@@ -35,9 +35,6 @@ void ixo_json_typed_row();
 // a message (error, warning, notice, else info) and no "output". A row
 // that turns out typed drops its text as before.
 void ixo_json_text_is_messages();
-// A display not typed yet in a class whose text is messages: its text goes
-// under "output" after all.
-void ixo_json_text_is_output();
 
 // A message of the document that the text output carries some other way
 // (a footnote, say); severity is "error", "warning", "notice" or "info".

@@ -347,9 +347,59 @@ def words_text(block, wide):
     return "\n".join(lines) + "\n"
 
 
-def registers(doc):
-    r = doc["registers"]
+def registers_text(r):
     return "data read from address: %x length: %d is:\n" % (r["address"], len(r["words"])) + words_text(r, False)
+
+
+def registers(doc):
+    return registers_text(doc["registers"])
+
+
+def dump_title(width, title):
+    return "-" * width + "\n" + title + "\n" + "-" * width + "\n"
+
+
+def dump_section_title(dump, section):
+    name, port = section["name"], "Port %2d/%-2d " % (dump["adapter"], dump["port"])
+    return {"card_type": lambda: dump_title(34, "Card Type is %s" % name) + "\n",
+            "block": lambda: dump_title(34, port + name + " "),
+            "descriptors": lambda: dump_title(29, name + " info"),
+            "serdes": lambda: dump_title(24, port + "Serdes registers"),
+            "cam": lambda: dump_title(26, name + " CAM Dump"),
+            "pcie": lambda: "PCIE register dump\n",
+            "asic_version": lambda: "ASIC block version\n"}[section["section"]]()
+
+
+def serdes_text(address, value, data, word):
+    text = "address is 0x%x\n and value is 0x%x\n" % (address, value)
+    if word is None:
+        return text
+    return text + "data read from address: %x length: 1 is:\n%08x: %08x\n\n" % (data, data, word)
+
+
+def dump_step(section, step):
+    kind = step["step"]
+    if kind == "read" and step["words"] is not None:
+        return registers_text(step) + ("\n" if section == "block" else "")
+    if kind == "fid":
+        return dump_title(29, "FID 0x%x" % step["fid"])
+    if kind == "bus_enable" and step["enable_bits"] == 0:
+        return "AHB is not enabled!\n"
+    if kind == "serdes_label":
+        form = "opus %s registers [%d]: \n" if step["group"] == "ch0-3" else "opus %s register [%d]:\n"
+        return form % (step["group"], step["index"])
+    if kind == "serdes_read":
+        return serdes_text(step["address_register"], step["register"], step["data_register"], step["word"])
+    if kind == "dfe_read":
+        return "opus dfe params [%d]:\n" % step["index"] + serdes_text(
+            step["address_register"], step["control_select"], step["data_register"], step["parameter"])
+    return ""
+
+
+def register_dump(doc):
+    dump = doc["register_dump"]
+    return "".join(dump_section_title(dump, s) + "".join(dump_step(s["section"], step) for step in s["steps"])
+                   for s in dump["sections"])
 
 
 RULE = "-" * 40 + "\n"
@@ -409,9 +459,17 @@ PEER_HOST = {"adapters": [{"model": "XC1002", "functions": [
     {"pci": "0000:12:00.2", "type": "eth", "port": 0}]},
     {"model": "XC1002", "functions": [{"pci": "0000:13:00.0", "type": "fcoe", "port": 0, "cee_reason": 20}]}]}
 
+# The third generation mezzanine card, whose dump reads its serdes, and a
+# second generation converged chip, whose dump reads its CAMs.
+CHIPS_HOST = {"adapters": [
+    {"serial": "TSC10520001", "model": "XC1052", "card_type": 1052, "device_id": "0x22", "is_mezz": True,
+     "functions": [{"pci": "0000:07:00.0", "type": "fcoe", "port": 0}]},
+    {"serial": "TSC10140001", "model": "XC1014", "card_type": 1014, "device_id": "0x14",
+     "functions": [{"pci": "0000:08:00.0", "type": "fcoe", "port": 0, "mac": "00:7a:3c:08:20:00"}]}]}
+
 # Each row's renderer, and the hosts and targets it is tried on ("*" for
-# every target the completion offers; a target may carry further words); "nic" and "peer" are the hosts
-# NIC_HOST of json_test and PEER_HOST.
+# every target the completion offers; a target may carry further words); "nic", "peer" and "chips" are
+# the hosts NIC_HOST of json_test, PEER_HOST and CHIPS_HOST.
 RENDER = {
     ("flash", "--query"): (flash_query, ("default", "cna", "nic"), ["1", "2"]),
     ("ethboot", "--query"): (ethboot_query, ("cna", "nic", "mixed"), "*"),
@@ -437,6 +495,7 @@ RENDER = {
     ("debug", "--membase"): (lambda doc: "Memory Base = %x\n" % doc["memory_base"], (), []),
     ("debug", "--memread"): (lambda doc: words_text(doc["memory"], True), (), []),
     ("debug", "--regread"): (registers, (), []),
+    ("debug", "--dump"): (register_dump, (), []),
     ("log", "--level"): (log_level, ("default", "nic"), ["1/0", "1/1/1", "2/0/2", "1/0 -m hal"]),
 }
 

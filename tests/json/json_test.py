@@ -57,10 +57,6 @@ TYPED = {
     **{row: json_rows.SCHEMA.get(row, "-".join(w.strip("-") for w in row)) for row in json_rows.RENDER},
 }
 
-# The displays not typed yet: their text stays under "output" when they
-# succeed. Every other untyped row is a setting, whose lines are messages.
-TEXT_ROWS = {("debug", "--dump")}
-
 # A host whose adapter is a NIC only.
 NIC_HOST = {"adapters": [{"model": "XN1002", "functions": [
     {"pci": "0000:03:00.0", "type": "eth", "port": 0},
@@ -181,8 +177,6 @@ class JsonTest(unittest.TestCase):
                         self.assert_valid(doc, TYPED[(cls, cmd)])
                         if doc["status"] == 0:
                             self.assertNotIn("output", doc)
-                    elif (cls, cmd) in TEXT_ROWS and doc["status"] == 0:
-                        self.assertIn("output", doc)
                     else:
                         self.assert_valid(doc, "setting")
                         self.assertNotIn("output", doc)
@@ -566,7 +560,8 @@ class JsonTest(unittest.TestCase):
         for (cls, cmd), (render, topologies, targets) in json_rows.RENDER.items():
             for topology in topologies:
                 if topology not in hosts:
-                    hosts[topology] = Host({"nic": NIC_HOST, "peer": json_rows.PEER_HOST}.get(topology, topology))
+                    hosts[topology] = Host({"nic": NIC_HOST, "peer": json_rows.PEER_HOST,
+                                            "chips": json_rows.CHIPS_HOST}.get(topology, topology))
                 host = hosts[topology]
                 offered = [t for t in host.complete(cls, cmd) if re.fullmatch(r"\d+/\d+", t)]
                 for target in offered if targets == "*" else targets:
@@ -596,6 +591,47 @@ class JsonTest(unittest.TestCase):
                 self.assertEqual(doc["exit_status"], text.returncode)
                 render = json_rows.RENDER[(words[0], words[1])][0]
                 self.assertEqual(render(doc), text.stdout)
+
+    def test_register_dump_renders_back_to_its_text(self):
+        """Each generation's dump, whole and with a register read that fails
+        midway: the text leaves out what that read would have shown and goes
+        on; the document keeps the step with its status and no words,
+        validates, and renders back to the text. The dump writes registers
+        that later reads show, so each form runs on a host of its own."""
+        regread = "0xC0204310"
+        # The host, the dump's target, the function whose read fails after
+        # that many passed (None: none fails) and the step that fails.
+        cases = [
+            ("default", "1/0/0", None, None),                     # second generation FC: serdes, descriptors
+            ("default", "2/0/0", None, None),                     # third generation: PCIE, block version
+            ("mixed", "1/0/0", None, None),                       # first generation
+            ("chips", "1/0/0", None, None),                       # the mezzanine card's serdes and dfe
+            ("chips", "2/0/0", None, None),                       # the converged chip's CAMs
+            ("default", "1/0/0", ("0000:05:00.0", 0), "read"),          # a block: the next block follows
+            ("default", "1/0/0", ("0000:05:00.0", 28), "bus_enable"),   # the serdes section ends at its title
+            ("default", "1/0/0", ("0000:05:00.0", 30), "serdes_read"),  # the register's lines, no data
+            ("default", "1/0/0", ("0000:05:00.0", 60), "read"),         # a FID's entries: the next FID follows
+            ("chips", "1/0/0", ("0000:07:00.0", 858), "dfe_read"),      # the control word of a dfe parameter
+            ("chips", "1/0/0", ("0000:07:00.0", 861), "dfe_read"),      # the value word of the next one
+        ]
+        for topology, target, fault, kind in cases:
+            with self.subTest(host=topology, target=target, fault=fault):
+                runs = []
+                for words in (["debug", "--dump", target], ["-j", "debug", "--dump", target]):
+                    host = Host(json_rows.CHIPS_HOST if topology == "chips" else topology)
+                    if fault:
+                        host.xelsim("fault", "add", "--fn", fault[0], "--cmd", regread, "--errno", "EIO",
+                                    "--after", str(fault[1]), "--once")
+                    runs.append(host.run(*words))
+                text, doc = runs[0], self.document(runs[1])
+                self.assert_valid(doc, "debug-dump")
+                self.assertEqual((doc["status"], text.returncode), (0, 0))
+                failed = [step for section in doc["register_dump"]["sections"] for step in section["steps"]
+                          if step.get("status")]
+                self.assertEqual([step["step"] for step in failed], [kind] if kind else [])
+                for step in failed:
+                    self.assertIsNone(step.get("words", step.get("word")))
+                self.assertEqual(json_rows.register_dump(doc), text.stdout)
 
     def test_wrapped_port_log_renders_back_to_its_text(self):
         """A ring whose tail is behind its head says it is full and shows
