@@ -57,17 +57,14 @@ TYPED = {
     **{row: json_rows.SCHEMA.get(row, "-".join(w.strip("-") for w in row)) for row in json_rows.RENDER},
 }
 
+TOPOLOGIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "topologies")
+
 # A host whose adapter is a NIC only.
-NIC_HOST = {"adapters": [{"model": "XN1002", "functions": [
-    {"pci": "0000:03:00.0", "type": "eth", "port": 0},
-    {"pci": "0000:03:00.1", "type": "eth", "port": 1}]}]}
+NIC_HOST = os.path.join(TOPOLOGIES, "nic_only.json")
 
 # 2^53 + 1 frames already sent: a double cannot hold the counters this gives.
 BIG_BASE = 2**53 + 1
-TOPOLOGIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "topologies")
-
-BIG_HOST = {"counter_base": str(BIG_BASE), "adapters": [{"model": "XF1602", "functions": [
-    {"pci": "0000:05:00.0", "type": "fc", "port": 0}]}]}
+BIG_HOST = os.path.join(TOPOLOGIES, "big_counters.json")
 
 
 # Every statistics read moves the counters: port --perf shows rates in B, K and M.
