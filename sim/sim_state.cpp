@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -386,37 +387,45 @@ std::mutex &process_lock()
     return lock;
 }
 
-// The lock file stays open from one access to the next, so that a request
-// costs no open and close of it. It is opened anew when the file under the
-// name is another one (the root was removed and made again) or when the
-// process is a fork's child, as a flock belongs to the open file and would
-// not keep parent and child apart.
-struct open_lock_file {
+// The lock file and the logs stay open from one access to the next, so
+// that a request costs no open and close of them. A file is opened anew
+// when the file under its name is another one (the root was removed and
+// made again, the log cleared) or in a fork's child, as a flock belongs to
+// the open file and would not keep parent and child apart. Guarded by the
+// host lock.
+struct kept_file {
     std::string path;
     dev_t dev = 0;
     ino_t ino = 0;
-    pid_t pid = 0;
     int fd = -1;
+    bool inherited = false;
 };
-open_lock_file lock_file;
+kept_file lock_file, request_log, frame_log;
 
-int lock_fd(const std::string &path)
+void mark_inherited()
+{
+    for (kept_file *file : {&lock_file, &request_log, &frame_log})
+        file->inherited = true;
+}
+[[maybe_unused]] const bool fork_watched = ::pthread_atfork(nullptr, nullptr, mark_inherited) == 0;
+
+int kept_fd(kept_file &file, const std::string &path, int flags)
 {
     struct stat st;
-    if (lock_file.fd >= 0 && lock_file.path == path && lock_file.pid == ::getpid() &&
-        ::stat(path.c_str(), &st) == 0 && st.st_dev == lock_file.dev && st.st_ino == lock_file.ino)
-        return lock_file.fd;
-    if (lock_file.fd >= 0)
-        ::close(lock_file.fd);
-    lock_file = {};
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (file.fd >= 0 && !file.inherited && file.path == path && ::stat(path.c_str(), &st) == 0 &&
+        st.st_dev == file.dev && st.st_ino == file.ino)
+        return file.fd;
+    if (file.fd >= 0)
+        ::close(file.fd);
+    file = {};
+    int fd = ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         return -1;
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
         return -1;
     }
-    lock_file = {path, st.st_dev, st.st_ino, ::getpid(), fd};
+    file = {path, st.st_dev, st.st_ino, fd, false};
     return fd;
 }
 
@@ -427,7 +436,7 @@ class host_lock {
 public:
     explicit host_lock(const std::string &dir) : guard_(process_lock())
     {
-        fd_ = lock_fd(dir + "/lock");
+        fd_ = kept_fd(lock_file, dir + "/lock", O_RDWR);
         while (fd_ >= 0 && ::flock(fd_, LOCK_EX) < 0 && errno == EINTR) {
         }
     }
@@ -480,18 +489,15 @@ bool write_file(const std::string &path, const std::string &text)
     return std::rename(temp.c_str(), path.c_str()) == 0;
 }
 
-bool append_lines(const std::string &path, const std::vector<std::string> &lines)
+bool append_lines(kept_file &log, const std::string &path, const std::vector<std::string> &lines)
 {
     if (lines.empty())
         return true;
     std::string text;
     for (const auto &line : lines)
         text += line + '\n';
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    return ::close(fd) == 0 && written;
+    int fd = kept_fd(log, path, O_WRONLY | O_APPEND);
+    return fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 
 void set_error(std::string *error, const std::string &text)
@@ -631,8 +637,8 @@ int sim_store::transact(const std::function<void(session &)> &fn, std::string *e
     bool saved = !s.changed || save_state(dir, lock, s.state);
     if (!s.changed)
         keep_state(dir, std::move(s.state));
-    if (!saved || !append_lines(dir + "/requests.log", s.log) ||
-        (!s.frames.empty() && !append_lines(dir + "/frames.log", s.frames))) {
+    if (!saved || !append_lines(request_log, dir + "/requests.log", s.log) ||
+        !append_lines(frame_log, dir + "/frames.log", s.frames)) {
         set_error(error, dir + ": cannot write the host state");
         return EIO;
     }
