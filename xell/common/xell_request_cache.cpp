@@ -64,10 +64,20 @@ bool xell_passes_through(uint32_t cmd)
     return cmd == XEL_CMD_FCPT || cmd == XEL_CMD_SCSI_CMND;
 }
 
+// An answer without the zeros that end it: a record with room for a
+// thousand entries behind it mostly comes back empty, and a collection of
+// a large host keeps one such answer per logical port.
 struct xell_kept_answer {
     std::vector<uint8_t> bytes;
     xel_status_t status = XEL_STATUS_OK;
 };
+
+size_t xell_without_trailing_zeros(const uint8_t *bytes, size_t size)
+{
+    while (size > 0 && bytes[size - 1] == 0)
+        size--;
+    return size;
+}
 
 // Boot updates send from several threads.
 std::mutex kept_mutex;
@@ -103,12 +113,18 @@ xell_cached_request::xell_cached_request(const xell_t *ioc, uint32_t cmd, void *
     if (buf_ptr_at_ >= 0 &&
         xell_pointer_at(args_, buf_ptr_at_) != reinterpret_cast<uintptr_t>(args_ + xel_cmd_size(cmd)))
         return;
+    // The record's size and its bytes up to the zeros that end them say
+    // which request it is as well as all of its bytes would.
     key_.assign(ioc->devpath);
     key_.push_back('\0');
     key_.append(reinterpret_cast<const char *>(&cmd), sizeof cmd);
+    key_.append(reinterpret_cast<const char *>(&size_), sizeof size_);
+    size_t record_at = key_.size();
     key_.append(reinterpret_cast<const char *>(args_), size_);
     if (buf_ptr_at_ >= 0)
-        std::memset(key_.data() + key_.size() - size_ + static_cast<size_t>(buf_ptr_at_), 0, sizeof(uint64_t));
+        std::memset(key_.data() + record_at + static_cast<size_t>(buf_ptr_at_), 0, sizeof(uint64_t));
+    key_.resize(record_at + xell_without_trailing_zeros(reinterpret_cast<const uint8_t *>(key_.data()) + record_at,
+                                                        size_));
     kept_ = true;
 }
 
@@ -124,7 +140,10 @@ bool xell_cached_request::answered(xel_status_t *status) const
     if (found == kept_answers.end())
         return false;
     uint64_t pointer = buf_ptr_at_ >= 0 ? xell_pointer_at(args_, buf_ptr_at_) : 0;
-    std::memcpy(args_, found->second.bytes.data(), size_);
+    const std::vector<uint8_t> &bytes = found->second.bytes;
+    if (!bytes.empty())
+        std::memcpy(args_, bytes.data(), bytes.size());
+    std::memset(args_ + bytes.size(), 0, size_ - bytes.size());
     if (buf_ptr_at_ >= 0)
         std::memcpy(args_ + buf_ptr_at_, &pointer, sizeof pointer);
     *status = found->second.status;
@@ -141,7 +160,7 @@ void xell_cached_request::keep(xel_status_t status) const
             kept_answers.clear();
         return;
     }
-    kept_answers[key_] = {std::vector<uint8_t>(args_, args_ + size_), status};
+    kept_answers[key_] = {std::vector<uint8_t>(args_, args_ + xell_without_trailing_zeros(args_, size_)), status};
 }
 
 void xell_request_cache_forget()
