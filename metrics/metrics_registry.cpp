@@ -3,10 +3,15 @@
 #include <charconv>
 #include <cmath>
 
-std::string metrics_escape(const std::string &text, bool label_value)
+namespace {
+
+// text appended to out, escaped as metrics_escape says.
+void append_escaped(std::string &out, const std::string &text, bool label_value)
 {
-    std::string out;
-    out.reserve(text.size());
+    if (text.find_first_of(label_value ? "\\\n\"" : "\\\n") == std::string::npos) {
+        out += text;
+        return;
+    }
     for (char c : text) {
         if (c == '\\')
             out += "\\\\";
@@ -17,6 +22,15 @@ std::string metrics_escape(const std::string &text, bool label_value)
         else
             out.push_back(c);
     }
+}
+
+} // namespace
+
+std::string metrics_escape(const std::string &text, bool label_value)
+{
+    std::string out;
+    out.reserve(text.size());
+    append_escaped(out, text, label_value);
     return out;
 }
 
@@ -48,7 +62,7 @@ void metrics_registry::add(const std::string &name, const char *type, const std:
         out += sep;
         out += label;
         out += "=\"";
-        out += metrics_escape(text, true);
+        append_escaped(out, text, true);
         out += '"';
         sep = ',';
     }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,7 +33,7 @@ private:
              const std::string &value);
 
     std::vector<family> families_;
-    std::map<std::string, std::size_t> index_;
+    std::unordered_map<std::string, std::size_t> index_;
 };
 
 // A label value or HELP text escaped as the format says: backslash and
