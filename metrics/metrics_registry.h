@@ -5,8 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,7 +27,6 @@ private:
     struct family {
         std::string name, type, help;
         std::string samples; // a line each
-
     };
     void add(const std::string &name, const char *type, const std::string &help, const metrics_labels &labels,
              const std::string &value);
