@@ -2,6 +2,7 @@
 // and driver inventories as XML, the boot code update with its execution
 // report, and a copy of the running firmware image. Every run keeps a
 // plain-text log.
+#include "ixo_fixed_text.h"
 #include "ixo_commands.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
@@ -114,15 +115,9 @@ std::string local_time()
     return text;
 }
 
-// A fixed character field of a driver record, never read past its width.
-template <size_t N> std::string field(const char (&text)[N])
-{
-    return std::string(text, strnlen(text, N));
-}
-
 std::string serial_of(const xell_adapter_t *adapter)
 {
-    return field(adapter->serial_num);
+    return ixo_fixed_text(adapter->serial_num);
 }
 
 void ixo_bootdup_log_unopened(const char *name)
@@ -242,8 +237,8 @@ void bootdup_fw_device(FILE *outfp, const xel_ioc_attr_t &first, const xel_ioc_a
     xell_ioc_get_path(ioc, devpath, hwpath, ad_hwpath);
     pci_pieces pci = split_pci_path(hwpath);
     const char *const *t = dell_xml_tags_table;
-    std::string descr = field(first.adapter_attr.model_descr);
-    std::string model = field(first.adapter_attr.model);
+    std::string descr = ixo_fixed_text(first.adapter_attr.model_descr);
+    std::string model = ixo_fixed_text(first.adapter_attr.model);
 
     bootdup_xml_element device(t[XML_DEVICE_VENDOR], hex_id(first.pci_attr.vendor_id));
     device.attr(t[XML_DEVICE_ID], hex_id(first.pci_attr.device_id));
@@ -276,13 +271,13 @@ void bootdup_fw_device(FILE *outfp, const xel_ioc_attr_t &first, const xel_ioc_a
 void bootdup_sw_device(FILE *outfp, const xel_ioc_attr_t &first, const xel_ioc_attr_t &attr)
 {
     const char *const *t = dell_xml_tags_table;
-    std::string model = field(first.adapter_attr.model);
+    std::string model = ixo_fixed_text(first.adapter_attr.model);
     bootdup_xml_element device(t[XML_DEVICE_COMPONENT], hex_id(first.pci_attr.vendor_id));
     device.attr(t[XML_ENUM], model);
     device.attr(t[XML_DISPLAY], model);
     bootdup_xml_line(outfp, device.text() + ">");
     bootdup_xml_element app(t[XML_APPLICATION], t[XML_DRVR]);
-    app.attr(t[XML_VERSION], field(attr.driver_attr.driver_ver));
+    app.attr(t[XML_VERSION], ixo_fixed_text(attr.driver_attr.driver_ver));
     app.attr(t[XML_DISPLAY], model);
     bootdup_xml_line(outfp, app.text() + "/>");
     bootdup_xml_line(outfp, t[XML_DEVICE_END]);

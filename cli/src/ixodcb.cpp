@@ -1,6 +1,7 @@
 // The dcb commands: what a converged port learned from its DCB peer, and
 // its DCB counters.
 #include "ixodcb.h"
+#include "ixo_fixed_text.h"
 
 #include "ixo_commands.h"
 #include "ixo_json.h"
@@ -238,8 +239,7 @@ const char *ixo_lldp_cap_name(unsigned bit_value)
 
 std::string ixo_lldp_text(const xel_cee_lldp_str_t &field)
 {
-    const char *value = reinterpret_cast<const char *>(field.value);
-    return std::string(value, strnlen(value, sizeof field.value));
+    return ixo_fixed_text(field.value);
 }
 
 int ixo_dcb_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)

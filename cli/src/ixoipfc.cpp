@@ -1,4 +1,5 @@
 // The ipfc commands: IP over FC on a storage function.
+#include "ixo_fixed_text.h"
 #include "ixo_commands.h"
 #include "ixo_json.h"
 #include "ixo_usage.h"
@@ -71,7 +72,7 @@ int ixo_ipfc_query_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     if (status == XEL_STATUS_OK && ixo_json_enabled()) {
         ixo_ipfc_query_json(attr);
     } else if (status == XEL_STATUS_OK) {
-        std::string eth_name(attr.eth_name, strnlen(attr.eth_name, sizeof attr.eth_name));
+        std::string eth_name = ixo_fixed_text(attr.eth_name);
         std::fputs(attr.enabled != 0 ? "IPFC State:\t\tEnabled\n" : "IPFC State:\t\tDisabled\n", stdout);
         std::printf("IPFC MTU  :\t\t%d\n", static_cast<int>(attr.mtu));
         std::printf("Eth  dev  :\t\t%s\n", eth_name.c_str());

@@ -1,5 +1,6 @@
 // The lport commands: the logical ports of a storage function, each one's
 // attributes and statistics.
+#include "ixo_fixed_text.h"
 #include "ixo_commands.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
@@ -73,11 +74,6 @@ int ixo_lport_target(char **argv, int argc, xell_t *ioc, wwn_t *lpwwn)
     if (error == E_CLI_NO_ERROR && *lpwwn == 0)
         *lpwwn = xell_ioc_get_pwwn(ioc);
     return error;
-}
-
-template <size_t N> std::string ixo_fixed_text(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
 }
 
 ixo_lport_row ixo_lport_entry(const xel_lport_attr_t &attr)

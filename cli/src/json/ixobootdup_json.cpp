@@ -1,5 +1,6 @@
 // bootdup --query and --swquery as JSON: each PCI function of the
 // inventory with the identifiers and versions its XML entry carries.
+#include "ixo_fixed_text.h"
 #include "ixo_json.h"
 #include "ixobootdup.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 template <size_t N> ixo_json_t ixo_field_json(const char (&text)[N])
 {
-    return ixo_json_text(std::string(text, strnlen(text, N)).c_str());
+    return ixo_json_text(ixo_fixed_text(text).c_str());
 }
 
 } // namespace

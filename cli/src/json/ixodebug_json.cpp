@@ -1,6 +1,7 @@
 // debug --portlog as JSON: whether the log is on, and its records from
 // the oldest, each with its time, module, event and entry; and the words
 // debug --memread and --regread read.
+#include "ixo_fixed_text.h"
 #include "ixo_json.h"
 #include "ixodebug.h"
 
@@ -11,10 +12,8 @@ namespace {
 
 ixo_json_t ixo_plog_entry_json(const xel_plog_rec_t &rec)
 {
-    if (rec.log_type == XEL_PLOG_TYPE_STRING) {
-        const auto *entry = reinterpret_cast<const char *>(rec.log_entry);
-        return std::string(entry, strnlen(entry, sizeof rec.log_entry));
-    }
+    if (rec.log_type == XEL_PLOG_TYPE_STRING)
+        return ixo_fixed_text(rec.log_entry);
     if (rec.log_type != XEL_PLOG_TYPE_INT)
         return nullptr;
     ixo_json_t ints = ixo_json_t::array();

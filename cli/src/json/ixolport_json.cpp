@@ -1,5 +1,6 @@
 // lport --list and --query as JSON: "logical_ports" with the base port they
 // belong to, and "logical_port".
+#include "ixo_fixed_text.h"
 #include "ixo_json.h"
 #include "ixolport.h"
 #include "xell_state.h"
@@ -42,8 +43,7 @@ void ixo_lport_fabric(const ixo_lport_query_data &q, ixo_json_t &obj)
     const xel_lport_attr_t &attr = q.attr;
     bool fabric = !q.loop;
     obj["fabric_name"] = fabric && attr.fabric_name != 0 ? ixo_json_t(ixo_json_wwn(attr.fabric_name)) : nullptr;
-    std::string ip(attr.fabric_ip_addr, strnlen(attr.fabric_ip_addr, sizeof attr.fabric_ip_addr));
-    obj["switch_ip_address"] = fabric ? ixo_json_text(ip.c_str()) : nullptr;
+    obj["switch_ip_address"] = fabric ? ixo_json_text(ixo_fixed_text(attr.fabric_ip_addr).c_str()) : nullptr;
     obj["fpma_mac"] = fabric && q.fcoe ? ixo_json_t(ixo_json_mac(attr.fpma_mac)) : nullptr;
 }
 
@@ -92,7 +92,7 @@ void ixo_lport_query_json(const ixo_lport_query_data &q)
     ixo_json_state(obj, "state", q.state, q.state_code);
     obj["pwwn"] = ixo_json_wwn(attr.port_cfg.pwwn);
     obj["nwwn"] = ixo_json_wwn(attr.port_cfg.nwwn);
-    obj["symbolic_name"] = std::string(attr.port_cfg.sym_name, strnlen(attr.port_cfg.sym_name, sizeof attr.port_cfg.sym_name));
+    obj["symbolic_name"] = ixo_fixed_text(attr.port_cfg.sym_name);
     auto roles = static_cast<int32_t>(attr.port_cfg.roles);
     ixo_json_state(obj, "roles", xell_lport_role_to_string(roles), roles);
     obj["loop_topology"] = q.loop;

@@ -1,5 +1,6 @@
 // phy --query and ipfc --query as JSON: the PHY module's state, firmware
 // and link bits; IP over FC's state, MTU and network device.
+#include "ixo_fixed_text.h"
 #include "ixo_json.h"
 #include "json/ixo_rows_json.h"
 
@@ -25,7 +26,6 @@ void ixo_ipfc_query_json(const xel_ipfc_attr_t &attr)
     ixo_json_t obj;
     ixo_json_state(obj, "state", attr.enabled != 0 ? "Enabled" : "Disabled", static_cast<int>(attr.enabled));
     obj["mtu"] = attr.mtu;
-    std::string eth_name(attr.eth_name, strnlen(attr.eth_name, sizeof attr.eth_name));
-    obj["eth_device"] = ixo_json_text(eth_name.c_str());
+    obj["eth_device"] = ixo_json_text(ixo_fixed_text(attr.eth_name).c_str());
     ixo_json_data()["ipfc"] = std::move(obj);
 }

@@ -1,5 +1,6 @@
 // port --query as JSON: "port", with "fc" for an HBA-mode port, "fcoe" and
 // "eth" for a converged one.
+#include "ixo_fixed_text.h"
 #include "ixo_json.h"
 #include "ixoport_query.h"
 #include "xell_state.h"
@@ -26,7 +27,7 @@ ixo_json_t ixo_wwn_if(bool shown, wwn_t wwn)
 void ixo_fc_common(ixo_json_t &obj, const xel_port_attr_s &attr, bool qos_trl)
 {
     obj["supported_classes"] = ixo_json_text(ixo_port_cos_name(attr.cos_supported));
-    obj["symbolic_name"] = std::string(attr.port_symname, strnlen(attr.port_symname, sizeof attr.port_symname));
+    obj["symbolic_name"] = ixo_fixed_text(attr.port_symname);
     obj["max_frame_size"] = attr.pport_cfg.maxfrsize;
     obj["rx_bb_credits"] = attr.pport_cfg.rx_bbcredit;
     obj["tx_bb_credits"] = attr.pport_cfg.tx_bbcredit;

@@ -1,4 +1,5 @@
 // vhba --query as JSON: "vhba".
+#include "ixo_fixed_text.h"
 #include "ixo_json.h"
 #include "ixovhba.h"
 #include "xell_state.h"
@@ -9,11 +10,10 @@
 void ixo_vhba_query_json(const ixo_vhba_query_data &q)
 {
     const xel_vhba_attr_t &attr = q.attr;
-    const char *fw = q.ioc_attr.adapter_attr.fw_ver;
     char function_id[40];
     std::snprintf(function_id, sizeof function_id, "%d/%d/%d", q.adapter, q.port, q.pcifn);
     ixo_json_t obj{{"function_id", function_id},
-                   {"fw_version", ixo_json_text(std::string(fw, strnlen(fw, sizeof q.ioc_attr.adapter_attr.fw_ver)).c_str())},
+                   {"fw_version", ixo_json_text(ixo_fixed_text(q.ioc_attr.adapter_attr.fw_ver).c_str())},
                    {"port_type", q.fcoe ? "FCoE" : "FC"}};
     auto state = static_cast<int32_t>(q.ioc_attr.state);
     ixo_json_state(obj, "state", xell_ioc_state_to_string(state), state);

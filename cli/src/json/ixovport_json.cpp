@@ -1,4 +1,5 @@
 // vport --query as JSON: the virtual port's names, address, state and role.
+#include "ixo_fixed_text.h"
 #include "ixo_json.h"
 #include "ixovport.h"
 #include "xell_lport.h"
@@ -17,7 +18,7 @@ void ixo_vport_query_json(const xel_vport_attr_t &attr)
                    {"fc_address", a.pid == 0 ? ixo_json_t(nullptr) : ixo_json_t(fc_id)}};
     ixo_json_state(obj, "state", xell_vport_get_state_name(attr.vport_state), static_cast<int>(attr.vport_state));
     ixo_json_state(obj, "role", ixo_vport_role(a.port_cfg.roles), static_cast<int>(a.port_cfg.roles));
-    obj["symbolic_name"] = std::string(a.port_cfg.sym_name, strnlen(a.port_cfg.sym_name, sizeof a.port_cfg.sym_name));
+    obj["symbolic_name"] = ixo_fixed_text(a.port_cfg.sym_name);
     obj["preboot"] = a.port_cfg.preboot_vp != 0;
     ixo_json_data()["vport"] = std::move(obj);
 }
