@@ -59,17 +59,12 @@ def value(text, name, **labels):
 
 
 class Host:
-    """A fresh emulated host: a preset name or a topology given as a dict."""
+    """A fresh emulated host: a preset name or a topology file."""
 
     def __init__(self, topology="default"):
         self.dir = tempfile.TemporaryDirectory(prefix="ixo-metrics-")
         self.root = os.path.join(self.dir.name, "root")
         self.env = dict(os.environ, IXO_SIM_ROOT=self.root)
-        if isinstance(topology, dict):
-            path = os.path.join(self.dir.name, "topology.json")
-            with open(path, "w", encoding="utf-8") as f:
-                json.dump(topology, f)
-            topology = path
         self.xelsim("create", topology)
 
     def close(self):
