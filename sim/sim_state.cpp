@@ -563,7 +563,8 @@ bool load_state(const std::string &dir, const host_lock &lock, sim_host_state *s
         if (!lock.set_generation(generation))
             return true;
     }
-    state_cache = {dir, generation, *state, {}};
+    // Lent as a cached state is: keep_state takes it back, uncopied.
+    state_cache = {{}, {}, {}, generation};
     return true;
 }
 
