@@ -3,7 +3,7 @@
 // the key of the union member that holds it (ixo_port_fc_..., ixo_fcoe_...).
 #include "metrics.h"
 
-#include "json/ixo_stats_json.h"
+#include "ixo_stats_json.h"
 
 #include <set>
 

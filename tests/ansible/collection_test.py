@@ -25,7 +25,7 @@ MODULES = ["ixo_facts", "ixo_port", "ixo_vport", "ixo_bios", "ixo_auth", "ixo_fi
 def setting_codes(source):
     """The request codes that change something, by the names the library
     gives them (set, configure, enable, create, write, ...)."""
-    with open(os.path.join(source, "xell", "include", "xel_ioctl.h"), encoding="utf-8") as f:
+    with open(os.path.join(source, "xell", "abi", "xel_ioctl.h"), encoding="utf-8") as f:
         text = f.read()
     codes = set()
     for name, code in re.findall(r"constexpr uint32_t (XEL_CMD_\w+) = .*// (0x[0-9A-F]+)", text):

@@ -118,7 +118,7 @@ TARGET = {"PORT_ID": "{port}", "PORT_FIRST_IOC": "{port}", "ADAPTER_ID": "{adapt
 def table_rows(source):
     """The rows of the command table: "class --word" to its target kind;
     an error for a class whose rows were not all read."""
-    with open(os.path.join(source, "cli/src/ixotable.cpp"), encoding="utf-8") as f:
+    with open(os.path.join(source, "cli/src/main/ixotable.cpp"), encoding="utf-8") as f:
         text = f.read()
     arrays = {name: ROW.findall(body) for name, body in ARRAY.findall(text)}
     sizes = dict(SIZE.findall(text))

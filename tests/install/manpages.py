@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The generated manual pages against their sources, read independently:
-every command row of the command table (cli/src/ixotable.cpp) under its
+every command row of the command table (cli/src/main/ixotable.cpp) under its
 class in ixo(8), every preset and topology key of a freshly created
 emulated host in ixo-sim(1), and every metric family ixo-sim-metrics
 writes on the default and the mixed host in ixo-metrics(8)."""
@@ -79,7 +79,7 @@ def main():
     args = parser.parse_args()
     failures = []
 
-    rows = table_rows(os.path.join(args.source, "cli/src/ixotable.cpp"))
+    rows = table_rows(os.path.join(args.source, "cli/src/main/ixotable.cpp"))
     if len(rows) < 150:
         failures.append(f"only {len(rows)} command rows read from the table")
     documented = page_commands(os.path.join(args.man, "ixo.8"))

@@ -3,7 +3,7 @@
 #include "ixo_json.h"
 #include "ixo_output.h"
 #include "ixo_usage_text.h"
-#include "json/ixo_stats_json.h"
+#include "ixo_stats_json.h"
 
 #include <gtest/gtest.h>
 

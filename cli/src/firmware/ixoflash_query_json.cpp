@@ -1,7 +1,7 @@
 // flash --query as JSON: the flash status and each partition with its
 // offset, size and used length in bytes.
 #include "ixo_json.h"
-#include "json/ixo_rows_json.h"
+#include "ixo_rows_json.h"
 #include "xell_flash.h"
 #include "xell_state.h"
 

@@ -7,7 +7,7 @@
 #include "ixo_json.h"
 #include "ixoport_list.h"
 #include "ixo_values.h"
-#include "json/ixo_list_json.h"
+#include "ixo_list_json.h"
 
 #include <cstdio>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "ixo_values.h"
 #include "ixofcdiag.h"
 #include "ixofcpim.h"
-#include "json/ixo_stats_json.h"
+#include "ixo_stats_json.h"
 #include "xell_fcpim.h"
 #include "xell_lport.h"
 #include "xell_state.h"

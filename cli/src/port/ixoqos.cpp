@@ -7,7 +7,7 @@
 #include "ixo_values.h"
 #include "ixoqos.h"
 #include "xell_port.h"
-#include "json/ixo_stats_json.h"
+#include "ixo_stats_json.h"
 
 #include <cstdint>
 #include <cstdio>

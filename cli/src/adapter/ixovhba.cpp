@@ -7,7 +7,7 @@
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "ixovhba.h"
-#include "json/ixo_stats_json.h"
+#include "ixo_stats_json.h"
 #include "xell_fcpim.h"
 #include "xell_lport.h"
 #include "xell_port.h"

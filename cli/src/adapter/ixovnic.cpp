@@ -10,7 +10,7 @@
 #include "ixo_values.h"
 #include "xell_port.h"
 #include "xell_stats.h"
-#include "json/ixo_stats_json.h"
+#include "ixo_stats_json.h"
 
 #include <cstdio>
 #include <cstring>

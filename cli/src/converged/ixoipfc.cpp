@@ -4,8 +4,8 @@
 #include "ixo_json.h"
 #include "ixo_usage.h"
 #include "xell_ipfc.h"
-#include "json/ixo_rows_json.h"
-#include "json/ixo_stats_json.h"
+#include "ixo_rows_json.h"
+#include "ixo_stats_json.h"
 
 #include <cstdio>
 #include <cstring>

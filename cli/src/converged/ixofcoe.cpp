@@ -2,7 +2,7 @@
 #include "ixo_commands.h"
 #include "ixo_usage.h"
 #include "xell_port.h"
-#include "json/ixo_stats_json.h"
+#include "ixo_stats_json.h"
 
 #include <cstdio>
 

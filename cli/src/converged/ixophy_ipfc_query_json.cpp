@@ -2,7 +2,7 @@
 // and link bits; IP over FC's state, MTU and network device.
 #include "ixo_fixed_text.h"
 #include "ixo_json.h"
-#include "json/ixo_rows_json.h"
+#include "ixo_rows_json.h"
 
 #include <cstring>
 #include <string>

@@ -7,8 +7,8 @@
 #include "xell_adapter.h"
 #include "xell_phy.h"
 #include "xell_port.h"
-#include "json/ixo_rows_json.h"
-#include "json/ixo_stats_json.h"
+#include "ixo_rows_json.h"
+#include "ixo_stats_json.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -11,7 +11,7 @@
 #include "ixo_json.h"
 #include "ixo_typed_rows.h"
 #include "ixo_values.h"
-#include "json/ixo_stats_json.h"
+#include "ixo_stats_json.h"
 #include "xell_config.h"
 
 #include <cctype>

@@ -1,7 +1,7 @@
 // adapter --query as JSON: "adapter".
 #include "ixo_json.h"
 #include "ixoadapter_query.h"
-#include "json/ixo_stats_json.h"
+#include "ixo_stats_json.h"
 #include "xell_state.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // ethboot --query as JSON: whether the port boots from the network, and on
 // which VLAN.
 #include "ixo_json.h"
-#include "json/ixo_rows_json.h"
+#include "ixo_rows_json.h"
 
 void ixo_ethboot_query_json(const xel_ethboot_cfg_t &cfg)
 {

@@ -9,7 +9,7 @@
 #include "ixo_values.h"
 #include "xell_cee.h"
 #include "xell_state.h"
-#include "json/ixo_stats_json.h"
+#include "ixo_stats_json.h"
 
 #include <cstdio>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include "ixo_output.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
-#include "json/ixo_rows_json.h"
+#include "ixo_rows_json.h"
 #include "xell_adapter.h"
 #include "xell_flash.h"
 

@@ -5,7 +5,7 @@
 #include "ixo_values.h"
 #include "ixovport.h"
 #include "xell_lport.h"
-#include "json/ixo_stats_json.h"
+#include "ixo_stats_json.h"
 
 #include <cstdio>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "ixo_json.h"
 #include "ixovnic.h"
 #include "xell_state.h"
-#include "json/ixo_stats_json.h"
+#include "ixo_stats_json.h"
 
 #include <string>
 

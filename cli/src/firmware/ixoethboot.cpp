@@ -3,7 +3,7 @@
 #include "ixo_errors.h"
 #include "ixo_json.h"
 #include "ixo_values.h"
-#include "json/ixo_rows_json.h"
+#include "ixo_rows_json.h"
 #include "xell_bios.h"
 
 #include <cstdio>
