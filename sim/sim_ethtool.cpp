@@ -2,7 +2,7 @@
 
 #include "sim_flash.h"
 #include "xel_bsg.h"
-#include "xell_state.h"
+#include "xel_enums.h"
 
 #include <linux/ethtool.h>
 

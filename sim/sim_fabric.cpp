@@ -2,8 +2,8 @@
 // remote ports at the same addresses.
 #include "sim_fabric.h"
 
+#include "xel_enums.h"
 #include "xel_fabric_records.h"
-#include "xell_state.h"
 
 #include <cstring>
 

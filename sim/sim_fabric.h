@@ -6,7 +6,7 @@
 #pragma once
 
 #include "sim_topology.h"
-#include "xell_state.h"
+#include "xel_enums.h"
 
 #include <cstdint>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "sim_driver.h"
 #include "sim_state.h"
+#include "xel_enums.h"
 #include "xel_port_records.h"
-#include "xell_state.h"
 
 #include <algorithm>
 #include <cstdio>

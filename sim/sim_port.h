@@ -3,7 +3,7 @@
 #pragma once
 
 #include "sim_driver.h"
-#include "xell_state.h"
+#include "xel_enums.h"
 
 #include <cstdint>
 #include <map>

@@ -4,8 +4,8 @@
 
 #include "xel_bsg.h"
 #include "xel_debug_records.h"
+#include "xel_enums.h"
 #include "xel_ioctl.h"
-#include "xell_state.h"
 
 #include <nlohmann/json.hpp>
 

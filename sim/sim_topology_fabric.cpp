@@ -4,7 +4,7 @@
 #include "sim_topology.h"
 #include "sim_topology_reader.h"
 
-#include "xell_state.h"
+#include "xel_enums.h"
 
 #include <cstdio>
 #include <cstring>

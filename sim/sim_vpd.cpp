@@ -4,8 +4,8 @@
 // flash, and the personality change for every port of the adapter.
 #include "sim_driver.h"
 #include "sim_flash.h"
+#include "xel_enums.h"
 #include "xel_vpd_records.h"
-#include "xell_state.h"
 
 #include <algorithm>
 #include <cstring>
