@@ -144,6 +144,25 @@ void xell_ioc_get_path(const xell_t *ioc, char *devpath, char *ioc_hwpath, char 
     std::strcpy(adapter_hwpath, ioc->adapter_hwpath);
 }
 
+const char *xell_ioc_get_hwpath(const xell_t *ioc)
+{
+    return ioc->ioc_hwpath;
+}
+
+std::string xell_ioc_get_fc_host(const xell_t *ioc)
+{
+    if (!xell_ioc_is_storage(ioc))
+        return {};
+    const char *node = std::strstr(ioc->devpath, "fc_host");
+    if (node == nullptr)
+        return {};
+    node += std::strlen("fc_host");
+    size_t digits = std::strspn(node, "0123456789");
+    if (digits == 0)
+        return {};
+    return "host" + std::string(node, digits);
+}
+
 // Handles belong to the lists that hold them.
 void xell_ioc_close(xell_t *ioc)
 {

@@ -4,6 +4,8 @@
 #include "xel_status.h"
 #include "xel_types.h"
 
+#include <string>
+
 struct xell_t {
     int fd = -1;      // /dev/kwo for network IOCs (shared); -1 for storage IOCs
     int sg_fd = -1;   // node of a pass-through target
@@ -62,6 +64,11 @@ int xell_ioc_get_pcifn(const xell_t *ioc);
 int xell_ioc_get_adapter_id(const xell_t *ioc);
 int xell_ioc_get_index(const xell_t *ioc);
 void xell_ioc_get_path(const xell_t *ioc, char *devpath, char *ioc_hwpath, char *adapter_hwpath);
+// The function's PCI address.
+const char *xell_ioc_get_hwpath(const xell_t *ioc);
+// The kernel's name of a storage IOC's FC host, "host<N>" after the N of
+// its node /dev/bsg/fc_host<N>; empty for a network IOC.
+std::string xell_ioc_get_fc_host(const xell_t *ioc);
 void xell_ioc_close(xell_t *ioc);
 
 // Lookups over the IOC list, in list order.
