@@ -4,5 +4,6 @@
 
 int main(int argc, char **argv)
 {
+    metrics_hold_standard_descriptors();
     return sim_program_main("ixo-sim-metrics", ixo_metrics_run, argc, argv);
 }

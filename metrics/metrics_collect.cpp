@@ -26,6 +26,8 @@ void for_each_port(xell_adapter_t *adapter, Each each)
 struct adapter_seen {
     xell_adapter_t *adapter = nullptr;
     xell_t *first = nullptr;
+    ixo_adapter_list_row row;
+    metrics_labels labels;
     bool known = false; // its attributes were read
     xel_ioc_attr_t attr{};
 };
@@ -34,10 +36,10 @@ struct adapter_seen {
 // answers discovery got serve them and none goes out twice.
 void collect_attributes(metrics_ctx &ctx, int ad_idx, adapter_seen &seen)
 {
-    seen.known = metrics_check(ctx, xell_ioc_get_attr(seen.first, &seen.attr), metrics_adapter_labels(ad_idx),
-                               "ioc_attr");
+    seen.known = metrics_request(ctx, seen.labels, "ioc_attr",
+                                 [&] { return xell_ioc_get_attr(seen.first, &seen.attr); });
     if (seen.known)
-        metrics_adapter_info(ctx, ad_idx, seen.adapter, seen.attr);
+        metrics_adapter_info(ctx, seen.labels, seen.row, seen.attr);
     for_each_port(seen.adapter, [&](int port_idx, xell_port_t *port) {
         ixo_port_each_function(port, [&](int /*pcifn*/, xell_t *ioc) {
             metrics_port_state(ctx, ad_idx, port_idx, ioc);
@@ -52,12 +54,14 @@ void collect_attributes(metrics_ctx &ctx, int ad_idx, adapter_seen &seen)
 void collect_counters(metrics_ctx &ctx, int ad_idx, const adapter_seen &seen)
 {
     if (seen.known)
-        metrics_adapter_temperature(ctx, ad_idx, seen.first, seen.attr.pci_attr.device_id);
+        metrics_adapter_temperature(ctx, seen.labels, seen.first, seen.attr.pci_attr.device_id);
     bool mezz = !seen.known || seen.attr.adapter_attr.is_mezz != 0;
     for_each_port(seen.adapter, [&](int port_idx, xell_port_t *port) {
+        xell_t *first = xell_port_get_first_ioc(port);
+        metrics_labels labels = metrics_port_labels(ad_idx, port_idx, first);
         if (!mezz)
-            metrics_sfp(ctx, ad_idx, port_idx, xell_port_get_first_ioc(port));
-        metrics_port_stats(ctx, ad_idx, port_idx, xell_port_get_first_ioc(port));
+            metrics_sfp(ctx, labels, first);
+        metrics_port_stats(ctx, labels, first);
         ixo_port_each_function(port, [&](int /*pcifn*/, xell_t *ioc) {
             if (xell_ioc_get_ioc_type(ioc) == XEL_IOC_TYPE_FCoE)
                 metrics_fcoe_stats(ctx, ad_idx, port_idx, ioc);
@@ -73,31 +77,107 @@ void collect_host(metrics_ctx &ctx)
         adapter_seen &one = seen[static_cast<size_t>(ad_idx - 1)];
         one.adapter = xell_adapter_get_by_idx(ad_idx);
         one.first = xell_adapter_get_first_ioc(one.adapter);
+        if (one.adapter != nullptr)
+            one.row = ixo_adapter_list_entry(ad_idx, one.adapter);
+        one.labels = metrics_adapter_labels(ad_idx, one.row.serial);
         if (one.first == nullptr)
-            metrics_check(ctx, XEL_STATUS_FAILED, metrics_adapter_labels(ad_idx), "adapter");
+            metrics_check(ctx, XEL_STATUS_FAILED, one.labels, "adapter");
         else
             collect_attributes(ctx, ad_idx, one);
     }
+    metrics_target_paths(ctx);
     for (int ad_idx = 1; ad_idx <= count; ad_idx++)
         if (seen[static_cast<size_t>(ad_idx - 1)].first != nullptr)
             collect_counters(ctx, ad_idx, seen[static_cast<size_t>(ad_idx - 1)]);
 }
 
+// The functions discovery found but could not read. The adapter model
+// keeps none of them yet: a function whose identity request fails ends the
+// scan of its driver, and the scan's failure is all that shows. Once the
+// model keeps them, each is written here with what is known of it (its PCI
+// address and driver), so that it stays in the file rather than vanishing.
+void collect_unread_functions(metrics_ctx & /*ctx*/) {}
+
 } // namespace
 
-metrics_labels metrics_adapter_labels(int adapter)
+void metrics_ctx::begin(const metrics_labels &where, const char *request)
 {
-    return {{"adapter", std::to_string(adapter)}};
+    std::lock_guard hold(mutex_);
+    request_ = request;
+    where_ = where;
 }
 
-metrics_labels metrics_port_labels(int adapter, int port)
+void metrics_ctx::end()
 {
-    return {{"adapter", std::to_string(adapter)}, {"port", std::to_string(port)}};
+    std::lock_guard hold(mutex_);
+    request_ = nullptr;
 }
 
-metrics_labels metrics_fn_labels(int adapter, int port, int pcifn)
+void metrics_ctx::failed(const metrics_labels &where, const char *request, const std::string &status)
 {
-    return {{"adapter", std::to_string(adapter)}, {"port", std::to_string(port)}, {"pcifn", std::to_string(pcifn)}};
+    std::lock_guard hold(mutex_);
+    failures_++;
+    metrics_labels labels = where;
+    labels.emplace_back("request", request);
+    labels.emplace_back("status", status);
+    reg.gauge_int("ixo_request_failed", "A request of this collection that failed, with the status it got.", labels,
+                  1);
+}
+
+void metrics_ctx::time_out()
+{
+    metrics_labels where;
+    const char *request = "collection";
+    {
+        std::lock_guard hold(mutex_);
+        if (request_ != nullptr) {
+            where = where_;
+            request = request_;
+        }
+    }
+    failed(where, request, "timeout");
+}
+
+int metrics_ctx::failures() const
+{
+    std::lock_guard hold(mutex_);
+    return failures_;
+}
+
+metrics_labels metrics_adapter_labels(int ad_idx, const std::string &serial)
+{
+    return {{"adapter", std::to_string(ad_idx)}, {"serial", serial}};
+}
+
+namespace {
+
+// The function's own identity: its PCI address, and for a storage function
+// the port WWN and the FC host the kernel names it by.
+void add_identity(metrics_labels &labels, const xell_t *ioc)
+{
+    labels.emplace_back("pci", xell_ioc_get_hwpath(ioc));
+    if (xell_ioc_is_storage(ioc)) {
+        labels.emplace_back("pwwn", metrics_wwn(xell_ioc_get_pwwn(ioc)));
+        labels.emplace_back("fc_host", xell_ioc_get_fc_host(ioc));
+    }
+}
+
+} // namespace
+
+metrics_labels metrics_port_labels(int ad_idx, int port_idx, const xell_t *first_ioc)
+{
+    metrics_labels labels{{"adapter", std::to_string(ad_idx)}, {"port", std::to_string(port_idx)}};
+    add_identity(labels, first_ioc);
+    return labels;
+}
+
+metrics_labels metrics_fn_labels(int ad_idx, int port_idx, const xell_t *ioc)
+{
+    metrics_labels labels{{"adapter", std::to_string(ad_idx)},
+                          {"port", std::to_string(port_idx)},
+                          {"pcifn", std::to_string(xell_ioc_get_pcifn(ioc))}};
+    add_identity(labels, ioc);
+    return labels;
 }
 
 std::string metrics_wwn(wwn_t wwn)
@@ -119,24 +199,19 @@ bool metrics_check(metrics_ctx &ctx, xel_status_t status, const metrics_labels &
 {
     if (status == XEL_STATUS_OK)
         return true;
-    ctx.failed++;
-    metrics_labels labels = where;
-    labels.emplace_back("request", request);
-    labels.emplace_back("status", std::to_string(static_cast<int>(status)));
-    ctx.reg.gauge_int("ixo_request_failed", "A request of this collection that failed, with the status it got.",
-                      labels, 1);
+    ctx.failed(where, request, std::to_string(static_cast<int>(status)));
     return false;
 }
 
-bool metrics_collect(metrics_ctx &ctx)
+void metrics_collect(metrics_ctx &ctx)
 {
-    int n = xell_adapter_scan();
-    if (n <= 0 && xell_get_last_error() != XEL_STATUS_OK) {
-        metrics_check(ctx, xell_get_last_error(), {}, "scan");
-        xell_adapter_free();
-        return false;
-    }
+    // The scan answers its adapters; whether discovery met a failure on
+    // the way is its last error.
+    metrics_request(ctx, {}, "scan", [] {
+        xell_adapter_scan();
+        return xell_get_last_error();
+    });
+    collect_unread_functions(ctx);
     collect_host(ctx);
     xell_adapter_free();
-    return true;
 }

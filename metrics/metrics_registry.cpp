@@ -50,6 +50,7 @@ std::string metrics_number(double value)
 void metrics_registry::add(const std::string &name, const char *type, const std::string &help,
                            const metrics_labels &labels, const std::string &value)
 {
+    std::lock_guard hold(mutex_);
     auto [it, fresh] = index_.try_emplace(name, families_.size());
     if (fresh)
         families_.push_back({name, type, help, {}});
@@ -93,6 +94,7 @@ void metrics_registry::counter(const std::string &name, const std::string &help,
 
 std::string metrics_registry::text() const
 {
+    std::lock_guard hold(mutex_);
     std::string out;
     size_t size = 0;
     for (const family &f : families_)

@@ -1,10 +1,12 @@
 // The metric families of one collection, written in the Prometheus text
 // exposition format. Samples are kept by family, so that each family's HELP
 // and TYPE lines come once, before all of its samples, in the order the
-// families were first met.
+// families were first met. A collection that times out is written while
+// its walk still adds samples, so the registry takes one lock.
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -31,6 +33,7 @@ private:
     void add(const std::string &name, const char *type, const std::string &help, const metrics_labels &labels,
              const std::string &value);
 
+    mutable std::mutex mutex_;
     std::vector<family> families_;
     std::unordered_map<std::string, std::size_t> index_;
 };

@@ -1,21 +1,35 @@
-// ixo-metrics [--textfile DIR]: one collection, written to standard output
-// or to DIR/ixo.prom. A collection that met failures is still written,
-// with ixo_scrape_success 0, so that monitoring sees the failure.
+// ixo-metrics [--textfile DIR] [--timeout SECONDS] [--no-remote-ports]: one
+// collection, written to standard output or to DIR/ixo.prom. A collection
+// that met failures, or ran out of time, is still written, with
+// ixo_scrape_success 0, so that monitoring sees the failure.
 #include "metrics.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
+#include <memory>
 #include <new>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
 constexpr int status_usage = 2;
+// Below the minute of the timer that runs the program.
+constexpr double default_timeout = 30;
+constexpr double max_timeout = 86400;
 
 // The name errors start with: the program's own, so that ixo-sim-metrics
 // says it is the one that failed.
 const char *program = "ixo-metrics";
+bool stdout_was_closed = false;
 
 void name_program(int argc, char **argv)
 {
@@ -27,35 +41,86 @@ void name_program(int argc, char **argv)
 
 void usage(std::FILE *out)
 {
-    std::fprintf(out, "Usage: %s [--textfile DIR]\n"
+    std::fprintf(out, "Usage: %s [--textfile DIR] [--timeout SECONDS] [--no-remote-ports]\n"
                "Scans the adapters once and writes their metrics in the Prometheus text format\n"
-               "to standard output, or with --textfile to DIR/ixo.prom (replaced in one step).\n",
-               program);
+               "to standard output, or with --textfile to DIR/ixo.prom (replaced in one step).\n"
+               "--timeout ends a collection whose requests take longer (default %g seconds);\n"
+               "--no-remote-ports leaves out the families of each remote port.\n",
+               program, default_timeout);
 }
 
-// The collection and its health families.
-std::string collect()
+struct command {
+    const char *dir = nullptr;
+    double timeout = default_timeout;
+    metrics_options options;
+    bool help = false;
+};
+
+bool parse_seconds(const char *text, double *seconds)
 {
+    char *end = nullptr;
+    errno = 0;
+    double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || errno != 0 || !std::isfinite(value) || value <= 0 || value > max_timeout)
+        return false;
+    *seconds = value;
+    return true;
+}
+
+bool parse(int argc, char **argv, command *cmd)
+{
+    for (int i = 1; i < argc; i++) {
+        const char *word = argv[i];
+        bool has_value = i + 1 < argc;
+        if (argc == 2 && (std::strcmp(word, "--help") == 0 || std::strcmp(word, "-h") == 0))
+            cmd->help = true;
+        else if (std::strcmp(word, "--textfile") == 0 && has_value && argv[i + 1][0] != '\0' && cmd->dir == nullptr)
+            cmd->dir = argv[++i];
+        else if (std::strcmp(word, "--timeout") == 0 && has_value && parse_seconds(argv[i + 1], &cmd->timeout))
+            i++;
+        else if (std::strcmp(word, "--no-remote-ports") == 0)
+            cmd->options.remote_ports = false;
+        else
+            return false;
+    }
+    return true;
+}
+
+// One collection in a thread of its own, so that a request that hangs
+// cannot hold the program past its time-out.
+struct collection {
     metrics_ctx ctx;
-    auto start = std::chrono::steady_clock::now();
-    xell_libinit(0);
-    bool scanned = metrics_collect(ctx);
-    xell_libexit();
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::exception_ptr error; // what the walk threw, for the program to tell
+};
+
+// The collection's health families, then the whole text.
+std::string render(metrics_ctx &ctx, bool timed_out, std::chrono::steady_clock::time_point start)
+{
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    ctx.reg.gauge_int("ixo_scrape_success", "1 when the scan and every request of the collection succeeded.", {},
-                      scanned && ctx.failed == 0);
+    int failures = ctx.failures();
+    ctx.reg.gauge_int("ixo_scrape_success",
+                      "1 when the scan and every request of the collection succeeded within its time-out.", {},
+                      !timed_out && failures == 0);
     ctx.reg.gauge("ixo_scrape_duration_seconds", "How long the collection took, in seconds.", {}, took.count());
-    ctx.reg.gauge_int("ixo_scrape_failed_requests", "The requests of the collection that failed.", {},
-                      static_cast<uint64_t>(ctx.failed));
+    ctx.reg.gauge_int("ixo_scrape_failed_requests", "The requests of the collection that failed or timed out.", {},
+                      static_cast<uint64_t>(failures));
+    ctx.reg.gauge_int("ixo_scrape_remote_ports",
+                      "1 when the collection writes the families of each remote port (0: --no-remote-ports).", {},
+                      ctx.options.remote_ports);
     return ctx.reg.text();
 }
 
 int write(const char *dir, const std::string &text)
 {
     if (dir == nullptr) {
-        bool ok = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+        errno = EBADF;
+        bool ok = !stdout_was_closed && std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+                  std::fflush(stdout) == 0;
         if (!ok)
-            std::fprintf(stderr, "%s: cannot write to standard output\n", program);
+            std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program, std::strerror(errno));
         return ok ? 0 : 1;
     }
     std::string error;
@@ -67,21 +132,66 @@ int write(const char *dir, const std::string &text)
 
 int run(int argc, char **argv)
 {
-    const char *dir = nullptr;
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        usage(stdout);
-        return 0;
-    }
-    if (argc == 3 && std::strcmp(argv[1], "--textfile") == 0 && argv[2][0] != '\0') {
-        dir = argv[2];
-    } else if (argc != 1) {
+    command cmd;
+    if (!parse(argc, argv, &cmd)) {
         usage(stderr);
         return status_usage;
     }
-    return write(dir, collect());
+    if (cmd.help) {
+        usage(stdout);
+        return 0;
+    }
+    // A closed pipe is a write error to report, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+    auto start = std::chrono::steady_clock::now();
+    auto work = std::make_shared<collection>();
+    work->ctx.options = cmd.options;
+    std::thread walker([work] {
+        try {
+            xell_libinit(0);
+            metrics_collect(work->ctx);
+            xell_libexit();
+        } catch (...) {
+            work->error = std::current_exception();
+        }
+        std::lock_guard hold(work->mutex);
+        work->done = true;
+        work->finished.notify_all();
+    });
+    bool done = false;
+    {
+        std::unique_lock hold(work->mutex);
+        done = work->finished.wait_for(hold, std::chrono::duration<double>(cmd.timeout), [&] { return work->done; });
+    }
+    if (done) {
+        walker.join();
+        if (work->error)
+            std::rethrow_exception(work->error);
+        return write(cmd.dir, render(work->ctx, false, start));
+    }
+    // The request under way may never come back: its thread is left to
+    // the end of the process, which comes without the destructors that
+    // would wait for it.
+    walker.detach();
+    work->ctx.time_out();
+    int status = write(cmd.dir, render(work->ctx, true, start));
+    std::fflush(stderr);
+    std::_Exit(status);
 }
 
 } // namespace
+
+void metrics_hold_standard_descriptors()
+{
+    for (int fd = 0; fd <= 2; fd++) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        if (::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd)
+            std::_Exit(1);
+        if (fd == 1)
+            stdout_was_closed = true;
+    }
+}
 
 int ixo_metrics_run(int argc, char **argv)
 {

@@ -92,11 +92,12 @@ void put_flags(metrics_ctx &ctx, const metrics_labels &labels, const char *name,
 
 } // namespace
 
-void metrics_sfp(metrics_ctx &ctx, int ad_idx, int port_idx, xell_t *ioc)
+void metrics_sfp(metrics_ctx &ctx, const metrics_labels &labels, xell_t *ioc)
 {
-    metrics_labels labels = metrics_port_labels(ad_idx, port_idx);
     sfp_mem_t sfp{};
+    ctx.begin(labels, "sfp");
     xel_status_t status = xell_diag_sfp_query(ioc, &sfp);
+    ctx.end();
     // A port without a module is a state, not a failure; an unsupported
     // module still answers with its EEPROM.
     bool present = status != XEL_STATUS_NO_SFP_DEV;

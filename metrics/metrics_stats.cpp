@@ -1,13 +1,39 @@
 // The statistics tables as counters: each counter of the walk the text
 // printer makes, named from its label as the JSON documents key it, under
-// the key of the union member that holds it (ixo_port_fc_..., ixo_fcoe_...).
+// the key of the union member that holds it (ixo_port_fc_..., ixo_fcoe_...),
+// in Prometheus's words: octets are bytes, a count is the counter itself,
+// and the frame-size buckets are one family of frames with a size label.
 #include "metrics.h"
 
 #include "ixo_stats_json.h"
 
+#include <regex>
 #include <set>
 
 namespace {
+
+// A counter's name under its prefix and the size label of a frame-size
+// bucket (empty for any other counter).
+struct stats_name {
+    std::string key;
+    std::string size;
+};
+
+stats_name name_of(const char *label)
+{
+    std::string key = ixo_stats_key(label);
+    // "Frames 65-127 bytes", and "Frames bytes", which is the 64-byte one.
+    static const std::regex bucket("frames(?:_([0-9]+)_([0-9]+))?_bytes");
+    std::smatch m;
+    if (std::regex_match(key, m, bucket))
+        return {"frames", m[1].matched ? m[1].str() + "_" + m[2].str() : "64"};
+    for (size_t at = key.find("octets"); at != std::string::npos; at = key.find("octets", at))
+        key.replace(at, 6, "bytes");
+    const std::string count = "_count";
+    if (key.size() > count.size() && key.ends_with(count))
+        key.resize(key.size() - count.size());
+    return {key, {}};
+}
 
 class stats_metrics_writer : public xell_stats_visitor {
 public:
@@ -19,12 +45,17 @@ public:
 
     void counter(const xell_stats_desc_t &row, uint64_t value) override
     {
-        if (!names_.complete) {
-            names_.name.push_back(free_name(prefix_.back() + ixo_stats_key(row.desc)) + "_total");
-            names_.help.push_back(std::string(row.desc) + " (" + table_ + ").");
-        }
-        if (next_ < names_.name.size())
+        if (!names_.complete)
+            add_name(row);
+        if (next_ >= names_.name.size())
+            return;
+        if (names_.size[next_].empty()) {
             ctx_.reg.counter(names_.name[next_], names_.help[next_], labels_, value);
+        } else {
+            metrics_labels sized = labels_;
+            sized.emplace_back("size", names_.size[next_]);
+            ctx_.reg.counter(names_.name[next_], names_.help[next_], sized, value);
+        }
         next_++;
     }
 
@@ -41,6 +72,19 @@ public:
     }
 
 private:
+    void add_name(const xell_stats_desc_t &row)
+    {
+        stats_name name = name_of(row.desc);
+        names_.size.push_back(name.size);
+        if (!name.size.empty()) {
+            names_.name.push_back(prefix_.back() + name.key + "_total");
+            names_.help.push_back("Frames of the size in bytes the label gives (" + table_ + ").");
+            return;
+        }
+        names_.name.push_back(free_name(prefix_.back() + name.key) + "_total");
+        names_.help.push_back(std::string(row.desc) + " (" + table_ + ").");
+    }
+
     // A name met twice in one table is numbered from the second on.
     std::string free_name(const std::string &name)
     {
@@ -71,12 +115,11 @@ void walk(metrics_ctx &ctx, const char *prefix, const char *table, const metrics
 
 } // namespace
 
-void metrics_port_stats(metrics_ctx &ctx, int ad_idx, int port_idx, xell_t *first_ioc)
+void metrics_port_stats(metrics_ctx &ctx, const metrics_labels &labels, xell_t *first_ioc)
 {
-    metrics_labels labels = metrics_port_labels(ad_idx, port_idx);
     const xell_stats_t *desc = nullptr;
     xel_port_stats_t stats{};
-    if (!metrics_check(ctx, xell_port_get_stats(first_ioc, &desc, &stats), labels, "port_stats"))
+    if (!metrics_request(ctx, labels, "port_stats", [&] { return xell_port_get_stats(first_ioc, &desc, &stats); }))
         return;
     if (xell_ioc_get_ioc_type(first_ioc) == XEL_IOC_TYPE_FC)
         walk(ctx, "ixo_port_", "FC port statistics", labels, desc, &stats, "fc_stats");
@@ -86,10 +129,10 @@ void metrics_port_stats(metrics_ctx &ctx, int ad_idx, int port_idx, xell_t *firs
 
 void metrics_fcoe_stats(metrics_ctx &ctx, int ad_idx, int port_idx, xell_t *ioc)
 {
-    metrics_labels labels = metrics_fn_labels(ad_idx, port_idx, xell_ioc_get_pcifn(ioc));
+    metrics_labels labels = metrics_fn_labels(ad_idx, port_idx, ioc);
     const xell_stats_t *desc = nullptr;
     xel_fcport_stats_t stats{};
-    if (!metrics_check(ctx, xell_fcoe_get_stats(ioc, &desc, &stats), labels, "fcoe_stats"))
+    if (!metrics_request(ctx, labels, "fcoe_stats", [&] { return xell_fcoe_get_stats(ioc, &desc, &stats); }))
         return;
     walk(ctx, "ixo_", "FCoE port statistics", labels, desc, &stats, "fcoe");
 }

@@ -32,7 +32,7 @@ expect() {
 expect ixo /usr/sbin/ixo /usr/share/man/man8/ixo.8.gz /usr/share/bash-completion/completions/ixo \
     /usr/share/doc/ixo/copyright '!/usr/bin/ixo-sim' '!/usr/bin/xelsim' \
     /usr/sbin/ixo-metrics /usr/share/man/man8/ixo-metrics.8.gz /lib/systemd/system/ixo-metrics.service \
-    /lib/systemd/system/ixo-metrics.timer /usr/share/doc/ixo/examples/ixo-alerts.yml '!/usr/bin/ixo-sim-metrics'
+    /lib/systemd/system/ixo-metrics.timer /etc/default/ixo-metrics /usr/share/doc/ixo/examples/ixo-alerts.yml '!/usr/bin/ixo-sim-metrics'
 expect ixo-sim /usr/bin/ixo-sim /usr/bin/xelsim /usr/share/man/man1/ixo-sim.1.gz /usr/share/man/man1/xelsim.1.gz \
     /usr/share/bash-completion/completions/ixo-sim /usr/share/doc/ixo-sim/copyright '!/usr/sbin/ixo' \
     /usr/bin/ixo-sim-metrics /usr/share/man/man1/ixo-sim-metrics.1.gz '!/usr/sbin/ixo-metrics'
