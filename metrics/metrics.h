@@ -104,6 +104,7 @@ void metrics_sfp(metrics_ctx &ctx, const metrics_labels &labels, xell_t *ioc);
 // The module's diagnostics, thresholds and flags from its EEPROM image;
 // nothing for a module without calibrated diagnostics.
 void metrics_sfp_module(metrics_ctx &ctx, const metrics_labels &labels, const sfp_mem_t &sfp);
+void metrics_sfp_module(metrics_ctx &ctx, const metrics_series &labels, const sfp_mem_t &sfp);
 void metrics_adapter_temperature(metrics_ctx &ctx, const metrics_labels &labels, xell_t *ioc, uint16_t device_id);
 void metrics_port_stats(metrics_ctx &ctx, const metrics_labels &labels, xell_t *first_ioc);
 void metrics_fcoe_stats(metrics_ctx &ctx, int ad_idx, int port_idx, xell_t *ioc);

@@ -30,7 +30,7 @@ bool in_service(uint32_t state)
     }
 }
 
-void put_state(metrics_ctx &ctx, const metrics_labels &labels, const fn_state &s)
+void put_state(metrics_ctx &ctx, const metrics_series &labels, const fn_state &s)
 {
     ctx.reg.gauge_int("ixo_port_up", "1 while the function's link is up.", labels, s.state == XEL_PORT_ST_LINKUP);
     ctx.reg.gauge_int("ixo_port_enabled",
@@ -41,9 +41,8 @@ void put_state(metrics_ctx &ctx, const metrics_labels &labels, const fn_state &s
                       "The driver's port state code of the function (5: link up, 4: link down, 8: disabled); "
                       "ixo_port_state_info names it.",
                       labels, s.state);
-    metrics_labels named = labels;
-    named.emplace_back("state", xell_port_get_state_name(static_cast<int>(s.state)));
-    ctx.reg.gauge_int("ixo_port_state_info", "The name of the function's port state (always 1).", named, 1);
+    ctx.reg.gauge_int("ixo_port_state_info", "The name of the function's port state (always 1).",
+                      labels.with("state", xell_port_get_state_name(static_cast<int>(s.state))), 1);
     ctx.reg.gauge("ixo_port_speed_bytes", "The operating speed, in bytes per second (0 without a link).", labels,
                   metrics_speed_bytes(s.speed));
     if (s.has_cfg_speed)

@@ -45,10 +45,40 @@ std::string metrics_number(double value)
     return std::string(buf, result.ptr);
 }
 
+namespace {
+
+void append_label(std::string &out, const std::string &label, const std::string &value)
+{
+    if (value.empty())
+        return;
+    if (!out.empty())
+        out += ',';
+    out += label;
+    out += "=\"";
+    append_escaped(out, value, true);
+    out += '"';
+}
+
+} // namespace
+
+metrics_series::metrics_series(const metrics_labels &labels)
+{
+    for (const auto &[label, value] : labels)
+        append_label(text_, label, value);
+}
+
+metrics_series metrics_series::with(const std::string &label, const std::string &value) const
+{
+    metrics_series more = *this;
+    append_label(more.text_, label, value);
+    return more;
+}
+
 // A host of many adapters makes thousands of samples: each is appended to
-// its family's text in place, without a string made per part.
+// its family's text in place, its labels written once for all samples
+// that share them.
 void metrics_registry::add(const std::string &name, const char *type, const std::string &help,
-                           const metrics_labels &labels, const std::string &value)
+                           const metrics_series &labels, const std::string &value)
 {
     std::lock_guard hold(mutex_);
     auto [it, fresh] = index_.try_emplace(name, families_.size());
@@ -56,37 +86,29 @@ void metrics_registry::add(const std::string &name, const char *type, const std:
         families_.push_back({name, type, help, {}});
     std::string &out = families_[it->second].samples;
     out += name;
-    char sep = '{';
-    for (const auto &[label, text] : labels) {
-        if (text.empty())
-            continue;
-        out += sep;
-        out += label;
-        out += "=\"";
-        append_escaped(out, text, true);
-        out += '"';
-        sep = ',';
-    }
-    if (sep == ',')
+    if (!labels.text().empty()) {
+        out += '{';
+        out += labels.text();
         out += '}';
+    }
     out += ' ';
     out += value;
     out += '\n';
 }
 
-void metrics_registry::gauge(const std::string &name, const std::string &help, const metrics_labels &labels,
+void metrics_registry::gauge(const std::string &name, const std::string &help, const metrics_series &labels,
                              double value)
 {
     add(name, "gauge", help, labels, metrics_number(value));
 }
 
-void metrics_registry::gauge_int(const std::string &name, const std::string &help, const metrics_labels &labels,
+void metrics_registry::gauge_int(const std::string &name, const std::string &help, const metrics_series &labels,
                                  uint64_t value)
 {
     add(name, "gauge", help, labels, std::to_string(value));
 }
 
-void metrics_registry::counter(const std::string &name, const std::string &help, const metrics_labels &labels,
+void metrics_registry::counter(const std::string &name, const std::string &help, const metrics_series &labels,
                                uint64_t value)
 {
     add(name, "counter", help, labels, std::to_string(value));

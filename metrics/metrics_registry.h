@@ -14,14 +14,30 @@
 
 using metrics_labels = std::vector<std::pair<std::string, std::string>>;
 
+// A label set written once for the many samples that share it (a port's
+// counters, a module's readings): the label="value" pairs, escaped and
+// separated by commas, without braces. A label with an empty value is left
+// out, as the format reads a missing label as an empty one.
+class metrics_series {
+public:
+    metrics_series() = default;
+    // A label set is a series; made where a sample is added if not before.
+    metrics_series(const metrics_labels &labels); // NOLINT(google-explicit-constructor)
+    // The set with one more label.
+    metrics_series with(const std::string &label, const std::string &value) const;
+    const std::string &text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
 class metrics_registry {
 public:
-    // name must be a valid metric name; a label with an empty value is left
-    // out, as the format reads a missing label as an empty one.
-    void gauge(const std::string &name, const std::string &help, const metrics_labels &labels, double value);
+    // name must be a valid metric name.
+    void gauge(const std::string &name, const std::string &help, const metrics_series &labels, double value);
     // Integers exact as text, whatever their size.
-    void gauge_int(const std::string &name, const std::string &help, const metrics_labels &labels, uint64_t value);
-    void counter(const std::string &name, const std::string &help, const metrics_labels &labels, uint64_t value);
+    void gauge_int(const std::string &name, const std::string &help, const metrics_series &labels, uint64_t value);
+    void counter(const std::string &name, const std::string &help, const metrics_series &labels, uint64_t value);
 
     std::string text() const;
 
@@ -30,7 +46,7 @@ private:
         std::string name, type, help;
         std::string samples; // a line each
     };
-    void add(const std::string &name, const char *type, const std::string &help, const metrics_labels &labels,
+    void add(const std::string &name, const char *type, const std::string &help, const metrics_series &labels,
              const std::string &value);
 
     mutable std::mutex mutex_;

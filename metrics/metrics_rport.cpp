@@ -16,10 +16,9 @@ namespace {
 constexpr int max_lports = 256;
 constexpr int max_rports = 1024;
 
-void put_rport(metrics_ctx &ctx, const metrics_labels &lport, const xel_rport_attr_t &attr)
+void put_rport(metrics_ctx &ctx, const metrics_series &lport, const xel_rport_attr_t &attr)
 {
-    metrics_labels labels = lport;
-    labels.emplace_back("remote_pwwn", metrics_wwn(attr.pwwn));
+    metrics_series labels = lport.with("remote_pwwn", metrics_wwn(attr.pwwn));
     ctx.reg.gauge_int("ixo_rport_up", "1 while the remote port is online.", labels, attr.state == XEL_RPORT_ONLINE);
     ctx.reg.gauge("ixo_rport_speed_bytes",
                   "The remote port's speed, in bytes per second (0 when not learned from the fabric).", labels,
@@ -49,6 +48,7 @@ void collect_rports(metrics_ctx &ctx, xell_t *ioc, int ad_idx, const metrics_lab
                          [&] { return xell_lport_get_rport_qualifiers(ioc, 0, lpwwn, quals.data(), &count); }))
         return;
     std::map<std::pair<std::string, std::string>, uint64_t> counts;
+    metrics_series series(lport);
     for (int i = 0; i < count && i < max_rports; i++) {
         xel_rport_attr_t attr{};
         const xel_rport_qualifier_t &qual = quals[static_cast<size_t>(i)];
@@ -56,17 +56,14 @@ void collect_rports(metrics_ctx &ctx, xell_t *ioc, int ad_idx, const metrics_lab
                              [&] { return xell_rport_get_attr_by_qualifier(ioc, 0, lpwwn, qual, &attr); }))
             continue;
         if (ctx.options.remote_ports)
-            put_rport(ctx, lport, attr);
+            put_rport(ctx, series, attr);
         count_path(ctx, ad_idx, fabric, attr);
         counts[{xell_rport_state_to_string(static_cast<int32_t>(attr.state)),
                 ixo_rport_function(attr.scsi_function, "initiator", "target", "none")}]++;
     }
-    for (const auto &[key, n] : counts) {
-        metrics_labels labels = lport;
-        labels.insert(labels.end(), {{"state", key.first}, {"role", key.second}});
+    for (const auto &[key, n] : counts)
         ctx.reg.gauge_int("ixo_lport_remote_ports", "The remote ports the logical port has found, by state and role.",
-                          labels, n);
-    }
+                          series.with("state", key.first).with("role", key.second), n);
 }
 
 void put_lport_up(metrics_ctx &ctx, const metrics_labels &lport, bool up)

@@ -14,7 +14,6 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
-#include <memory>
 #include <new>
 #include <thread>
 #include <unistd.h>
@@ -86,14 +85,45 @@ bool parse(int argc, char **argv, command *cmd)
     return true;
 }
 
-// One collection in a thread of its own, so that a request that hangs
-// cannot hold the program past its time-out.
-struct collection {
-    metrics_ctx ctx;
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::exception_ptr error; // what the walk threw, for the program to tell
+// The guard of the time-out: a thread that waits for the collection to
+// end. At the deadline it writes what there is, with the request under way
+// timed out, and ends the process: that request may never come back. The
+// collection itself stays on the main thread.
+class watchdog {
+public:
+    watchdog(metrics_ctx &ctx, const command &cmd, std::chrono::steady_clock::time_point start)
+        : ctx_(ctx), cmd_(cmd), start_(start), thread_([this] { watch(); })
+    {
+    }
+
+    // The collection ended: stops the guard. When the guard fired first,
+    // it is writing and ends the process; this waits for that.
+    void finish()
+    {
+        std::unique_lock hold(mutex_);
+        if (fired_)
+            for (;;)
+                finished_.wait(hold);
+        done_ = true;
+        finished_.notify_all();
+        hold.unlock();
+        thread_.join();
+    }
+
+    watchdog(const watchdog &) = delete;
+    watchdog &operator=(const watchdog &) = delete;
+
+private:
+    void watch();
+
+    metrics_ctx &ctx_;
+    const command &cmd_;
+    std::chrono::steady_clock::time_point start_;
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    bool done_ = false;
+    bool fired_ = false;
+    std::thread thread_;
 };
 
 // The collection's health families, then the whole text.
@@ -130,6 +160,20 @@ int write(const char *dir, const std::string &text)
     return 1;
 }
 
+void watchdog::watch()
+{
+    {
+        std::unique_lock hold(mutex_);
+        if (finished_.wait_until(hold, start_ + std::chrono::duration<double>(cmd_.timeout), [this] { return done_; }))
+            return;
+        fired_ = true;
+    }
+    ctx_.time_out();
+    int status = write(cmd_.dir, render(ctx_, true, start_));
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
 int run(int argc, char **argv)
 {
     command cmd;
@@ -144,39 +188,19 @@ int run(int argc, char **argv)
     // A closed pipe is a write error to report, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
     auto start = std::chrono::steady_clock::now();
-    auto work = std::make_shared<collection>();
-    work->ctx.options = cmd.options;
-    std::thread walker([work] {
-        try {
-            xell_libinit(0);
-            metrics_collect(work->ctx);
-            xell_libexit();
-        } catch (...) {
-            work->error = std::current_exception();
-        }
-        std::lock_guard hold(work->mutex);
-        work->done = true;
-        work->finished.notify_all();
-    });
-    bool done = false;
-    {
-        std::unique_lock hold(work->mutex);
-        done = work->finished.wait_for(hold, std::chrono::duration<double>(cmd.timeout), [&] { return work->done; });
+    metrics_ctx ctx;
+    ctx.options = cmd.options;
+    watchdog guard(ctx, cmd, start);
+    try {
+        xell_libinit(0);
+        metrics_collect(ctx);
+        xell_libexit();
+    } catch (...) {
+        guard.finish();
+        throw;
     }
-    if (done) {
-        walker.join();
-        if (work->error)
-            std::rethrow_exception(work->error);
-        return write(cmd.dir, render(work->ctx, false, start));
-    }
-    // The request under way may never come back: its thread is left to
-    // the end of the process, which comes without the destructors that
-    // would wait for it.
-    walker.detach();
-    work->ctx.time_out();
-    int status = write(cmd.dir, render(work->ctx, true, start));
-    std::fflush(stderr);
-    std::_Exit(status);
+    guard.finish();
+    return write(cmd.dir, render(ctx, false, start));
 }
 
 } // namespace

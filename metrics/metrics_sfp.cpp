@@ -50,8 +50,9 @@ const char *const flags[10] = {"temperature_high", "temperature_low", "voltage_h
                                "bias_high",        "bias_low",        "tx_power_high", "tx_power_low",
                                "rx_power_high",    "rx_power_low"};
 
-void put_readings(metrics_ctx &ctx, const metrics_labels &labels, const ixo_sfp_readings &r, const char *level)
+void put_readings(metrics_ctx &ctx, const metrics_series &labels, const ixo_sfp_readings &r, const char *level)
 {
+    metrics_series with_level = level != nullptr ? labels.with("threshold", level) : labels;
     for (const quantity &q : quantities) {
         double value = decimal(r.*q.field, q.exponent);
         if (level == nullptr) {
@@ -60,15 +61,13 @@ void put_readings(metrics_ctx &ctx, const metrics_labels &labels, const ixo_sfp_
         }
         std::string name = q.name;
         std::string unit = name.substr(name.rfind('_'));
-        metrics_labels with_level = labels;
-        with_level.emplace_back("threshold", level);
         ctx.reg.gauge(name.substr(0, name.size() - unit.size()) + "_threshold" + unit,
                       std::string(q.help) + ": the module's alarm and warning thresholds.", with_level, value);
     }
 }
 
 // The thresholds read as the measurements are, one level at a time.
-void put_thresholds(metrics_ctx &ctx, const metrics_labels &labels, const sfp_mem_t &sfp)
+void put_thresholds(metrics_ctx &ctx, const metrics_series &labels, const sfp_mem_t &sfp)
 {
     for (int level = 0; level < 4; level++) {
         sfp_mem_t copy = sfp;
@@ -80,13 +79,11 @@ void put_thresholds(metrics_ctx &ctx, const metrics_labels &labels, const sfp_me
     }
 }
 
-void put_flags(metrics_ctx &ctx, const metrics_labels &labels, const char *name, const char *help,
+void put_flags(metrics_ctx &ctx, const metrics_series &labels, const char *name, const char *help,
                const uint8_t (&bytes)[2])
 {
     for (int bit = 0; bit < 10; bit++) {
-        metrics_labels flagged = labels;
-        flagged.emplace_back("flag", flags[bit]);
-        ctx.reg.gauge_int(name, help, flagged, (bytes[bit / 8] >> (7 - bit % 8)) & 1);
+        ctx.reg.gauge_int(name, help, labels.with("flag", flags[bit]), (bytes[bit / 8] >> (7 - bit % 8)) & 1);
     }
 }
 
@@ -103,15 +100,21 @@ void metrics_sfp(metrics_ctx &ctx, const metrics_labels &labels, xell_t *ioc)
     bool present = status != XEL_STATUS_NO_SFP_DEV;
     if (present && status != XEL_STATUS_SFP_UNSUPP && !metrics_check(ctx, status, labels, "sfp"))
         return;
-    ctx.reg.gauge_int("ixo_sfp_present", "1 while the port holds an SFP module.", labels, present);
+    metrics_series series(labels);
+    ctx.reg.gauge_int("ixo_sfp_present", "1 while the port holds an SFP module.", series, present);
     if (!present)
         return;
-    ctx.reg.gauge_int("ixo_sfp_supported", "1 when the adapter supports the port's SFP module.", labels,
+    ctx.reg.gauge_int("ixo_sfp_supported", "1 when the adapter supports the port's SFP module.", series,
                       status != XEL_STATUS_SFP_UNSUPP);
-    metrics_sfp_module(ctx, labels, sfp);
+    metrics_sfp_module(ctx, series, sfp);
 }
 
 void metrics_sfp_module(metrics_ctx &ctx, const metrics_labels &labels, const sfp_mem_t &sfp)
+{
+    metrics_sfp_module(ctx, metrics_series(labels), sfp);
+}
+
+void metrics_sfp_module(metrics_ctx &ctx, const metrics_series &labels, const sfp_mem_t &sfp)
 {
     ixo_sfp_readings readings;
     if (!ixo_sfp_readings_of(sfp, &readings))

@@ -49,13 +49,10 @@ public:
             add_name(row);
         if (next_ >= names_.name.size())
             return;
-        if (names_.size[next_].empty()) {
+        if (names_.size[next_].empty())
             ctx_.reg.counter(names_.name[next_], names_.help[next_], labels_, value);
-        } else {
-            metrics_labels sized = labels_;
-            sized.emplace_back("size", names_.size[next_]);
-            ctx_.reg.counter(names_.name[next_], names_.help[next_], sized, value);
-        }
+        else
+            ctx_.reg.counter(names_.name[next_], names_.help[next_], labels_.with("size", names_.size[next_]), value);
         next_++;
     }
 
@@ -98,7 +95,7 @@ private:
     metrics_stats_names &names_;
     std::vector<std::string> prefix_;
     std::string table_;
-    const metrics_labels &labels_;
+    metrics_series labels_;
     std::set<std::string> used_;
     size_t next_ = 0;
 };

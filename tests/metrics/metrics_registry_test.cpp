@@ -10,9 +10,9 @@
 TEST(MetricsRegistry, FamiliesStayWholeInTheOrderFirstMet)
 {
     metrics_registry reg;
-    reg.gauge_int("ixo_a", "A.", {{"port", "0"}}, 1);
+    reg.gauge_int("ixo_a", "A.", metrics_labels{{"port", "0"}}, 1);
     reg.counter("ixo_b_total", "B.", {}, 2);
-    reg.gauge_int("ixo_a", "A.", {{"port", "1"}}, 3);
+    reg.gauge_int("ixo_a", "A.", metrics_labels{{"port", "1"}}, 3);
     EXPECT_EQ(reg.text(), "# HELP ixo_a A.\n# TYPE ixo_a gauge\nixo_a{port=\"0\"} 1\nixo_a{port=\"1\"} 3\n"
                           "# HELP ixo_b_total B.\n# TYPE ixo_b_total counter\nixo_b_total 2\n");
 }
@@ -20,10 +20,16 @@ TEST(MetricsRegistry, FamiliesStayWholeInTheOrderFirstMet)
 TEST(MetricsRegistry, EscapesLabelValuesAndHelp)
 {
     metrics_registry reg;
-    reg.gauge_int("ixo_info", "Back\\slash\nand \"quotes\".",
-                  {{"model", "A \"B\" C\\D\nE"}, {"serial", ""}, {"port", "0"}}, 1);
+    metrics_series series(metrics_labels{{"model", "A \"B\" C\\D\nE"}, {"serial", ""}, {"port", "0"}});
+    reg.gauge_int("ixo_info", "Back\\slash\nand \"quotes\".", series, 1);
+    // A label added to a series is escaped as the series' own; an empty one
+    // is left out, also as the first.
+    reg.gauge_int("ixo_info", "", series.with("flag", "x\"y").with("none", ""), 2);
+    reg.gauge_int("ixo_info", "", metrics_series().with("serial", "").with("flag", "z"), 3);
     EXPECT_EQ(reg.text(), "# HELP ixo_info Back\\\\slash\\nand \"quotes\".\n# TYPE ixo_info gauge\n"
-                          "ixo_info{model=\"A \\\"B\\\" C\\\\D\\nE\",port=\"0\"} 1\n");
+                          "ixo_info{model=\"A \\\"B\\\" C\\\\D\\nE\",port=\"0\"} 1\n"
+                          "ixo_info{model=\"A \\\"B\\\" C\\\\D\\nE\",port=\"0\",flag=\"x\\\"y\"} 2\n"
+                          "ixo_info{flag=\"z\"} 3\n");
 }
 
 TEST(MetricsRegistry, NumbersAsTheFormatReadsThem)
