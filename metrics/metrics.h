@@ -98,8 +98,11 @@ bool metrics_request(metrics_ctx &ctx, const metrics_labels &where, const char *
 // answers of; the others send requests that forget them all.
 void metrics_adapter_info(metrics_ctx &ctx, const metrics_labels &labels, const ixo_adapter_list_row &row,
                           const xel_ioc_attr_t &attr);
-void metrics_port_state(metrics_ctx &ctx, int ad_idx, int port_idx, xell_t *ioc);
-void metrics_remote_ports(metrics_ctx &ctx, int ad_idx, int port_idx, xell_t *ioc);
+// True for a storage function whose base port is logged in (has an address).
+bool metrics_port_state(metrics_ctx &ctx, int ad_idx, int port_idx, xell_t *ioc);
+// The logical ports of a storage function; the remote ports of those
+// logged in (the base port as metrics_port_state found it).
+void metrics_remote_ports(metrics_ctx &ctx, int ad_idx, int port_idx, xell_t *ioc, bool logged_in);
 void metrics_sfp(metrics_ctx &ctx, const metrics_labels &labels, xell_t *ioc);
 // The module's diagnostics, thresholds and flags from its EEPROM image;
 // nothing for a module without calibrated diagnostics.

@@ -42,9 +42,9 @@ void collect_attributes(metrics_ctx &ctx, int ad_idx, adapter_seen &seen)
         metrics_adapter_info(ctx, seen.labels, seen.row, seen.attr);
     for_each_port(seen.adapter, [&](int port_idx, xell_port_t *port) {
         ixo_port_each_function(port, [&](int /*pcifn*/, xell_t *ioc) {
-            metrics_port_state(ctx, ad_idx, port_idx, ioc);
+            bool logged_in = metrics_port_state(ctx, ad_idx, port_idx, ioc);
             if (xell_ioc_is_storage(ioc))
-                metrics_remote_ports(ctx, ad_idx, port_idx, ioc);
+                metrics_remote_ports(ctx, ad_idx, port_idx, ioc, logged_in);
         });
     });
 }

@@ -53,22 +53,24 @@ void put_state(metrics_ctx &ctx, const metrics_series &labels, const fn_state &s
 
 } // namespace
 
-void metrics_port_state(metrics_ctx &ctx, int ad_idx, int port_idx, xell_t *ioc)
+bool metrics_port_state(metrics_ctx &ctx, int ad_idx, int port_idx, xell_t *ioc)
 {
     metrics_labels labels = metrics_fn_labels(ad_idx, port_idx, ioc);
     fn_state s;
     metrics_labels info = labels;
+    bool logged_in = false;
     if (xell_ioc_is_storage(ioc)) {
         xel_port_attr_s attr{};
         if (!metrics_request(ctx, labels, "port_attr", [&] { return xell_port_get_attr(ioc, &attr); }))
-            return;
+            return false;
+        logged_in = attr.pid != 0;
         s = {xell_ioc_get_ioc_type(ioc) == XEL_IOC_TYPE_FCoE ? "fcoe" : "fc", attr.port_state, attr.speed, true,
              attr.pport_cfg.speed};
         info.emplace_back("type", s.type);
     } else {
         xel_ethport_attr_s attr{};
         if (!metrics_request(ctx, labels, "ethport_attr", [&] { return xell_ethport_get_attr(ioc, &attr); }))
-            return;
+            return false;
         s = {"eth", attr.port_state, attr.speed, false, 0};
         char mac[32] = {};
         info.insert(info.end(), {{"type", s.type}, {"mac", ixo_mac2str(mac, xell_ioc_get_current_mac(ioc))},
@@ -77,4 +79,5 @@ void metrics_port_state(metrics_ctx &ctx, int ad_idx, int port_idx, xell_t *ioc)
     info.emplace_back("name", xell_ioc_get_name(ioc));
     ctx.reg.gauge_int("ixo_port_info", "The PCI function's kind, addresses and port name (always 1).", info, 1);
     put_state(ctx, labels, s);
+    return logged_in;
 }

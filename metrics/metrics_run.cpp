@@ -14,6 +14,7 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <memory>
 #include <new>
 #include <thread>
 #include <unistd.h>
@@ -88,42 +89,40 @@ bool parse(int argc, char **argv, command *cmd)
 // The guard of the time-out: a thread that waits for the collection to
 // end. At the deadline it writes what there is, with the request under way
 // timed out, and ends the process: that request may never come back. The
-// collection itself stays on the main thread.
+// collection itself stays on the main thread, which never waits for the
+// guard's thread to be scheduled: the thread is detached, and what it
+// shares with the program outlives both.
 class watchdog {
 public:
     watchdog(metrics_ctx &ctx, const command &cmd, std::chrono::steady_clock::time_point start)
-        : ctx_(ctx), cmd_(cmd), start_(start), thread_([this] { watch(); })
+        : state_(std::make_shared<state>())
     {
+        std::thread([state = state_, &ctx, cmd, start] { watch(*state, ctx, cmd, start); }).detach();
     }
 
-    // The collection ended: stops the guard. When the guard fired first,
-    // it is writing and ends the process; this waits for that.
+    // The collection ended. When the guard fired first, it is writing and
+    // ends the process: this waits for that.
     void finish()
     {
-        std::unique_lock hold(mutex_);
-        if (fired_)
-            for (;;)
-                finished_.wait(hold);
-        done_ = true;
-        finished_.notify_all();
-        hold.unlock();
-        thread_.join();
+        std::unique_lock hold(state_->mutex);
+        while (state_->fired)
+            state_->finished.wait(hold);
+        state_->done = true;
+        state_->finished.notify_all();
     }
 
-    watchdog(const watchdog &) = delete;
-    watchdog &operator=(const watchdog &) = delete;
-
 private:
-    void watch();
+    struct state {
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        bool fired = false;
+    };
 
-    metrics_ctx &ctx_;
-    const command &cmd_;
-    std::chrono::steady_clock::time_point start_;
-    std::mutex mutex_;
-    std::condition_variable finished_;
-    bool done_ = false;
-    bool fired_ = false;
-    std::thread thread_;
+    static void watch(state &shared, metrics_ctx &ctx, const command &cmd,
+                      std::chrono::steady_clock::time_point start);
+
+    std::shared_ptr<state> state_;
 };
 
 // The collection's health families, then the whole text.
@@ -160,16 +159,20 @@ int write(const char *dir, const std::string &text)
     return 1;
 }
 
-void watchdog::watch()
+void watchdog::watch(state &shared, metrics_ctx &ctx, const command &cmd, std::chrono::steady_clock::time_point start)
 {
     {
-        std::unique_lock hold(mutex_);
-        if (finished_.wait_until(hold, start_ + std::chrono::duration<double>(cmd_.timeout), [this] { return done_; }))
+        std::unique_lock hold(shared.mutex);
+        auto deadline = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(cmd.timeout));
+        if (shared.finished.wait_until(hold, deadline, [&] { return shared.done; }))
             return;
-        fired_ = true;
+        // The collection may still hold on to ctx, never leave it: it
+        // waits for this to end the process.
+        shared.fired = true;
     }
-    ctx_.time_out();
-    int status = write(cmd_.dir, render(ctx_, true, start_));
+    ctx.time_out();
+    int status = write(cmd.dir, render(ctx, true, start));
     std::fflush(stderr);
     std::_Exit(status);
 }
