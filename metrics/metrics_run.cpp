@@ -167,8 +167,8 @@ void watchdog::watch(state &shared, metrics_ctx &ctx, const command &cmd, std::c
                                     std::chrono::duration<double>(cmd.timeout));
         if (shared.finished.wait_until(hold, deadline, [&] { return shared.done; }))
             return;
-        // The collection may still hold on to ctx, never leave it: it
-        // waits for this to end the process.
+        // From here the collection, which may still add to ctx, waits for
+        // this thread to end the process.
         shared.fired = true;
     }
     ctx.time_out();

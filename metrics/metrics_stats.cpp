@@ -7,7 +7,6 @@
 
 #include "ixo_stats_json.h"
 
-#include <regex>
 #include <set>
 
 namespace {
@@ -19,14 +18,27 @@ struct stats_name {
     std::string size;
 };
 
+// The size of a frame-size bucket's key: frames_65_127_bytes is 65_127, and
+// frames_bytes ("Frames bytes") the 64-byte one; empty for any other key.
+std::string bucket_size(const std::string &key)
+{
+    const std::string head = "frames_", tail = "_bytes";
+    if (key == "frames_bytes")
+        return "64";
+    if (key.size() <= head.size() + tail.size() || !key.starts_with(head) || !key.ends_with(tail))
+        return {};
+    std::string size = key.substr(head.size(), key.size() - head.size() - tail.size());
+    size_t low = size.find_first_not_of("0123456789");
+    bool range = low != 0 && low != std::string::npos && size[low] == '_' &&
+                 low + 1 < size.size() && size.find_first_not_of("0123456789", low + 1) == std::string::npos;
+    return range ? size : std::string();
+}
+
 stats_name name_of(const char *label)
 {
     std::string key = ixo_stats_key(label);
-    // "Frames 65-127 bytes", and "Frames bytes", which is the 64-byte one.
-    static const std::regex bucket("frames(?:_([0-9]+)_([0-9]+))?_bytes");
-    std::smatch m;
-    if (std::regex_match(key, m, bucket))
-        return {"frames", m[1].matched ? m[1].str() + "_" + m[2].str() : "64"};
+    if (std::string size = bucket_size(key); !size.empty())
+        return {"frames", size};
     for (size_t at = key.find("octets"); at != std::string::npos; at = key.find("octets", at))
         key.replace(at, 6, "bytes");
     const std::string count = "_count";
