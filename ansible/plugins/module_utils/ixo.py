@@ -33,13 +33,16 @@ SHELL_WORD_RE = re.compile(r"^[A-Za-z0-9_./:,@+-]+$")
 class IxoError(Exception):
     """A command that failed: ixo's error lines, its status, its words."""
 
-    def __init__(self, message, status, command, messages=None, pid=None):
+    def __init__(self, message, status, command, messages=None, pid=None, unknown=False):
         super(IxoError, self).__init__(message)
         self.message = message
         self.status = status
         self.command = command
         self.messages = messages or []
         self.pid = pid
+        # The command ran but did not tell whether it took (ended by the
+        # time-out, or no document).
+        self.unknown = unknown
 
 
 class _Deadline(object):
@@ -117,7 +120,8 @@ class Ixo(object):
             deadline.cancel()
         if deadline.expired:
             raise IxoError("%s did not finish within %d seconds and was ended (pid %d)"
-                           % (self.executable, self.timeout, deadline.pid), None, argv[2:], pid=deadline.pid)
+                           % (self.executable, self.timeout, deadline.pid), None, argv[2:], pid=deadline.pid,
+                           unknown=True)
         return rc, out, err
 
     def document(self, *words):
@@ -129,7 +133,8 @@ class Ixo(object):
             return json.loads(out)
         except ValueError:
             msg = (err or out or "no output").strip()
-            raise IxoError("%s printed no JSON document (exit %d): %s" % (self.executable, rc, msg), rc, words)
+            raise IxoError("%s printed no JSON document (exit %d): %s" % (self.executable, rc, msg), rc, words,
+                           unknown=True)
 
     def documents(self, commands):
         """The documents of several read commands, from one ixo -j shell
@@ -171,8 +176,8 @@ class Ixo(object):
         try:
             doc = self.query(*words)
         except IxoError as e:
-            if e.status is None:
-                # Ended or never answered: whether it took is unknown.
+            if e.unknown:
+                # Whether it took is not known: it is put back too.
                 self.sent.append([str(w) for w in words])
             raise
         self.sent.append([str(w) for w in words])
@@ -221,3 +226,20 @@ def put_back(ixo, steps):
         except IxoError as e:
             failures.append("%s: %s" % (" ".join(str(w) for w in undo), e.message))
     return failures
+
+
+def put_back_and_fail(module, ixo, err, steps, read_again, before, key):
+    """After a refusal part-way: puts back what the steps changed, reads
+    the settings again with read_again, and fails with ixo's message,
+    changed telling whether anything is left changed; the settings as read
+    again are returned under key (None when they could not be read)."""
+    failures = put_back(ixo, steps)
+    try:
+        left = read_again()
+        changed = bool(failures) or left != before
+    except IxoError as again:
+        left, changed = None, True
+        failures.append("the settings could not be read again: " + again.message)
+    if failures:
+        err.message += "; not put back: " + "; ".join(failures)
+    ixo_fail(module, err, changed=changed, commands=ixo.commands, **{key: left})

@@ -110,7 +110,7 @@ import re
 
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo import (
-    IXO_COMMON_ARGS, Ixo, IxoError, ixo_fail, ixo_result, put_back)
+    IXO_COMMON_ARGS, Ixo, IxoError, ixo_fail, ixo_result, put_back_and_fail)
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import (
     AUTH_ALGORITHMS, auth_plan, auth_settings)
 
@@ -134,17 +134,7 @@ def apply(module, ixo, port, steps, current):
             ixo.change(*words, shown=masked(words))
     except IxoError as e:
         e.command = masked(e.command) if len(e.command) > 1 else e.command
-        failures = put_back(ixo, steps)
-        try:
-            left = read_auth(ixo, port)
-            changed = bool(failures) or left != current
-        except IxoError as again:
-            left, changed = None, True
-            failures.append("the authentication could not be read again: " + again.message)
-        if failures:
-            e.message += "; not put back: " + "; ".join(failures)
-        ixo_fail(module, e, changed=changed, commands=ixo.commands, authentication=left)
-
+        put_back_and_fail(module, ixo, e, steps, lambda: read_auth(ixo, port), current, "authentication")
 
 def main():
     options = dict(IXO_COMMON_ARGS)

@@ -130,7 +130,7 @@ import re
 
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo import (
-    IXO_COMMON_ARGS, Ixo, IxoError, ixo_fail, ixo_result)
+    IXO_COMMON_ARGS, Ixo, IxoError, ixo_fail, ixo_result, put_back_and_fail)
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import (
     bios_plan, bios_refusals, bios_settings, port_kind)
 
@@ -175,14 +175,9 @@ def main():
         if words:
             ixo.change(*words)
     except IxoError as e:
-        # One command writes every boot setting; read them again to tell
-        # whether the refused one left anything changed.
-        try:
-            left = read_boot(ixo, p["port"])
-            changed = left != current
-        except IxoError:
-            left, changed = None, True
-        ixo_fail(module, e, changed=changed, commands=ixo.commands, boot=left)
+        # One command writes every boot setting: nothing to put back, but
+        # they are read again to tell whether the refused one left any.
+        put_back_and_fail(module, ixo, e, [], lambda: read_boot(ixo, p["port"]), current, "boot")
     module.exit_json(boot=after, **ixo_result(ixo, current, after))
 
 

@@ -103,9 +103,13 @@ pid:
 
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo import (
-    IXO_COMMON_ARGS, Ixo, IxoError, ixo_fail, ixo_result)
+    IXO_COMMON_ARGS, Ixo, IxoError, ixo_fail, ixo_result, put_back_and_fail)
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import firmware_needs_update
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo_package import PackageError, package_boot_version
+
+
+def flashed_version(ixo, adapter):
+    return (ixo.query("adapter", "--query", adapter)["adapter"].get("flash") or {}).get("option_rom_flashed_version")
 
 
 def main():
@@ -134,13 +138,8 @@ def main():
     except IxoError as e:
         # A refused or ended update may have written part of the flash:
         # the flash is read again to tell.
-        try:
-            left = (ixo.query("adapter", "--query", adapter["adapter"])["adapter"].get("flash") or {})
-            left = left.get("option_rom_flashed_version")
-            changed = left != flashed
-        except IxoError:
-            left, changed = None, True
-        ixo_fail(module, e, changed=changed, commands=ixo.commands, flashed_version=left)
+        put_back_and_fail(module, ixo, e, [], lambda: flashed_version(ixo, adapter["adapter"]), flashed,
+                          "flashed_version")
     after = package if ixo.commands else flashed
     module.exit_json(running_version=flash.get("option_rom_version"), flashed_version=after,
                      package_version=package,

@@ -171,7 +171,7 @@ import re
 
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo import (
-    IXO_COMMON_ARGS, Ixo, IxoError, ixo_fail, ixo_result, put_back)
+    IXO_COMMON_ARGS, Ixo, IxoError, ixo_fail, ixo_result, put_back_and_fail)
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import (
     SPEEDS, alpa_setting, port_kind, port_plan, port_refusals, port_settings)
 
@@ -239,17 +239,8 @@ def apply(module, ixo, p, target, current, changes, wanted):
         for change in changes:
             ixo.change(*change[3])
     except IxoError as e:
-        failures = put_back(ixo, [(c[3], c[4]) for c in changes])
-        try:
-            left = shown(read_settings(ixo, p, target)[1], wanted)
-            changed = bool(failures) or left != shown(current, wanted)
-        except IxoError as again:
-            left, changed = None, True
-            failures.append("the port could not be read again: " + again.message)
-        if failures:
-            e.message += "; not put back: " + "; ".join(failures)
-        ixo_fail(module, e, changed=changed, commands=ixo.commands, settings=left)
-
+        put_back_and_fail(module, ixo, e, [(c[3], c[4]) for c in changes],
+                          lambda: shown(read_settings(ixo, p, target)[1], wanted), shown(current, wanted), "settings")
 
 def main():
     module = AnsibleModule(argument_spec=argument_spec(), supports_check_mode=True)

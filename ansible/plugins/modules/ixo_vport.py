@@ -20,8 +20,8 @@ description:
     refuses the new one, the old one is created again as it was and the
     task fails with ixo's message.
   - Before a virtual port is created, the logical ports (base and virtual)
-    of every FC and FCoE port of the host are read; a port WWN in use on any
-    of them fails the task and nothing is sent.
+    of every FC and FCoE PCI function of the host are read; a port WWN in
+    use on any of them fails the task and nothing is sent.
 version_added: "1.0.0"
 author: ixo developers (!UNKNOWN)
 extends_documentation_fragment:
@@ -125,7 +125,7 @@ import re
 
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo import (
-    IXO_COMMON_ARGS, IXO_STATUS_VPORT_NOT_FOUND, Ixo, IxoError, ixo_fail, ixo_result, put_back)
+    IXO_COMMON_ARGS, IXO_STATUS_VPORT_NOT_FOUND, Ixo, IxoError, ixo_fail, ixo_result, put_back_and_fail)
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import (
     vport_after, vport_name_refusal, vport_plan, vport_settings, wwn_users)
 
@@ -147,15 +147,18 @@ def function_nwwn(ixo, port):
 
 
 def logical_ports(ixo):
-    """The logical ports of every FC and FCoE port of the host, by port."""
-    ports = [p["port_id"] for p in ixo.query("port", "--list", "-terse")["ports"] if p["type"] != "eth"]
-    docs = ixo.documents([["lport", "--list", port_id] for port_id in ports])
+    """The logical ports of every FC and FCoE PCI function of the host, by
+    port."""
+    functions = [("%d/%d/%d" % (port["adapter"], port["port"], fn["pci_function"]), port["port_id"])
+                 for port in ixo.query("port", "--list")["ports"] for fn in port["functions"]
+                 if fn["type"] in ("fc", "fcoe")]
+    docs = ixo.documents([["lport", "--list", function] for function, _port in functions])
     found = {}
-    for port_id, doc in zip(ports, docs):
+    for (function, port_id), doc in zip(functions, docs):
         if doc["status"] != 0:
             raise IxoError("cannot tell whether the WWN is in use: lport --list %s failed (status %d)"
-                           % (port_id, doc["status"]), doc["status"], doc.get("command", []), doc.get("messages"))
-        found[port_id] = doc["logical_ports"]
+                           % (function, doc["status"]), doc["status"], doc.get("command", []), doc.get("messages"))
+        found.setdefault(port_id, []).extend(doc["logical_ports"])
     return found
 
 
@@ -185,17 +188,8 @@ def apply(module, ixo, p, steps, current):
                     ixo.sent.append(words)
             except IxoError:
                 pass
-        failures = put_back(ixo, steps)
-        try:
-            left = vport_settings(read_vport(ixo, p["port"], p["pwwn"]))
-            changed = bool(failures) or left != current
-        except IxoError as again:
-            left, changed = None, True
-            failures.append("the virtual port could not be read again: " + again.message)
-        if failures:
-            e.message += "; not put back: " + "; ".join(failures)
-        ixo_fail(module, e, changed=changed, commands=ixo.commands, vport_settings=left)
-
+        put_back_and_fail(module, ixo, e, steps, lambda: vport_settings(read_vport(ixo, p["port"], p["pwwn"])),
+                          current, "vport_settings")
 
 def main():
     options = dict(IXO_COMMON_ARGS)
