@@ -246,9 +246,9 @@ class CollectionTest(unittest.TestCase):
         self.assert_no_setting_request(host.requests())
         self.assertEqual(host.config(), config)
         self.assertNotIn("Secret12345", r.stdout)
-        names = dict((v["pwwn"], v["symbolic_name"]) for v in
-                     (host.doc("vport", "--query", "1/0", w)["vport"] for w in ("10:00:00:7a:3c:05:a0:11",
-                                                                               "10:00:00:7a:3c:05:a0:12")))
+        wwns = ("10:00:00:7a:3c:05:a0:11", "10:00:00:7a:3c:05:a0:12")
+        vports = [host.doc("vport", "--query", "1/0", wwn)["vport"] for wwn in wwns]
+        names = dict((v["pwwn"], v["symbolic_name"]) for v in vports)
         self.assertEqual(names, {"10:00:00:7a:3c:05:a0:11": "vp-$HOME", "10:00:00:7a:3c:05:a0:12": "~x"})
         cna = host.doc("port", "--query", "2/0")["port"]["fcoe"]
         self.assertEqual(cna["max_frame_size"], 1024)

@@ -22,9 +22,9 @@ options:
     default: {}
   timeout:
     description:
-      - Seconds each ixo process may run. One that runs longer is ended
-        (SIGTERM, then SIGKILL) by its process id and the task fails with
-        the time-out; nothing is left running.
+      - Seconds each ixo process may run, at least 1. One that runs longer
+        is ended (SIGTERM, then SIGKILL) by its process id and the task
+        fails with the time-out; nothing is left running.
     type: int
     default: 600
 notes:

@@ -100,6 +100,8 @@ class Ixo(object):
         self.executable = module.params["executable"]
         self.environ = dict((k, str(v)) for k, v in module.params["ixo_environment"].items())
         self.timeout = module.params["timeout"]
+        if self.timeout < 1:
+            module.fail_json(msg="timeout: at least 1 second", commands=[])
         self.commands = []
         # Setting commands that ixo took, for the put-back after a refusal.
         self.sent = []

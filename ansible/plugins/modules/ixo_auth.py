@@ -136,6 +136,7 @@ def apply(module, ixo, port, steps, current):
         e.command = masked(e.command) if len(e.command) > 1 else e.command
         put_back_and_fail(module, ixo, e, steps, lambda: read_auth(ixo, port), current, "authentication")
 
+
 def main():
     options = dict(IXO_COMMON_ARGS)
     options.update(

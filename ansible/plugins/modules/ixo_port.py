@@ -242,6 +242,7 @@ def apply(module, ixo, p, target, current, changes, wanted):
         put_back_and_fail(module, ixo, e, [(c[3], c[4]) for c in changes],
                           lambda: shown(read_settings(ixo, p, target)[1], wanted), shown(current, wanted), "settings")
 
+
 def main():
     module = AnsibleModule(argument_spec=argument_spec(), supports_check_mode=True)
     p = module.params

@@ -191,6 +191,7 @@ def apply(module, ixo, p, steps, current):
         put_back_and_fail(module, ixo, e, steps, lambda: vport_settings(read_vport(ixo, p["port"], p["pwwn"])),
                           current, "vport_settings")
 
+
 def main():
     options = dict(IXO_COMMON_ARGS)
     options.update(
