@@ -405,7 +405,7 @@ TEST_F(EmulatedKernel, ALunAnswersOnlyWhileItsTargetIsOnline)
         sim_store(root.path()).transact([&](sim_store::session &s) {
             wwn_t pwwn = 0;
             ASSERT_TRUE(sim_parse_wwn("50:00:7a:3c:10:00:00:01", &pwwn));
-            ASSERT_TRUE(sim_set_target_state(s.state, root.path(), pwwn, state, &error)) << error;
+            ASSERT_TRUE(sim_set_target_state(s.state, pwwn, state, &error)) << error;
             s.changed = true;
         });
     };
