@@ -171,13 +171,13 @@ TEST_F(ConfigTest, ALockOnAReplacedFileIsTakenAgainOnTheNewOne)
     EXPECT_EQ(xell_config_ioc_get_num(), 0);
 }
 
-TEST_F(ConfigTest, AMissingFileIsCreatedEmptyWithMode0644)
+TEST_F(ConfigTest, AMissingFileIsCreatedEmptyWithMode0600)
 {
     mode_t old = ::umask(077);
     EXPECT_EQ(load(), XEL_STATUS_OK);
     ::umask(old);
     EXPECT_EQ(xell_config_ioc_get_num(), 0);
-    EXPECT_EQ(file_stat().st_mode & 07777, 0644U);
+    EXPECT_EQ(file_stat().st_mode & 07777, 0600U);
     EXPECT_EQ(read_file(), "");
 }
 
@@ -248,7 +248,7 @@ TEST_F(ConfigTest, ADanglingLinkGetsItsTargetCreated)
     ASSERT_EQ(::lstat(conf_path().c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     ASSERT_EQ(::stat((root_ + "/etc/xel.conf.real").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0644U);
+    EXPECT_EQ(st.st_mode & 07777, 0600U);
     EXPECT_EQ(body_lines(read_file()), std::vector<std::string>{one_fc.substr(0, one_fc.size() - 1)});
 }
 

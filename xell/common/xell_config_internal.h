@@ -102,6 +102,10 @@ void xell_cfg_registration_apply();
 void xell_cfg_registration_forget();
 // Releases the lock; nothing when none is held.
 void xell_unlock_conf_file();
+// The loaded file is to hold the authentication secret: group and others
+// lose their read permission on it (inode, owner and links stay), and a
+// notice on standard error says so; nothing when they had none.
+void xell_cfg_make_private();
 
 // The most bytes a load reads of the file: far above anything the tables
 // can make, so that a runaway file fails the load instead of the process.
