@@ -376,12 +376,11 @@ uint64_t fnv1a64(std::string_view text)
     return hash;
 }
 
-// A journal is finished only over the file it was written against: once
-// another program has changed the file, the journal is stale.
+// A journal is finished only over a torn file. A writer that died before
+// the file changed never reported success: its change is dropped, as is
+// the journal once another program has changed the file.
 TEST_F(ConfigTest, ALeftoverJournalNeverUndoesALaterChange)
 {
-    const std::string after = changed(one_fc, change_speed);
-
     for (bool changed_since : {false, true}) {
         SCOPED_TRACE(changed_since);
         write_file(one_fc);
@@ -405,7 +404,7 @@ TEST_F(ConfigTest, ALeftoverJournalNeverUndoesALaterChange)
             rewrite_under_lock(conf_path(), "num-ios = 7\n");
         ASSERT_EQ(load(), XEL_STATUS_OK);
         xell_config_unload();
-        EXPECT_EQ(read_file(), changed_since ? one_fc + "num-ios = 7\n" : after);
+        EXPECT_EQ(read_file(), changed_since ? one_fc + "num-ios = 7\n" : one_fc);
         EXPECT_FALSE(std::filesystem::exists(conf_path() + ".journal"));
     }
 

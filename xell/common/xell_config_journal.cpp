@@ -6,8 +6,9 @@
 // go first to a journal beside the file, whose trailer proves it complete;
 // only then is the file itself rewritten. A load that finds a complete
 // journal finishes the rewrite, but only over the file the journal was
-// written against: once another program has changed the file, the journal
-// is stale and dropped. An incomplete journal never touched the file.
+// written against, and only when the rewrite left it torn: a file that
+// holds either text whole is as a writer or an administrator left it, and
+// the journal is dropped. An incomplete journal never touched the file.
 
 #include "xell_config_internal.h"
 #include "xell_sys.h"
@@ -319,7 +320,10 @@ int xell_cfg_recover(const char *path, int fd, std::string *text)
     case journal_found::whole:
         break;
     }
-    if (*text != texts.new_text && left_by_rewrite(*text, texts)) {
+    // A file that holds the old text whole is left as it is: the writer
+    // died before it reported success, or someone has put that text back
+    // since (a revert the journal must not undo).
+    if (*text != texts.new_text && *text != texts.old_text && left_by_rewrite(*text, texts)) {
         bool touched = false;
         if (int err = rewrite_in_place(fd, texts.new_text, &touched))
             return err;
