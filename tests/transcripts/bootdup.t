@@ -140,6 +140,23 @@ $ ixo-sim bootdup --swquery 1 -o nodir/x.xml -l nodir/x.log | ./masklog
 | (Total Execution took:T seconds)
 | *****Log file closed on DATE
 |  *****
+# Before the log is named, an output file that cannot be opened is told in
+# the log, leaving standard output to the XML alone.
+$ ixo-sim bootdup --swquery 1 -o nodir/x.xml -l early.log > stdout.xml && xmllint --noout stdout.xml && grep -n 'Output File' early.log
+| 1:Output File (nodir/x.xml) failed to open
+# Every write and close of the XML and the log is checked: one that fails
+# fails the command, and the log says so in place of the success.
+$ ixo-sim bootdup --query 1 -o /dev/full -l full.log; echo "status $?"; grep -e '^Output file' -e 'written successfully' full.log
+| status 1
+| Output file (/dev/full) could not be written: No space left on device
+| Log file (full.log) written successfully.
+! ERROR: Operation failed 
+$ ixo-sim bootdup --query 1 -o fine.xml -l /dev/full; echo "status $?"; xmllint --noout fine.xml
+| status 1
+! ERROR: Operation failed 
+$ ixo-sim -j bootdup --query 1 -o /dev/full -l full.log | jq -c '[.status, .files_written]'
+| [1,[{"path":"/dev/full","bytes":0},{"path":"full.log","bytes":358}]]
+! ERROR: Operation failed 
 # A version that cannot be read is NA.
 $ xelsim fault add --fn 0000:05:00.0 --cmd 0xC0184355 --status 9 --once > /dev/null && ixo-sim bootdup --query 1 -o na.xml && xmllint --xpath 'string(//Device[1]/Application/@version)' na.xml && echo
 | NA
