@@ -209,6 +209,13 @@ $ ixo-sim bootdup --update 1 -s missing.pkg -o m.xml; wc -c < m.xml
 | 0
 ! ERROR(1)-Boot update failed
 ! Operation failed 
+# The dump is made from the bytes read, never by reading the file back: a
+# FIFO or a character device takes the image and the command ends.
+$ mkfifo fw.fifo && { cat fw.fifo > fifo.img & } && timeout 60 ixo-sim bootdup --read 1 -f fw.fifo; echo "status $?"; wait; "$TESTDIR/../tools/hexdump_check.py" fifo.img fw.fifo.hex
+| status 0
+| 1572864 bytes, 98304 lines
+$ ln -s /dev/null null.img && timeout 60 ixo-sim bootdup --read 1 -f null.img && cmp null.img.hex fw.fifo.hex && test -L null.img && echo same dump
+| same dump
 # The running firmware image, as large as its partition, and its dump.
 $ ixo-sim bootdup --read 1 -f fw.img && cmp -n 5000 fw.bin fw.img && wc -c < fw.img && "$TESTDIR/../tools/hexdump_check.py" fw.img fw.img.hex
 | 1572864

@@ -86,6 +86,17 @@ $ ixo-sim flash --read 1 -p p.bin && cmp pbc.bin p.bin && cat p.bin.hex
 | 00000000	0201	0403	0605	0807	0a09	0c0b	0e0d	100f	
 |% 00000010	1211	0013	
 $ python3 -c 'import struct,sys; d=open("p.bin","rb").read()+b"\0"; w=[struct.unpack_from("<H",d,i)[0] for i in range(0,len(d)-1,2)]; sys.stdout.write("\n".join("%08x\t"%(16*r)+"".join("%04x\t"%x for x in w[8*r:8*r+8]) for r in range((len(w)+7)//8)))' > expect.hex && cmp expect.hex p.bin.hex
+# The dump is made from the bytes read, never by reading the file back: a
+# pipe or a character device takes the configuration and the command ends.
+$ timeout 60 bash -c 'ixo-sim flash --read 1 -p >(wc -c > count); echo "status $?"; wait $!; cat count'
+| status 45
+| 19
+! Error: Failed to open file 
+!
+! ERROR: Failed to open file 
+$ ln -s /dev/zero z.bin && timeout 60 ixo-sim flash --read 1 -p z.bin && cmp z.bin.hex p.bin.hex && echo same dump
+| "pbc" read successfully to "z.bin"
+| same dump
 # Erasing asks first; only a whole "yes" or "y" goes ahead.
 $ ixo-sim flash --erase 1 -f
 < no

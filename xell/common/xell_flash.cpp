@@ -20,14 +20,19 @@ bool xell_flash_readback_skipped(const xell_t *ioc, uint32_t type)
 
 } // namespace
 
-xel_status_t xell_flash_write_file(const char *path, const std::vector<uint8_t> &data)
+xel_status_t xell_file_write(const char *path, const void *data, size_t size)
 {
     int fd = xell_os_open_output(path);
     if (fd < 0)
         return XEL_STATUS_EFOPEN;
-    bool ok = xell_os_write_all(fd, data.data(), data.size());
+    bool ok = xell_os_write_all(fd, data, size);
     ok = xell_os().close(fd) == 0 && ok;
     return ok ? XEL_STATUS_OK : XEL_STATUS_FAILED;
+}
+
+xel_status_t xell_flash_write_file(const char *path, const std::vector<uint8_t> &data)
+{
+    return xell_file_write(path, data.data(), data.size());
 }
 
 namespace {

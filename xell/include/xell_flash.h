@@ -42,7 +42,8 @@ constexpr size_t XELL_FLASH_MAX_SIZE = 16u << 20;
 xel_status_t xell_file_read(const char *path, std::vector<uint8_t> *buf, size_t max);
 // Writes data to a new or emptied file, opened as the shell's ">" would:
 // XEL_STATUS_EFOPEN when it cannot be opened, XEL_STATUS_FAILED when not
-// all of it is written.
+// all of it is written or the close fails.
+xel_status_t xell_file_write(const char *path, const void *data, size_t size);
 xel_status_t xell_flash_write_file(const char *path, const std::vector<uint8_t> &data);
 // The partitions the table lists, never more than it has room for.
 uint32_t xell_flash_part_count(const xel_flash_attr_t &attr);

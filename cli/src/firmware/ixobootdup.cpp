@@ -492,11 +492,6 @@ xel_status_t ixo_bootdup_update_internal(xell_adapter_t *pa, const char *fw_file
     return status != XEL_STATUS_OK ? status : first_failure;
 }
 
-xel_status_t ixo_bootdup_pbc_dump_hex(const char *file)
-{
-    return ixo_flash_hex_dump(file);
-}
-
 xel_status_t ixo_bootdup_fw_read(xell_adapter_t *pa, const char *fw_file, FILE *logfp)
 {
     std::string serial = serial_of(pa);
@@ -513,15 +508,15 @@ xel_status_t ixo_bootdup_fw_read(xell_adapter_t *pa, const char *fw_file, FILE *
     // The size is the firmware image partition's own, wherever the table
     // lists it.
     const xel_flash_part_attr_t *part = xell_flash_find_part(attr, XEL_FLASH_PART_FWIMG);
-    status = part != nullptr ? xell_flash_read_part(ioc, XEL_FLASH_PART_FWIMG, 0, const_cast<char *>(fw_file),
-                                                    part->part_size, true)
+    std::vector<uint8_t> image;
+    status = part != nullptr ? ixo_flash_read_to_file(ioc, XEL_FLASH_PART_FWIMG, 0, fw_file, part->part_size, &image)
                              : XEL_STATUS_FAILED;
     if (status != XEL_STATUS_OK) {
         bootdup_log(logfp, "Firmware read failed for the Adapter (%s)\n", serial.c_str());
         return status;
     }
     bootdup_log(logfp, "Firmware read written successfully for the adapter (%s) to (%s)\n", serial.c_str(), fw_file);
-    return ixo_bootdup_pbc_dump_hex(fw_file);
+    return ixo_flash_hex_dump(fw_file, image);
 }
 
 namespace {
