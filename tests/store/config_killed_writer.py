@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """ixo-sim writers killed at the steps of their write-back, by SIGKILL that
 strace injects into a system call on the configuration file or its
-journal: a writer killed as it removes its journal leaves its new text and
-the complete journal; another program that keeps the locking protocol puts
-the old text back, and the next command's load keeps that revert and drops
-the journal.
+journal:
+
+- naming a converged port (an FCoE and an Ethernet function) killed at
+  any step leaves the two functions' names in the file agreeing, old or
+  new;
+- a writer killed as it removes its journal leaves its new text and the
+  complete journal; another program that keeps the locking protocol puts
+  the old text back, and the next command's load keeps that revert and
+  drops the journal.
 
 Skipped (status 77) where strace cannot trace.
 
@@ -21,6 +26,8 @@ import sys
 import tempfile
 
 SKIP = 77
+# The steps of a write-back, and of the load before it.
+STEPS = "openat,write,pwrite64,ftruncate,fallocate,fsync,unlink,unlinkat"
 
 
 def run(ixo, env, *words):
@@ -55,6 +62,25 @@ def revert_under_lock(path, text):
         os.close(fd)
 
 
+def converged_name(ixo, strace, tmp, errors):
+    env = dict(os.environ, IXO_SIM_ROOT=os.path.join(tmp, "converged"))
+    conf = os.path.join(tmp, "converged", "etc", "xel.conf")
+    run(ixo, env, "port", "--name", "2/0", "base")
+    keys = sorted(key for key, name in names(conf).items() if name == "base")
+    if len(keys) != 2:
+        errors.append(f"port 2/0 is not one FCoE and one Ethernet function in the file: {keys}")
+        return
+    for when in range(1, 100):
+        status = killed_at(strace, env, [conf, conf + ".journal"], STEPS, when, ixo, "port", "--name", "2/0",
+                           f"n{when}")
+        seen = [names(conf).get(key) for key in keys]
+        if seen[0] != seen[1]:
+            errors.append(f"killed at step {when}: the port's functions are named {seen}")
+        if status == 0:
+            return
+    errors.append("the naming never ended")
+
+
 def journal_revert(ixo, strace, tmp, errors):
     env = dict(os.environ, IXO_SIM_ROOT=os.path.join(tmp, "revert"))
     conf = os.path.join(tmp, "revert", "etc", "xel.conf")
@@ -87,6 +113,7 @@ def main():
         return SKIP
     errors = []
     with tempfile.TemporaryDirectory() as tmp:
+        converged_name(ixo, strace, tmp, errors)
         journal_revert(ixo, strace, tmp, errors)
     for e in errors:
         print(e, file=sys.stderr)
