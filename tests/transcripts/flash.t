@@ -44,6 +44,7 @@ $ ixo-sim flash --update 1 -f missing.bin -t cfg.bin
 | "cfg" updated successfully
 ! Error: Unable to open file "missing.bin"
 ! ERROR: Failed to open file 
+! missing.bin: No such file or directory
 [45]
 $ ixo-sim flash --update 1 -f fw.bin -i 5
 ! Error: Invalid params Check input parameters 
@@ -77,6 +78,7 @@ $ ixo-sim flash --read 1 -f /nonexistent/dir/x.bin
 ! Error: Failed to open file 
 !
 ! ERROR: Failed to open file 
+! /nonexistent/dir/x.bin: No such file or directory
 [45]
 # The pre-boot configuration is read whole, with a dump of 16-bit words.
 $ printf '\001\002\003\004\005\006\007\010\011\012\013\014\015\016\017\020\021\022\023' > pbc.bin && ixo-sim flash --update 1 -p pbc.bin
@@ -94,6 +96,7 @@ $ timeout 60 bash -c 'ixo-sim flash --read 1 -p >(wc -c > count); echo "status $
 ! Error: Failed to open file 
 !
 ! ERROR: Failed to open file 
+! /dev/fd/63.hex: No such file or directory
 $ ln -s /dev/zero z.bin && timeout 60 ixo-sim flash --read 1 -p z.bin && cmp z.bin.hex p.bin.hex && echo same dump
 | "pbc" read successfully to "z.bin"
 | same dump

@@ -1,6 +1,7 @@
 // The configuration file: its lexical rules, the key table, the line
 // parser, the file lock and the loader.
 
+#include "xell.h"
 #include "xell_config_internal.h"
 #include "xell_sys.h"
 
@@ -325,8 +326,10 @@ xel_status_t lock_conf_file(const char *path)
     unsigned poll = lock_first_poll_ms;
     for (;;) {
         int fd = open_or_create(path);
-        if (fd < 0)
+        if (fd < 0) {
+            xell_set_file_error(path, errno);
             return XEL_STATUS_EFOPEN;
+        }
         if (os.flock(fd, LOCK_EX | LOCK_NB) == 0) {
             if (is_file_at_path(fd, path)) {
                 lock_fd = fd;
@@ -716,7 +719,10 @@ xel_status_t load_locked(const char *path)
         return status;
 
     std::string text;
-    if (!xell_cfg_read_all(lock_fd, xell_cfg_max_file_bytes, &text) || xell_cfg_recover(path, lock_fd, &text) != 0) {
+    int err = xell_cfg_read_all(lock_fd, xell_cfg_max_file_bytes, &text) ? xell_cfg_recover(path, lock_fd, &text)
+                                                                          : errno;
+    if (err != 0) {
+        xell_set_file_error(path, err);
         xell_os().flock(lock_fd, LOCK_UN);
         xell_os().close(lock_fd);
         lock_fd = -1;

@@ -10,6 +10,7 @@
 // holds either text whole is as a writer or an administrator left it, and
 // the journal is dropped. An incomplete journal never touched the file.
 
+#include "xell.h"
 #include "xell_config_internal.h"
 #include "xell_sys.h"
 
@@ -290,11 +291,14 @@ bool xell_cfg_read_all(int fd, size_t bound, std::string *text)
 
 int xell_cfg_rewrite(const char *path, int fd, const std::string &old_text, const std::string &text)
 {
-    if (int err = write_journal(path, old_text, text))
+    if (int err = write_journal(path, old_text, text)) {
+        xell_set_file_error(journal_path(path).c_str(), err);
         return err;
+    }
     bool touched = false;
     int err = rewrite_in_place(fd, text, &touched);
     if (err != 0) {
+        xell_set_file_error(path, err);
         // Put the old text back; when even that fails, the journal stays
         // so that the next load finishes the new text instead of a torn file.
         bool again = false;

@@ -11,6 +11,7 @@
 #include "ixomain.h"
 #include "ixobootdup.h"
 #include "ixobootdup_xml.h"
+#include "xell.h"
 #include "xell_adapter.h"
 #include "xell_boot.h"
 #include "xell_flash.h"
@@ -220,6 +221,7 @@ xel_status_t bootdup_finish(bootdup_run *run, xel_status_t status)
     if (out_err != 0) {
         bootdup_log(run->logfp, "Output file (%s) could not be written: %s", run->out_name.c_str(),
                     std::strerror(out_err));
+        xell_set_file_error(run->out_name.c_str(), out_err);
     } else if (!run->out_name.empty() && opened) {
         bootdup_log(run->logfp, "Output file (%s) generated successfully.\n", run->out_name.c_str());
     }
@@ -228,6 +230,8 @@ xel_status_t bootdup_finish(bootdup_run *run, xel_status_t status)
     bootdup_log(run->logfp, "(Total Execution took:%.2lf seconds)\n*****Log file closed on %s *****", elapsed,
                 local_time().c_str());
     int log_err = bootdup_close(&run->logfp);
+    if (log_err != 0)
+        xell_set_file_error(run->log_name.c_str(), log_err);
     return status == XEL_STATUS_OK && (out_err != 0 || log_err != 0) ? XEL_STATUS_FAILED : status;
 }
 

@@ -65,6 +65,15 @@ int ixo_validate_arg_count(int cls, int cmd, int argc)
 
 namespace {
 
+// The status messages name no file: the file a failure came from, and the
+// system's reason, follow on a line of their own.
+void ixo_print_file_error()
+{
+    int err = 0;
+    if (const char *path = xell_get_file_error(&err))
+        std::fprintf(stderr, "%s: %s\n", path, std::strerror(err));
+}
+
 int ixo_exception_status(xel_status_t status, const char *what)
 {
     std::fflush(stdout);
@@ -124,6 +133,7 @@ int ixo_main(int argc, char **argv)
 {
     bNoAd = false;
     status_already_reported = false;
+    xell_clear_file_error();
     int status = ixo_get_class_id(argv[1], &ixo_cur_class);
     if (status != E_CLI_NO_ERROR)
         return status;
@@ -160,12 +170,15 @@ int ixo_cmdline_parser(int argc, char **argv)
         return ixo_shell();
     }
     int status = ixo_main(argc, argv);
-    if (status == 0 || status_already_reported)
+    if (status == 0)
         return status;
-    if (status <= XEL_STATUS_MAX_VAL)
-        std::fprintf(stderr, "ERROR: %s\n", xell_status_to_string(static_cast<xel_status_t>(status)));
-    else
-        print_error_string(status, argv, argc);
+    if (!status_already_reported) {
+        if (status <= XEL_STATUS_MAX_VAL)
+            std::fprintf(stderr, "ERROR: %s\n", xell_status_to_string(static_cast<xel_status_t>(status)));
+        else
+            print_error_string(status, argv, argc);
+    }
+    ixo_print_file_error();
     return status;
 }
 
