@@ -38,9 +38,11 @@ def killed_at(strace, env, paths, calls, when, ixo, *words):
     """Runs ixo-sim with SIGKILL injected into the when-th of the calls on
     paths; its exit status (negative: killed)."""
     watch = [arg for path in paths for arg in ("-P", path)]
+    # The leak checker of a sanitized build cannot run under ptrace.
+    asan = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     return subprocess.run([strace, "-f", "-qq", "-o", os.devnull, *watch, "-e", f"trace={calls}",
                            "-e", f"inject={calls}:signal=KILL:when={when}", ixo, *words],
-                          env=env, capture_output=True).returncode
+                          env=dict(env, ASAN_OPTIONS=asan), capture_output=True).returncode
 
 
 def names(conf):
