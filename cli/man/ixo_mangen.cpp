@@ -248,7 +248,12 @@ void write_exit_status(std::ostream &out)
 {
     out << ".SH EXIT STATUS\n"
         << prose("The exit status is the command's status, of which the system keeps the low eight bits. "
-           "0 is success. A failing command prints one line on standard error; in the shell it prints none. "
+           "0 is success. A failing command prints one line on standard error, and when a file failed a "
+           "second one naming the file and the system's reason; in the shell it prints none. "
+           "Standard output that cannot be written (a full disk, a closed descriptor, a reader that went away "
+           "while SIGPIPE is ignored) "
+           "fails the command too: it prints \\(lqERROR: Write to standard output failed: REASON\\(rq "
+           "and exits with the command's status, or 1 when the command itself succeeded. "
            "The codes of the program itself and their texts, where CLASS, COMMAND, TARGET and WORD stand "
            "for the words of the command line:");
     for (int code = E_CLI_TOO_FEW_ARGS; code <= E_CLI_CONFIG_NOT_SAVED; code++) {

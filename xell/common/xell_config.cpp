@@ -1,6 +1,7 @@
 // The configuration file: its lexical rules, the key table, the line
 // parser, the file lock and the loader.
 
+#include "xell.h"
 #include "xell_config_internal.h"
 #include "xell_sys.h"
 
@@ -277,28 +278,32 @@ void parse_text(std::string_view text)
     }
 }
 
-// Opens the file, creating it with mode 0644 (whatever the umask) when it
-// is missing. A symbolic link is followed by the kernel alone, and a
-// dangling one gets its target created, as open with O_CREAT does.
+// A new file is readable by its owner alone (whatever the umask): it may
+// come to hold the authentication secret.
+constexpr mode_t new_file_mode = 0600;
+
+// Opens the file, creating it with new_file_mode when it is missing. A
+// symbolic link is followed by the kernel alone, and a dangling one gets
+// its target created, as open with O_CREAT does.
 int open_or_create(const char *path)
 {
     xell_sys &os = xell_os();
     int fd = os.open(path, O_RDWR | O_CLOEXEC);
     if (fd >= 0 || errno != ENOENT)
         return fd;
-    fd = os.open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    fd = os.open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, new_file_mode);
     if (fd >= 0) {
-        os.fchmod(fd, 0644);
+        os.fchmod(fd, new_file_mode);
         return fd;
     }
     if (errno != EEXIST)
         return -1;
     // A dangling link (O_EXCL refuses any link), or a file another process
     // has just created; a target still empty is one we created.
-    fd = os.open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fd = os.open(path, O_RDWR | O_CREAT | O_CLOEXEC, new_file_mode);
     struct stat st = {};
     if (fd >= 0 && os.fstat(fd, &st) == 0 && st.st_size == 0)
-        os.fchmod(fd, 0644);
+        os.fchmod(fd, new_file_mode);
     return fd;
 }
 
@@ -321,8 +326,10 @@ xel_status_t lock_conf_file(const char *path)
     unsigned poll = lock_first_poll_ms;
     for (;;) {
         int fd = open_or_create(path);
-        if (fd < 0)
+        if (fd < 0) {
+            xell_set_file_error(path, errno);
             return XEL_STATUS_EFOPEN;
+        }
         if (os.flock(fd, LOCK_EX | LOCK_NB) == 0) {
             if (is_file_at_path(fd, path)) {
                 lock_fd = fd;
@@ -676,6 +683,24 @@ void xell_unlock_conf_file()
     loaded_text.clear();
 }
 
+void xell_cfg_make_private()
+{
+    std::lock_guard<std::mutex> guard(lock_mutex);
+    xell_sys &os = xell_os();
+    struct stat st = {};
+    if (lock_fd < 0 || os.fstat(lock_fd, &st) != 0 || (st.st_mode & (S_IRGRP | S_IROTH)) == 0)
+        return;
+    if (os.fchmod(lock_fd, st.st_mode & 07777 & ~static_cast<mode_t>(S_IRGRP | S_IROTH)) != 0) {
+        std::fprintf(stderr, "Warning: %s holds the authentication secret and stays readable by others: %s\n",
+                     xell_get_cfg_path(), std::strerror(errno));
+        return;
+    }
+    std::fprintf(stderr,
+                 "Notice: read permission of group and others removed from %s, which holds the authentication "
+                 "secret\n",
+                 xell_get_cfg_path());
+}
+
 bool xell_config_is_loaded()
 {
     std::lock_guard<std::mutex> guard(lock_mutex);
@@ -694,7 +719,10 @@ xel_status_t load_locked(const char *path)
         return status;
 
     std::string text;
-    if (!xell_cfg_read_all(lock_fd, xell_cfg_max_file_bytes, &text) || xell_cfg_recover(path, lock_fd, &text) != 0) {
+    int err = xell_cfg_read_all(lock_fd, xell_cfg_max_file_bytes, &text) ? xell_cfg_recover(path, lock_fd, &text)
+                                                                          : errno;
+    if (err != 0) {
+        xell_set_file_error(path, err);
         xell_os().flock(lock_fd, LOCK_UN);
         xell_os().close(lock_fd);
         lock_fd = -1;

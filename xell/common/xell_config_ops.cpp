@@ -169,6 +169,8 @@ xel_status_t xell_config_auth_secretstring(const xell_t *xell, std::span<const u
     xell_ioc_config_t *rec = record_of(xell);
     if (rec == nullptr)
         return XEL_STATUS_OK;
+    if (!text.empty())
+        xell_cfg_make_private();
     global_check(XELL_CFG_AUTH_SSTRING, text != rec->authsstring);
     set_flag(*rec, XELL_CFG_AUTH_SSTRING, !text.empty());
     xell_cfg_copy_text(rec->authsstring, text);

@@ -1,6 +1,8 @@
 #include "xell.h"
 
 #include <array>
+#include <exception>
+#include <string>
 
 namespace {
 
@@ -266,6 +268,8 @@ static_assert(errorlist.size() == XEL_STATUS_MAX_VAL);
 // Per thread: the event service's watchers send requests of their own, and
 // what fails for them is no answer to the caller's last call.
 thread_local xel_status_t last_status = XEL_STATUS_OK;
+thread_local std::string file_error_path;
+thread_local int file_error_errno = 0;
 
 } // namespace
 
@@ -286,4 +290,28 @@ void xell_set_last_error(xel_status_t status)
 xel_status_t xell_get_last_error()
 {
     return last_status;
+}
+
+void xell_set_file_error(const char *path, int err)
+{
+    try {
+        file_error_path = path != nullptr ? path : "";
+        file_error_errno = err;
+    } catch (const std::exception &) {
+        xell_clear_file_error(); // out of memory: the status alone is told
+    }
+}
+
+const char *xell_get_file_error(int *err)
+{
+    if (file_error_errno == 0)
+        return nullptr;
+    *err = file_error_errno;
+    return file_error_path.c_str();
+}
+
+void xell_clear_file_error()
+{
+    file_error_path.clear();
+    file_error_errno = 0;
 }

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -310,9 +311,11 @@ xel_status_t xell_ioc_disable(xell_t *ioc)
     return xell_ioc_change_state(ioc, XEL_CMD_IOC_DISABLE, XEL_IOC_DISABLED);
 }
 
+namespace {
+
 // A name the configuration file cannot keep is refused before the driver
 // takes it, so that the two never disagree.
-xel_status_t xell_ioc_set_name(xell_t *ioc, const char *name)
+xel_status_t xell_ioc_send_name(xell_t *ioc, const char *name)
 {
     xel_status_t refused = xell_config_check_ioc_name(ioc, name);
     if (refused != XEL_STATUS_OK)
@@ -320,19 +323,45 @@ xel_status_t xell_ioc_set_name(xell_t *ioc, const char *name)
     xel_ioctl_ioc_name_t record{};
     std::snprintf(record.name, sizeof record.name, "%s", name);
     xel_status_t status = xell_ioc_request(ioc, XEL_CMD_IOC_SET_NAME, &record);
+    if (status == XEL_STATUS_OK)
+        xell_copy_text(ioc->port_name, record.name);
+    return status;
+}
+
+// The names the drivers took, recorded in one load and one write-back.
+xel_status_t xell_ioc_record_names(std::span<xell_t *const> iocs, const char *name)
+{
+    xel_status_t status = xell_config_load(xell_get_cfg_path());
     if (status != XEL_STATUS_OK)
         return status;
-    xell_copy_text(ioc->port_name, record.name);
-    status = xell_config_load(xell_get_cfg_path());
-    if (status != XEL_STATUS_OK)
-        return status;
-    status = xell_config_ioc_name(ioc, name);
-    if (status != XEL_STATUS_OK) {
-        xell_config_unload();
-        return status;
+    for (const xell_t *ioc : iocs) {
+        status = xell_config_ioc_name(ioc, name);
+        if (status != XEL_STATUS_OK) {
+            xell_config_unload();
+            return status;
+        }
     }
     xell_config_commit(xell_get_cfg_path());
     return XEL_STATUS_OK;
+}
+
+} // namespace
+
+xel_status_t xell_ioc_set_name(xell_t *ioc, const char *name)
+{
+    return xell_iocs_set_name(std::span<xell_t *const>(&ioc, 1), name);
+}
+
+xel_status_t xell_iocs_set_name(std::span<xell_t *const> iocs, const char *name)
+{
+    size_t taken = 0;
+    xel_status_t status = XEL_STATUS_OK;
+    while (taken < iocs.size() && (status = xell_ioc_send_name(iocs[taken], name)) == XEL_STATUS_OK)
+        taken++;
+    if (taken == 0)
+        return status;
+    xel_status_t recorded = xell_ioc_record_names(iocs.first(taken), name);
+    return status != XEL_STATUS_OK ? status : recorded;
 }
 
 xel_status_t xell_iocfc_get_attr(xell_t *ioc, xel_iocfc_attr_t *attr)

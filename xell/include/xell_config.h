@@ -148,7 +148,7 @@ const char *xell_get_cfg_path();
 
 // --- Loading, write-back and the file lock -------------------------------
 
-// Locks the file (creating it empty, mode 0644, when missing), finishes or
+// Locks the file (creating it empty, mode 0600, when missing), finishes or
 // drops a write-back a killed command left, and reads the file into the
 // tables. XEL_STATUS_FAILED when this process already holds the lock;
 // XEL_STATUS_EFOPEN when the file cannot be opened or read, or the lock
@@ -273,7 +273,8 @@ void xell_config_auth_algo(const xell_t *xell, int algo);
 void xell_config_auth_group(const xell_t *xell, int group);
 void xell_config_auth_secretsource(const xell_t *xell, int source);
 // The encrypted secret, one word per character. XEL_STATUS_EINVAL, changing
-// nothing, when its text would not fit one line of the file.
+// nothing, when its text would not fit one line of the file. The file
+// loses the read permission of group and others first, with a notice.
 xel_status_t xell_config_auth_secretstring(const xell_t *xell, std::span<const uint32_t> encrypt_data);
 void xell_config_fcpim(const xell_t *xell, uint16_t pathtov);
 void xell_config_qdepth(const xell_t *xell, uint16_t qdepth);

@@ -4,6 +4,8 @@
 #include "xel_status.h"
 #include "xel_types.h"
 
+#include <span>
+
 struct xell_t {
     int fd = -1;      // /dev/kwo for network IOCs (shared); -1 for storage IOCs
     int sg_fd = -1;   // node of a pass-through target
@@ -91,6 +93,11 @@ xel_status_t xell_ioc_reset_fwstats(xell_t *ioc);
 xel_status_t xell_ioc_enable(xell_t *ioc);
 xel_status_t xell_ioc_disable(xell_t *ioc);
 xel_status_t xell_ioc_set_name(xell_t *ioc, const char *name);
+// Names the functions of one port: each driver takes the name in turn (the
+// first refusal stops, and the functions before it keep the name), then
+// one load and one write-back record every name taken, so that the file
+// never holds two names for the port. The first failure's status.
+xel_status_t xell_iocs_set_name(std::span<xell_t *const> iocs, const char *name);
 xel_status_t xell_iocfc_get_attr(xell_t *ioc, xel_iocfc_attr_t *attr);
 xel_status_t xell_iocfc_intr_set(xell_t *ioc, uint8_t coalesce, uint16_t delay, uint16_t latency);
 xel_status_t xell_ioc_compare_versions(xell_t *ioc);

@@ -348,29 +348,39 @@ bool ixo_flash_update_one(xell_t *ioc, const part_opt &opt, const char *file, fl
     return true;
 }
 
-} // namespace
-
 // The dump beside a pre-boot configuration: 16-bit little-endian words,
 // eight to a line after the line's byte offset.
-xel_status_t ixo_flash_hex_dump(const char *file)
+std::string ixo_flash_hex_text(std::span<const uint8_t> data)
 {
-    std::vector<uint8_t> data;
-    xel_status_t status = xell_file_read(file, &data, XELL_FLASH_MAX_SIZE);
-    if (status != XEL_STATUS_OK)
-        return status;
-    std::string path = std::string(file) + ".hex";
-    FILE *out = ixo_open_output(path.c_str());
-    if (out == nullptr)
-        return XEL_STATUS_EFOPEN;
+    std::string text;
+    char field[16];
     for (size_t off = 0; off < data.size(); off += 2) {
-        if (off % 16 == 0)
-            std::fprintf(out, off == 0 ? "%08zx\t" : "\n%08zx\t", off);
+        if (off % 16 == 0) {
+            std::snprintf(field, sizeof field, off == 0 ? "%08zx\t" : "\n%08zx\t", off);
+            text += field;
+        }
         unsigned word = data[off] | (off + 1 < data.size() ? data[off + 1] << 8 : 0);
-        std::fprintf(out, "%04x\t", word);
+        std::snprintf(field, sizeof field, "%04x\t", word);
+        text += field;
     }
-    bool ok = std::ferror(out) == 0;
-    ok = std::fclose(out) == 0 && ok;
-    return ok ? XEL_STATUS_OK : XEL_STATUS_FAILED;
+    return text;
+}
+
+} // namespace
+
+xel_status_t ixo_flash_read_to_file(xell_t *ioc, uint32_t type, uint8_t instance, const char *file, uint32_t size,
+                                    std::vector<uint8_t> *data)
+{
+    data->assign(size, 0);
+    xel_status_t status = xell_flash_read_part(ioc, type, instance, data->data(), size, false);
+    return status != XEL_STATUS_OK ? status : xell_flash_write_file(file, *data);
+}
+
+xel_status_t ixo_flash_hex_dump(const char *file, std::span<const uint8_t> data)
+{
+    std::string text = ixo_flash_hex_text(data);
+    std::string path = std::string(file) + ".hex";
+    return xell_file_write(path.c_str(), text.data(), text.size());
 }
 
 namespace {
@@ -390,9 +400,10 @@ uint32_t ixo_flash_read_size(xell_t *ioc, uint32_t type, uint32_t size)
 bool ixo_flash_read_one(xell_t *ioc, const part_opt &opt, const char *file, flash_args *args)
 {
     uint32_t size = ixo_flash_read_size(ioc, opt.type, args->size);
-    xel_status_t status = xell_flash_read_part(ioc, opt.type, args->instance, const_cast<char *>(file), size, true);
+    std::vector<uint8_t> data;
+    xel_status_t status = ixo_flash_read_to_file(ioc, opt.type, args->instance, file, size, &data);
     if (status == XEL_STATUS_OK && opt.type == XEL_FLASH_PART_PBC)
-        status = ixo_flash_hex_dump(file);
+        status = ixo_flash_hex_dump(file, data);
     if (status != XEL_STATUS_OK)
         ixo_flash_failed(args, status);
     else

@@ -5,6 +5,10 @@
 
 #include "ixo_id.h"
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 void ixo_adapter_usage(bool bhelp);
 void ixo_auth_usage(bool bhelp);
 void ixo_bios_usage(bool bhelp);
@@ -127,9 +131,13 @@ int ixo_flash_erase_hdlr(char **argv, int argc, ixo_id_t *id);
 int ixo_flash_query_hdlr(char **argv, int argc, ixo_id_t *id);
 int ixo_flash_read_hdlr(char **argv, int argc, ixo_id_t *id);
 int ixo_flash_update_hdlr(char **argv, int argc, ixo_id_t *id);
-// Writes <file>.hex beside a file: its 16-bit little-endian words, eight
-// to a line after the line's byte offset.
-xel_status_t ixo_flash_hex_dump(const char *file);
+// Reads size bytes of a partition into data and writes them to file.
+xel_status_t ixo_flash_read_to_file(xell_t *ioc, uint32_t type, uint8_t instance, const char *file, uint32_t size,
+                                    std::vector<uint8_t> *data);
+// Writes <file>.hex beside a file from the bytes written to it (the file
+// is never read back): 16-bit little-endian words, eight to a line after
+// the line's byte offset.
+xel_status_t ixo_flash_hex_dump(const char *file, std::span<const uint8_t> data);
 
 // Boot class (ixoboot.cpp).
 int ixo_boot_update(char **argv, int argc, ixo_id_t *id);

@@ -6,6 +6,10 @@
 #include "xell.h"
 #include "xell_config.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -60,6 +64,15 @@ int ixo_validate_arg_count(int cls, int cmd, int argc)
 }
 
 namespace {
+
+// The status messages name no file: the file a failure came from, and the
+// system's reason, follow on a line of their own.
+void ixo_print_file_error()
+{
+    int err = 0;
+    if (const char *path = xell_get_file_error(&err))
+        std::fprintf(stderr, "%s: %s\n", path, std::strerror(err));
+}
 
 int ixo_exception_status(xel_status_t status, const char *what)
 {
@@ -120,6 +133,7 @@ int ixo_main(int argc, char **argv)
 {
     bNoAd = false;
     status_already_reported = false;
+    xell_clear_file_error();
     int status = ixo_get_class_id(argv[1], &ixo_cur_class);
     if (status != E_CLI_NO_ERROR)
         return status;
@@ -156,12 +170,15 @@ int ixo_cmdline_parser(int argc, char **argv)
         return ixo_shell();
     }
     int status = ixo_main(argc, argv);
-    if (status == 0 || status_already_reported)
+    if (status == 0)
         return status;
-    if (status <= XEL_STATUS_MAX_VAL)
-        std::fprintf(stderr, "ERROR: %s\n", xell_status_to_string(static_cast<xel_status_t>(status)));
-    else
-        print_error_string(status, argv, argc);
+    if (!status_already_reported) {
+        if (status <= XEL_STATUS_MAX_VAL)
+            std::fprintf(stderr, "ERROR: %s\n", xell_status_to_string(static_cast<xel_status_t>(status)));
+        else
+            print_error_string(status, argv, argc);
+    }
+    ixo_print_file_error();
     return status;
 }
 
@@ -241,11 +258,93 @@ bool ixo_is_global_option(const char *word)
     return false;
 }
 
+namespace {
+
+// A standard descriptor the caller closed would be handed to the first
+// file the command opens, and what is meant for standard output would be
+// written into that file (the configuration file, a driver node). Each
+// closed one is taken by /dev/null opened the wrong way round, so that
+// using it fails as using a closed descriptor does.
+void ixo_hold_closed_std_fds()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; fd++) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        int held = ::open("/dev/null", (fd == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+        if (held >= 0 && held != fd)
+            ::close(held);
+    }
+}
+
+// Why the first write to standard output failed; 0 while none has.
+int stdout_errno = 0;
+
+ssize_t ixo_stdout_write(void *, const char *buf, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(STDOUT_FILENO, buf + done, size - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (stdout_errno == 0)
+            stdout_errno = n < 0 ? errno : EIO;
+        return -1;
+    }
+    return static_cast<ssize_t>(size);
+}
+
+// Standard output goes through a stream of the program's own while the
+// command runs: stdio's forgets why a write failed once it has dropped the
+// bytes, this one keeps the reason. Returns stdio's stream to put back, or
+// null when it stays in use.
+FILE *ixo_own_stdout()
+{
+    stdout_errno = 0;
+    std::fflush(stdout);
+    cookie_io_functions_t io{};
+    io.write = ixo_stdout_write;
+    FILE *own = fopencookie(nullptr, "w", io);
+    if (own == nullptr)
+        return nullptr;
+    std::setvbuf(own, nullptr, ::isatty(STDOUT_FILENO) != 0 ? _IOLBF : _IOFBF, BUFSIZ);
+    FILE *saved = stdout;
+    stdout = own;
+    return saved;
+}
+
+// The program's last word: standard output that could not be written (a
+// full disk, a closed descriptor, a reader gone while SIGPIPE is ignored;
+// otherwise that signal ends the program as it ends coreutils) is an error
+// of the command, in text and JSON alike, never a success.
+int ixo_finish_stdout(FILE *saved, int status)
+{
+    bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    if (saved != nullptr) {
+        FILE *own = stdout;
+        stdout = saved;
+        std::fclose(own);
+    }
+    if (!failed)
+        return status;
+    std::fprintf(stderr, "ERROR: Write to standard output failed: %s\n",
+                 std::strerror(stdout_errno != 0 ? stdout_errno : EIO));
+    return status != 0 ? status : XEL_STATUS_FAILED;
+}
+
+} // namespace
+
 int ixo_run(int argc, char **argv)
 {
+    ixo_hold_closed_std_fds();
+    FILE *saved = ixo_own_stdout();
     int skip = ixo_global_options(argc, argv);
     argv[skip] = argv[0];
     argc -= skip;
     argv += skip;
-    return ixo_json_enabled() ? ixo_run_json(argc, argv) : ixo_run_words(argc, argv);
+    int status = ixo_json_enabled() ? ixo_run_json(argc, argv) : ixo_run_words(argc, argv);
+    return ixo_finish_stdout(saved, status);
 }

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <strings.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -212,22 +213,20 @@ int ixo_port_name(char **argv, int argc, ixo_id_t *id)
         return status;
     // Every function must be able to keep the name before the first one
     // is asked to take it.
-    for (int i = 0; i < xell_port_get_ioc_count(port); i++) {
-        xell_t *member = xell_port_get_ioc(port, i);
-        if (member != nullptr && (status = xell_config_check_ioc_name(member, name.c_str())) != XEL_STATUS_OK)
-            return status;
-    }
-    // Every function of the port carries the name; one that fails stops
-    // the naming and the functions named before it keep the name.
+    std::vector<xell_t *> members;
     for (int i = 0; i < xell_port_get_ioc_count(port); i++) {
         xell_t *member = xell_port_get_ioc(port, i);
         if (member == nullptr)
             continue;
-        status = xell_ioc_set_name(member, name.c_str());
-        if (status != XEL_STATUS_OK) {
-            ixo_show_message("FAILED TO SET THE NAME\n");
+        if ((status = xell_config_check_ioc_name(member, name.c_str())) != XEL_STATUS_OK)
             return status;
-        }
+        members.push_back(member);
+    }
+    // Every function of the port carries the name, recorded in one write.
+    status = xell_iocs_set_name(members, name.c_str());
+    if (status != XEL_STATUS_OK) {
+        ixo_show_message("FAILED TO SET THE NAME\n");
+        return status;
     }
     ixo_show_message("successfully named the port: " + name + "\n");
     return XEL_STATUS_OK;
