@@ -223,9 +223,9 @@ void write_targets(std::ostream &out)
         << prose("The word after the command word names what the command works on. "
            "Adapters are numbered from 1 in the order of their PCI addresses, ports from 0 within "
            "their adapter, PCI functions by their function number.");
-    verbatim(out, lines_of(ixo_capture_output(1, ixo_usage_ad_id_forms)));
-    verbatim(out, lines_of(ixo_capture_output(1, ixo_usage_port_id_forms)));
-    verbatim(out, lines_of(ixo_capture_output(1, ixo_usage_pcifn_id_forms)));
+    verbatim(out, lines_of(ixo_usage_ad_id_forms()));
+    verbatim(out, lines_of(ixo_usage_port_id_forms()));
+    verbatim(out, lines_of(ixo_usage_pcifn_id_forms()));
 }
 
 // The text print_error_string gives a front-end code, with the words of a
@@ -234,9 +234,7 @@ std::string cli_error_text(int code)
 {
     char prog[] = "ixo", cls[] = "CLASS", cmd[] = "COMMAND", target[] = "TARGET", word[] = "WORD";
     char *argv[] = {prog, cls, cmd, target, word, nullptr};
-    std::string text = ixo_capture_output(2, [&] {
-        ixo_capture_output(1, [&] { print_error_string(code, argv, 5); });
-    });
+    std::string text = ixo_status_report(code, argv, 5).error;
     while (!text.empty() && text.back() == '\n')
         text.pop_back();
     if (code == E_CLI_CONFIG_NOT_SAVED)

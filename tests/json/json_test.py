@@ -188,6 +188,9 @@ class JsonTest(unittest.TestCase):
             (["lport", "--statsclr", "1/0"], 0, ["info"]),
             (["trunk", "--disable", "1"], 165, ["error", "error"]),
             (["adapter", "--name", "1", "lab-1"], 0, ["info"]),
+            # A severity is the writer's, not read from the words.
+            (["adapter", "--name", "1", "failed"], 0, ["info"]),
+            (["port", "--name", "1/0", "lab-1"], 0, ["info"]),
         ]
         for words, status, severities in cases:
             with self.subTest(words=words):
@@ -789,6 +792,10 @@ class JsonTest(unittest.TestCase):
                          [["port", "--list"], ["port", "--stats", "9/9"], ["port", "--stats", "1/0"]])
         self.assert_valid(docs[0], "port-list")
         self.assertNotEqual(docs[1]["status"], 0)
+        # A failing line's document says why, as the command alone does.
+        alone = self.document(host.run("-j", "port", "--stats", "9/9"))
+        self.assertEqual(docs[1]["messages"], alone["messages"])
+        self.assertEqual(docs[1]["messages"][0]["severity"], "error")
         self.assert_valid(docs[2], "statistics")
         self.assertEqual(r.returncode, 0)
 

@@ -4,6 +4,7 @@
 #include "ixo_output.h"
 #include "ixo_usage_text.h"
 #include "ixo_stats_json.h"
+#include "xell_message.h"
 
 #include <gtest/gtest.h>
 
@@ -36,105 +37,88 @@ ixo_json_t run_document(int status, const std::function<void()> &fn, std::string
     return ixo_json_t::parse(out);
 }
 
-TEST(JsonDocument, UntypedRowKeepsItsTextAndEveryMessage)
+// Text nobody declared a message stays text: under "output" for an untyped
+// row; on standard error it is an error, since errors are what goes there.
+TEST(JsonDocument, UndeclaredTextStaysTextAndStandardErrorIsErrors)
 {
     std::string err;
     ixo_json_t doc = run_document(
         -1,
         [] {
-            std::printf("table line\nWarning: on stdout\nNote: a note\n");
-            std::fprintf(stderr, "ERROR: failed\nWARNING: on stderr\nsomething else\n\n");
+            std::printf("table line\nWarning: on stdout\n");
+            std::fprintf(stderr, "something else\n\n");
             std::printf("no newline \xff");
         },
         &err);
-    EXPECT_EQ(err, "ERROR: failed\nWARNING: on stderr\nsomething else\n\n");
+    EXPECT_EQ(err, "something else\n\n");
     EXPECT_EQ(doc["command"], ixo_json_t({"port", "--list"}));
-    EXPECT_EQ(doc["output"],
-              ixo_json_t({"table line", "Warning: on stdout", "Note: a note", "no newline \xef\xbf\xbd"}));
-    ixo_json_t expected = ixo_json_t::array();
-    for (auto [severity, text] : {std::pair{"warning", "Warning: on stdout"}, {"notice", "Note: a note"},
-                                  {"error", "ERROR: failed"}, {"warning", "WARNING: on stderr"},
-                                  {"notice", "something else"}})
-        expected.push_back({{"severity", severity}, {"text", text}});
-    EXPECT_EQ(doc["messages"], expected);
+    EXPECT_EQ(doc["output"], ixo_json_t({"table line", "Warning: on stdout", "no newline \xef\xbf\xbd"}));
+    EXPECT_EQ(doc["messages"], ixo_json_t::array({{{"severity", "error"}, {"text", "something else"}}}));
     EXPECT_EQ(doc["status"], -1);
     EXPECT_EQ(doc["exit_status"], 255);
 }
 
-// Also in a class whose lines are messages: a typed row's headers are not.
 TEST(JsonDocument, TypedRowDropsItsTextAndKeepsKeyOrder)
 {
-    for (bool text_is_messages : {false, true}) {
-        std::string err;
-        ixo_json_t doc = run_document(
-            0,
-            [&] {
-                if (text_is_messages)
-                    ixo_json_text_is_messages();
-                ixo_json_data()["ports"] = ixo_json_t::array();
-                std::printf("dropped\nWarning: kept\n");
-            },
-            &err);
-        EXPECT_FALSE(doc.contains("output"));
-        std::string keys;
-        for (const auto &item : doc.items())
-            keys += item.key() + " ";
-        EXPECT_EQ(keys, "json_format_version ixo_version command ports files_written messages status exit_status ");
-        EXPECT_EQ(doc["messages"].size(), 1U) << text_is_messages;
-    }
+    std::string err;
+    ixo_json_t doc = run_document(
+        0,
+        [&] {
+            ixo_json_data()["ports"] = ixo_json_t::array();
+            std::printf("dropped\nWarning: dropped too\n");
+            ixo_out(IXO_WARNING, "Warning: kept\n");
+        },
+        &err);
+    EXPECT_FALSE(doc.contains("output"));
+    std::string keys;
+    for (const auto &item : doc.items())
+        keys += item.key() + " ";
+    EXPECT_EQ(keys, "json_format_version ixo_version command ports files_written messages status exit_status ");
+    EXPECT_EQ(doc["messages"], ixo_json_t::array({{{"severity", "warning"}, {"text", "Warning: kept"}}}));
 }
 
-TEST(JsonDocument, ShownMessagesTakeTheirSeverityFromTheirFirstWord)
+// A message weighs what its writer says, whatever its words, and each of
+// its non-blank lines is one message; standard error keeps its text once,
+// in order with what reached it undeclared; the library's messages too.
+TEST(JsonDocument, MessagesWeighWhatTheirWriterSays)
 {
     std::string err;
     ixo_json_t doc = run_document(
         0,
         [] {
-            ixo_json_typed_row();
-            ixo_show_message("\nIgnoring invalid last port_id\n\n");
-            ixo_show_message("ERROR: Could not get adapter handle!!\nError: Could not retrieve port mode\n");
-            ixo_show_message("\nWarning: Port range too high\n");
+            ixo_out(IXO_INFO, "adapter id %d; name set to: %s\n", 1, "failed");
+            ixo_out_text(IXO_NOTICE, "\nSetting will be applied after port --disable\n\n");
+            ixo_out_text(IXO_ERROR, "Trunk enable for adapter id 1 failed\n");
+            std::fputs("undeclared\n", stderr);
+            ixo_err(IXO_WARNING, "ERROR-looking warning\n");
+            xell_msg(XELL_MSG_NOTICE, "Waiting for the lock on %s\n", "/etc/xel.conf");
         },
         &err);
     ixo_json_t expected = ixo_json_t::array();
-    for (auto [severity, text] : {std::pair{"notice", "Ignoring invalid last port_id"},
-                                  {"error", "ERROR: Could not get adapter handle!!"},
-                                  {"error", "Error: Could not retrieve port mode"}, {"warning", "Warning: Port range too high"}})
+    for (auto [severity, text] : {std::pair{"info", "adapter id 1; name set to: failed"},
+                                  {"notice", "Setting will be applied after port --disable"},
+                                  {"error", "Trunk enable for adapter id 1 failed"},
+                                  {"error", "undeclared"},
+                                  {"warning", "ERROR-looking warning"},
+                                  {"notice", "Waiting for the lock on /etc/xel.conf"}})
         expected.push_back({{"severity", severity}, {"text", text}});
     EXPECT_EQ(doc["messages"], expected);
     EXPECT_FALSE(doc.contains("output"));
-    EXPECT_EQ(err, "");
+    EXPECT_EQ(err, "undeclared\nERROR-looking warning\nWaiting for the lock on /etc/xel.conf\n");
 }
 
-// A setting row's every non-blank line is a message, its severity from what
-// the line says; no output, even without data.
-TEST(JsonDocument, SettingRowLinesAreMessagesBySense)
+// Without -j a message is its text, on its stream.
+TEST(JsonDocument, MessagesWithoutJsonAreTheirText)
 {
     std::string err;
-    ixo_json_t doc = run_document(
-        0,
-        [] {
-            ixo_json_text_is_messages();
-            std::printf("port disabled\n\nSetting will be applied after port --disable and port --enable\n"
-                        "A host reboot is needed for the changes to be effective\nWarning: fcpim profile ON\n"
-                        "Trunk enable for adapter id 1 failed\nQOS can't be enabled\nERROR: on stdout\n"
-                        "boot code update timed out\nPlease don't terminate the command\n"
-                        "Mode change command can take a lot of time to complete.\n");
-            std::fprintf(stderr, "ERROR: refused\n");
-        },
-        &err);
-    ixo_json_t expected = ixo_json_t::array();
-    for (auto [severity, text] :
-         {std::pair{"info", "port disabled"}, {"notice", "Setting will be applied after port --disable and port --enable"},
-          {"notice", "A host reboot is needed for the changes to be effective"}, {"warning", "Warning: fcpim profile ON"},
-          {"error", "Trunk enable for adapter id 1 failed"}, {"error", "QOS can't be enabled"},
-          {"error", "ERROR: on stdout"}, {"error", "boot code update timed out"},
-          {"warning", "Please don't terminate the command"},
-          {"notice", "Mode change command can take a lot of time to complete."}, {"error", "ERROR: refused"}})
-        expected.push_back({{"severity", severity}, {"text", text}});
-    EXPECT_EQ(doc["messages"], expected);
-    EXPECT_FALSE(doc.contains("output"));
-    EXPECT_EQ(err, "ERROR: refused\n");
+    std::string out = ixo_capture_output(1, [&] {
+        err = ixo_capture_output(2, [] {
+            ixo_out(IXO_ERROR, "\nInvalid %s\n\n", "first port_id");
+            ixo_err_text(IXO_NOTICE, "to standard error\n");
+        });
+    });
+    EXPECT_EQ(out, "\nInvalid first port_id\n\n");
+    EXPECT_EQ(err, "to standard error\n");
 }
 
 // ISO 8601 in local time with the offset in its extended form.

@@ -90,7 +90,7 @@ void ixo_product_data(ixo_json_t &adapter, const xel_mfg_vpd_s &vpd)
             items.push_back({{"name", ixo_text_or_null(name)}, {"value", value}});
         adapter["vpd"] = std::move(items);
     } else if (v.reached != ixo_vpd_items::end::unsupported) {
-        ixo_json_message("error", std::string(xell_status_to_string(v.status)) + " Exiting...");
+        ixo_json_message(IXO_ERROR, std::string(xell_status_to_string(v.status)) + " Exiting...");
     }
 }
 

@@ -18,36 +18,36 @@
 #include <cstring>
 #include <strings.h>
 
-void ixo_vhba_usage(bool bhelp)
+std::string ixo_vhba_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo vhba [OPTIONS] [ARGUMENTS] ...\n"
-               "Available commands are:\n\n"
-               "\t--disable <pcifn>\n"
-               "\t\t Disables the vHBA\n\n"
-               "\t--enable <pcifn>\n"
-               "\t\t Enables the vHBA\n\n"
-               "\t--intr <pcifn> <-c> {on | off} [<latency> <delay>]\n"
-               "\t\t Configures interrupt attributes for the vHBA\n"
-               "\t\tLatency can be between 0-225 micro seconds\n"
-               "\t\tLatency value of 0 means the minimum latency\n"
-               "\t\tvalue supported by the hardware and not literal 0\n"
-               "\t\tLatency value 0 disables latency monitor timeout interrupt\n\n"
-               "\t\tDelay can be between 0-1125 micro seconds\n"
-               "\t\tDelay value of 0 disables the delay timeout interrupt\n"
-               "\n\tport id could be any of:\n"
-               "\t--query <pcifn>\n"
-               "\t\tQueries vHBA status\n\n"
-               "\t--stats <pcifn>\n"
-               "\t\t Displays statistics of the vHBA\n\n"
-               "\t--statsclr <pcifn>\n"
-               "\t\t Clears statistics of the vHBA\n\n",
-               stdout);
-    ixo_usage_port_id_forms();
-    std::fputs("\n\tpcifn id could be any of:\n"
-               "\t\t<adapter_id/port_id>\n"
-               "\t\t<adapter_id/port_id/pcifn_id>\n\n",
-               stdout);
+    out += "\nUsage: ixo vhba [OPTIONS] [ARGUMENTS] ...\n"
+           "Available commands are:\n\n"
+           "\t--disable <pcifn>\n"
+           "\t\t Disables the vHBA\n\n"
+           "\t--enable <pcifn>\n"
+           "\t\t Enables the vHBA\n\n"
+           "\t--intr <pcifn> <-c> {on | off} [<latency> <delay>]\n"
+           "\t\t Configures interrupt attributes for the vHBA\n"
+           "\t\tLatency can be between 0-225 micro seconds\n"
+           "\t\tLatency value of 0 means the minimum latency\n"
+           "\t\tvalue supported by the hardware and not literal 0\n"
+           "\t\tLatency value 0 disables latency monitor timeout interrupt\n\n"
+           "\t\tDelay can be between 0-1125 micro seconds\n"
+           "\t\tDelay value of 0 disables the delay timeout interrupt\n"
+           "\n\tport id could be any of:\n"
+           "\t--query <pcifn>\n"
+           "\t\tQueries vHBA status\n\n"
+           "\t--stats <pcifn>\n"
+           "\t\t Displays statistics of the vHBA\n\n"
+           "\t--statsclr <pcifn>\n"
+           "\t\t Clears statistics of the vHBA\n\n";
+    out += ixo_usage_port_id_forms();
+    out += "\n\tpcifn id could be any of:\n"
+           "\t\t<adapter_id/port_id>\n"
+           "\t\t<adapter_id/port_id/pcifn_id>\n\n";
+    return out;
 }
 
 namespace {
@@ -130,12 +130,12 @@ int ixo_vhba_intr_hdlr(char **argv, int argc, ixo_id_t *id)
         xell_iocfc_intr_set(ioc, on ? 1 : 0, static_cast<uint16_t>(delay), static_cast<uint16_t>(latency));
     if (status != XEL_STATUS_OK)
         return status;
-    std::printf("\nThe intr settings have been configured with value(s):\n\n");
-    std::printf("coalesce\t: %s", on ? "on\n" : "off\n");
+    ixo_out(IXO_INFO, "\nThe intr settings have been configured with value(s):\n\n");
+    ixo_out(IXO_INFO, "coalesce\t: %s", on ? "on\n" : "off\n");
     if (latency != 0)
-        std::printf("latency\t\t: %u (micro-seconds)\n", latency);
+        ixo_out(IXO_INFO, "latency\t\t: %u (micro-seconds)\n", latency);
     if (delay != 0)
-        std::printf("delay\t\t: %u (micro-seconds)\n", delay);
+        ixo_out(IXO_INFO, "delay\t\t: %u (micro-seconds)\n", delay);
     return XEL_STATUS_OK;
 }
 
@@ -227,7 +227,7 @@ int ixo_vhba_statsclr_hdlr(char **, int, ixo_id_t *id)
         status = xell_fcpim_clr_modstats(id->xell);
     if (status != XEL_STATUS_OK)
         return status;
-    std::printf("Successfully reset vHBA stats\n");
-    std::printf("Warning: All active XEL ITN stats are cleared\n");
+    ixo_out(IXO_INFO, "Successfully reset vHBA stats\n");
+    ixo_out(IXO_WARNING, "Warning: All active XEL ITN stats are cleared\n");
     return XEL_STATUS_OK;
 }

@@ -11,25 +11,26 @@
 #include <cstring>
 #include <string>
 
-void ixo_ipfc_usage(bool bhelp)
+std::string ixo_ipfc_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo ipfc [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct IP over FC specific commands using this option\n"
-               "Example: ixo ipfc --query <pcifn>\n"
-               "Available commands are:\n"
-               "\t--disable <pcifn>\n"
-               "\t\tDisable IP over FC\n\n"
-               "\t--enable <pcifn>\n"
-               "\t\tEnable IP over FC\n\n"
-               "\t--query <pcifn>\n"
-               "\t\tQuery the IP over FC state, MTU and network device\n\n"
-               "\t--stats <pcifn>\n"
-               "\t\tDisplay the IP over FC statistics\n\n"
-               "\t--statsclr <pcifn>\n"
-               "\t\tClear the IP over FC statistics\n\n",
-               stdout);
-    ixo_usage_pcifn_id_forms();
+    out += "\nUsage: ixo ipfc [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct IP over FC specific commands using this option\n"
+           "Example: ixo ipfc --query <pcifn>\n"
+           "Available commands are:\n"
+           "\t--disable <pcifn>\n"
+           "\t\tDisable IP over FC\n\n"
+           "\t--enable <pcifn>\n"
+           "\t\tEnable IP over FC\n\n"
+           "\t--query <pcifn>\n"
+           "\t\tQuery the IP over FC state, MTU and network device\n\n"
+           "\t--stats <pcifn>\n"
+           "\t\tDisplay the IP over FC statistics\n\n"
+           "\t--statsclr <pcifn>\n"
+           "\t\tClear the IP over FC statistics\n\n";
+    out += ixo_usage_pcifn_id_forms();
+    return out;
 }
 
 namespace {
@@ -41,9 +42,9 @@ int ixo_ipfc_change(ixo_id_t *id, bool enable)
         return XEL_STATUS_FAILED;
     xel_status_t status = enable ? xell_ipfc_enable(ioc) : xell_ipfc_disable(ioc);
     if (status == XEL_STATUS_OK) {
-        std::printf("ipfc for port id %d/%d/%d %s\n", xell_ioc_get_adapter_id(ioc), xell_ioc_get_port_id(ioc),
-                    xell_ioc_get_pcifn(ioc), enable ? "enabled" : "disabled");
-        std::fputs("Setting will be applied after port --disable and port --enable\n", stdout);
+        ixo_out(IXO_INFO, "ipfc for port id %d/%d/%d %s\n", xell_ioc_get_adapter_id(ioc), xell_ioc_get_port_id(ioc),
+                xell_ioc_get_pcifn(ioc), enable ? "enabled" : "disabled");
+        ixo_out_text(IXO_NOTICE, "Setting will be applied after port --disable and port --enable\n");
     }
     xell_ioc_close(ioc);
     return status;
@@ -105,7 +106,7 @@ int ixo_ipfc_statsclr_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
         return XEL_STATUS_FAILED;
     xel_status_t status = xell_ipfc_reset_stats(ioc);
     if (status == XEL_STATUS_OK)
-        std::fputs("Successfully reset the IPFC stats\n", stdout);
+        ixo_out_text(IXO_INFO, "Successfully reset the IPFC stats\n");
     xell_ioc_close(ioc);
     return status;
 }

@@ -14,26 +14,27 @@
 #include <cstdio>
 #include <cstring>
 
-void ixo_phy_usage(bool bhelp)
+std::string ixo_phy_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo phy [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct PHY module specific commands using this option\n"
-               "Example: ixo phy --query <port_id>\n"
-               "Available commands are:\n"
-               "\t--query <port_id>\n"
-               "\t\tQuery the PHY module attributes\n\n"
-               "\t--read <port_id> <file>\n"
-               "\t\tRead the PHY firmware into <file>\n\n"
-               "\t--stats <port_id>\n"
-               "\t\tDisplay the PHY module statistics\n\n"
-               "\t--update {<ad_id> | -a} <fw_file>\n"
-               "\t\tUpdate the PHY firmware on every port of the adapter,\n"
-               "\t\tor of all the adapters with -a\n"
-               "\t\tThe new firmware takes effect after adapter --disable and --enable\n\n",
-               stdout);
-    ixo_usage_port_id_forms();
-    ixo_usage_ad_id_forms();
+    out += "\nUsage: ixo phy [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct PHY module specific commands using this option\n"
+           "Example: ixo phy --query <port_id>\n"
+           "Available commands are:\n"
+           "\t--query <port_id>\n"
+           "\t\tQuery the PHY module attributes\n\n"
+           "\t--read <port_id> <file>\n"
+           "\t\tRead the PHY firmware into <file>\n\n"
+           "\t--stats <port_id>\n"
+           "\t\tDisplay the PHY module statistics\n\n"
+           "\t--update {<ad_id> | -a} <fw_file>\n"
+           "\t\tUpdate the PHY firmware on every port of the adapter,\n"
+           "\t\tor of all the adapters with -a\n"
+           "\t\tThe new firmware takes effect after adapter --disable and --enable\n\n";
+    out += ixo_usage_port_id_forms();
+    out += ixo_usage_ad_id_forms();
+    return out;
 }
 
 const char *ixo_phy_status_name(uint32_t status)
@@ -87,10 +88,12 @@ struct phy_update_run {
 __attribute__((format(printf, 1, 2))) void ixo_phy_error(const char *fmt, ...)
 {
     std::fflush(stdout);
+    char text[512];
     va_list ap;
     va_start(ap, fmt);
-    std::vfprintf(stderr, fmt, ap);
+    std::vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
+    ixo_err_text(IXO_ERROR, text);
 }
 
 void ixo_phy_failed(phy_update_run *run, xel_status_t status, const char *end)
@@ -118,7 +121,7 @@ void ixo_phy_update_adapter(int ad_idx, const char *file, phy_update_run *run)
             run->failure = run->failure != XEL_STATUS_OK ? run->failure : XEL_STATUS_FAILED;
             continue;
         }
-        std::printf("Updating Phy Firmware on the port %d/%d\n", ad_idx, port_idx);
+        ixo_out(IXO_INFO, "Updating Phy Firmware on the port %d/%d\n", ad_idx, port_idx);
         xel_phy_attr_t attr{};
         xel_status_t status = xell_phy_get_attr(ioc, &attr);
         if (status != XEL_STATUS_OK)
@@ -131,7 +134,7 @@ void ixo_phy_update_adapter(int ad_idx, const char *file, phy_update_run *run)
         status = xell_phy_update(ioc, file);
         if (status != XEL_STATUS_OK)
             return ixo_phy_failed(run, status, "\n");
-        std::fputs("Successfully updated the Firmware\n\n", stdout);
+        ixo_out_text(IXO_INFO, "Successfully updated the Firmware\n\n");
         run->updated = true;
     }
 }
@@ -199,16 +202,14 @@ int ixo_phy_update_fw(char **argv, int /*argc*/, ixo_id_t * /*id*/)
     xell_adapter_t *chosen = all ? nullptr : ixo_get_adapter_id(argv[3]);
     if (!all && chosen == nullptr)
         return E_CLI_INCORRECT_ADAPTER_ID;
-    std::fputs("\nPHY firmware update may take longer times to "
-               "complete, please don't \nterminate the command as "
-               "it could result in undesirable adapter state\n\n",
-               stdout);
+    ixo_out_text(IXO_WARNING, "\nPHY firmware update may take longer times to complete, please don't \n"
+                              "terminate the command as it could result in undesirable adapter state\n\n");
     phy_update_run run;
     for (int ad_idx = 1; ad_idx <= count; ad_idx++)
         if (all || chosen->id == ad_idx)
             ixo_phy_update_adapter(ad_idx, argv[4], &run);
     if (run.updated)
-        std::fputs("\nFirmware update will take into effect after the adapter --disable and --enable\n", stdout);
+        ixo_out_text(IXO_NOTICE, "\nFirmware update will take into effect after the adapter --disable and --enable\n");
     // A port without a PHY is passed over when others were updated (an FC
     // adapter among all); when none was, nothing was done.
     xel_status_t status = run.failure;

@@ -8,27 +8,28 @@
 
 #include <cstdio>
 
-void ixo_ethboot_usage(bool bhelp)
+std::string ixo_ethboot_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo ethboot [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct network boot specific commands using this option\n"
-               "Example: ixo ethboot --query <port_id>\n"
-               "Available commands are:\n"
-               "\t--disable <port_id>\n"
-               "\t\tDisable network boot for the port\n\n"
-               "\t--enable <port_id>\n"
-               "\t\tEnable network boot for the port\n\n"
-               "\t--query <port_id>\n"
-               "\t\tQuery the network boot configuration\n\n"
-               "\t--vlan <port_id> <vlan_id>\n"
-               "\t\tSet the VLAN used for network boot\n"
-               "\t\tvlan_id can be between 0-4094\n\n"
-               "\n\tport id could be any of:\n"
-               "\t\t<adapter_id/port_id>\n"
-               "\t\t<port-name>\n"
-               "\t\t<port-hwpath>\n",
-               stdout);
+    out += "\nUsage: ixo ethboot [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct network boot specific commands using this option\n"
+           "Example: ixo ethboot --query <port_id>\n"
+           "Available commands are:\n"
+           "\t--disable <port_id>\n"
+           "\t\tDisable network boot for the port\n\n"
+           "\t--enable <port_id>\n"
+           "\t\tEnable network boot for the port\n\n"
+           "\t--query <port_id>\n"
+           "\t\tQuery the network boot configuration\n\n"
+           "\t--vlan <port_id> <vlan_id>\n"
+           "\t\tSet the VLAN used for network boot\n"
+           "\t\tvlan_id can be between 0-4094\n\n"
+           "\n\tport id could be any of:\n"
+           "\t\t<adapter_id/port_id>\n"
+           "\t\t<port-name>\n"
+           "\t\t<port-hwpath>\n";
+    return out;
 }
 
 namespace {
@@ -37,7 +38,7 @@ int ixo_ethboot_enable_disable(xell_t *ioc, bool enable)
 {
     xel_status_t status = enable ? xell_ethboot_enable(ioc) : xell_ethboot_disable(ioc);
     if (status == XEL_STATUS_OK)
-        std::printf("Ethboot configuration %s\n", enable ? "enabled" : "disabled");
+        ixo_out(IXO_INFO, "Ethboot configuration %s\n", enable ? "enabled" : "disabled");
     return status;
 }
 
@@ -70,7 +71,7 @@ int ixo_ethboot_vlan(char **argv, int argc, ixo_id_t *id)
         return E_CLI_INCORRECT_CMD;
     xel_status_t status = xell_ethboot_vlan(id->xell, static_cast<uint16_t>(vlan));
     if (status == XEL_STATUS_OK)
-        std::fputs("Ethboot vlan configuration successful\n", stdout);
+        ixo_out_text(IXO_INFO, "Ethboot vlan configuration successful\n");
     return status;
 }
 

@@ -27,6 +27,11 @@ void ixo_status_reported()
     status_already_reported = true;
 }
 
+bool ixo_status_was_reported()
+{
+    return status_already_reported;
+}
+
 int ixo_get_class_id(const char *cls, int *idx)
 {
     for (int i = 0; std::strcmp(ixo_class_desc[i].name, "none") != 0; i++) {
@@ -64,7 +69,7 @@ namespace {
 int ixo_exception_status(xel_status_t status, const char *what)
 {
     std::fflush(stdout);
-    std::fprintf(stderr, "ERROR: %s\n", what);
+    ixo_err(IXO_ERROR, "ERROR: %s\n", what);
     ixo_status_reported();
     return status;
 }
@@ -95,7 +100,7 @@ int ixo_run_command(int argc, char **argv, int cmd)
         return status;
     }
     if (xell_get_last_error() == XEL_STATUS_REG_FAIL)
-        std::fprintf(stderr, "Warning: %s\n", xell_status_to_string(XEL_STATUS_REG_FAIL));
+        ixo_err(IXO_WARNING, "Warning: %s\n", xell_status_to_string(XEL_STATUS_REG_FAIL));
 
     // With no target word the id stays unresolved; handlers must not read it.
     ixo_id_t id{};
@@ -125,20 +130,18 @@ int ixo_main(int argc, char **argv)
         return status;
     const ixo_cmd_class_desc_t &row = ixo_class_desc[ixo_cur_class];
     if (argc == 2) {
-        row.usage(false);
+        std::fputs(row.usage(false).c_str(), stdout);
         return E_CLI_NO_ERROR;
     }
     bool extended = std::strcmp(argv[2], "--ehelp") == 0;
     if (extended || std::strcmp(argv[2], "--help") == 0) {
-        row.usage(extended);
+        std::fputs(row.usage(extended).c_str(), stdout);
         return E_CLI_NO_ERROR;
     }
     int cmd = 0;
     status = ixo_get_cmd_id(argv[2], ixo_cur_class, &cmd);
     if (status != E_CLI_NO_ERROR)
         return status;
-    if (row.json_text_is_messages)
-        ixo_json_text_is_messages();
     status = ixo_validate_arg_count(ixo_cur_class, cmd, argc - 3);
     if (status != E_CLI_NO_ERROR)
         return status;
@@ -150,17 +153,13 @@ int ixo_cmdline_parser(int argc, char **argv)
 {
     if (std::strcmp(argv[1], "shell") == 0) {
         if (argc > 2) {
-            std::fputs("too many arguments for command \"shell\"\n", stdout);
+            ixo_out_text(IXO_ERROR, "too many arguments for command \"shell\"\n");
             return E_CLI_INCORRECT_ARG;
         }
         return ixo_shell();
     }
     int status = ixo_main(argc, argv);
-    if (status == 0 || status_already_reported)
-        return status;
-    if (status <= XEL_STATUS_MAX_VAL)
-        std::fprintf(stderr, "ERROR: %s\n", xell_status_to_string(static_cast<xel_status_t>(status)));
-    else
+    if (status != 0 && !status_already_reported)
         print_error_string(status, argv, argc);
     return status;
 }

@@ -4,6 +4,8 @@
 
 #include "ixo_id.h"
 
+#include <string>
+
 enum ixo_cmd_type_t { COMMON = 0, CNA = 1, FC = 2, ETH = 3, TYPE_MAX = 4 };
 
 enum ixo_cmd_os_t {
@@ -31,7 +33,8 @@ enum ixo_drv_path_t { PATH_FC = 0, PATH_ETH = 1, PATH_ANY = 2, PATH_ANY_OPER = 3
 
 // argv is the whole vector: program, class, command, target, arguments.
 using ixo_cmd_handler_t = int (*)(char **argv, int argc, ixo_id_t *id);
-using ixo_cmd_usage_t = void (*)(bool bhelp);
+// The class's usage text; bhelp: the extended form, hidden commands too.
+using ixo_cmd_usage_t = std::string (*)(bool bhelp);
 
 struct ixo_cmd_desc_t {
     const char *name;
@@ -49,9 +52,6 @@ struct ixo_cmd_class_desc_t {
     int os; // ixo_cmd_os_t bits
     const ixo_cmd_desc_t *cmds;
     ixo_cmd_usage_t usage;
-    // With -j, what a command of the class prints on standard output is
-    // messages (its settings' reports, a usage text): its displays are typed.
-    bool json_text_is_messages = false;
 };
 
 // 29 classes and a closing row named "none"; searches stop at that row.

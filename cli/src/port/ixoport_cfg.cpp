@@ -36,7 +36,7 @@ int ixo_port_request(ixo_id_t *id, xel_status_t (*request)(xell_t *), const char
         return XEL_STATUS_FAILED;
     xel_status_t status = request(id->xell);
     if (status == XEL_STATUS_OK)
-        std::fputs(done, stdout);
+        ixo_out_text(IXO_INFO, done);
     return status;
 }
 
@@ -46,8 +46,9 @@ xel_status_t ixo_port_enforced(xel_status_t status, const xel_port_attr_s &attr)
 {
     if (status != XEL_STATUS_OK)
         return status;
-    ixo_show_message(attr.port_state == XEL_PORT_ST_DISABLED ? "Setting will be enforced on port --enable\n"
-                                                             : "Setting will be enforced after port --disable and --enable\n");
+    ixo_out_text(IXO_NOTICE, attr.port_state == XEL_PORT_ST_DISABLED
+                                 ? "Setting will be enforced on port --enable\n"
+                                 : "Setting will be enforced after port --disable and --enable\n");
     return status;
 }
 
@@ -143,12 +144,12 @@ int ixo_port_enable(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
             eth_up = eth_state != XEL_PORT_ST_DISABLED && eth_state != XEL_PORT_ST_DISABLING;
         }
         if (fc_up && eth_up) {
-            std::fputs("port is already enabled\n", stdout);
+            ixo_out_text(IXO_INFO, "port is already enabled\n");
             return XEL_STATUS_OK;
         }
     } else if (ixo_ethport_state(ioc, &eth_state) && eth_state != XEL_PORT_ST_DISABLED &&
                eth_state != XEL_PORT_ST_DISABLING && eth_state != XEL_PORT_ST_IOCDIS) {
-        std::fputs("port is already enabled\n", stdout);
+        ixo_out_text(IXO_INFO, "port is already enabled\n");
         return XEL_STATUS_OK;
     }
     return ixo_port_request(id, xell_port_enable, "port enabled\n");
@@ -173,11 +174,11 @@ int ixo_port_disable(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
             eth_disabled = eth_state == XEL_PORT_ST_DISABLED;
         }
         if (fc_disabled && eth_disabled) {
-            std::fputs("port is already disabled\n", stdout);
+            ixo_out_text(IXO_INFO, "port is already disabled\n");
             return XEL_STATUS_OK;
         }
     } else if (ixo_ethport_state(ioc, &eth_state) && eth_state == XEL_PORT_ST_DISABLED) {
-        std::fputs("port is already disabled\n", stdout);
+        ixo_out_text(IXO_INFO, "port is already disabled\n");
         return XEL_STATUS_OK;
     }
     return ixo_port_request(id, xell_port_disable, "port disabled\n");
@@ -225,11 +226,11 @@ int ixo_port_name(char **argv, int argc, ixo_id_t *id)
             continue;
         status = xell_ioc_set_name(member, name.c_str());
         if (status != XEL_STATUS_OK) {
-            ixo_show_message("FAILED TO SET THE NAME\n");
+            ixo_out_text(IXO_ERROR, "FAILED TO SET THE NAME\n");
             return status;
         }
     }
-    ixo_show_message("successfully named the port: " + name + "\n");
+    ixo_out_text(IXO_INFO, "successfully named the port: " + name + "\n");
     return XEL_STATUS_OK;
 }
 
@@ -329,10 +330,7 @@ int ixo_port_alpaset(char **argv, int argc, ixo_id_t *id)
     const char *note = attr.port_state == XEL_PORT_ST_DISABLED
                            ? "Setting will be enforce on port --enable"
                            : "Setting will be enforced after port --disable and --enable";
-    if (ixo_json_enabled())
-        ixo_json_message("notice", note);
-    else
-        std::printf("%s\n", note);
+    ixo_out(IXO_NOTICE, "%s\n", note);
     return xell_port_cfg_hardalpa(ioc, alpa);
 }
 
@@ -391,19 +389,20 @@ int ixo_port_cfg_mode(char **argv, int argc, ixo_id_t *id)
     else
         return E_CLI_INCORRECT_CMD;
 
-    if (force)
-        std::fputs("Warning: This command will reset all the settings configured on the port.\n\n"
-                   "Mode change command can take a lot of time to complete.\n"
-                   "Please don't terminate the command as it could result in undesirable port state.\n\n",
-                   stdout);
-    else
-        std::fputs("Warning: This command will not reset the settings configured on the port.\n\n", stdout);
+    if (force) {
+        ixo_out_text(IXO_WARNING, "Warning: This command will reset all the settings configured on the port.\n\n");
+        ixo_out_text(IXO_NOTICE, "Mode change command can take a lot of time to complete.\n");
+        ixo_out_text(IXO_WARNING,
+                     "Please don't terminate the command as it could result in undesirable port state.\n\n");
+    } else {
+        ixo_out_text(IXO_WARNING, "Warning: This command will not reset the settings configured on the port.\n\n");
+    }
     xel_status_t status = xell_port_cfg_mode(ioc, &cfg, id->port_ioc.port, force);
-    if (status == XEL_STATUS_OK)
-        std::fputs("Port mode is configured successfully.\n"
-                   "A host reboot is needed for the changes to be effective. "
-                   "You may also have to change the SFP to match the new mode.\n\n",
-                   stdout);
+    if (status == XEL_STATUS_OK) {
+        ixo_out_text(IXO_INFO, "Port mode is configured successfully.\n");
+        ixo_out_text(IXO_NOTICE, "A host reboot is needed for the changes to be effective. "
+                                 "You may also have to change the SFP to match the new mode.\n\n");
+    }
     return status;
 }
 
@@ -452,14 +451,14 @@ int ixo_port_bbsc_change(ixo_id_t *id, bool enable)
         return status;
     const char *state = enable ? "enabled" : "disabled";
     if (attr.pport_cfg.bb_scn_state == (enable ? 1 : 0)) {
-        std::printf("Fibre channel credit recovery already %s\n", state);
+        ixo_out(IXO_INFO, "Fibre channel credit recovery already %s\n", state);
         return XEL_STATUS_OK;
     }
     status = enable ? xell_port_bbsc_enable(ioc) : xell_port_bbsc_disable(ioc);
-    if (status == XEL_STATUS_OK)
-        std::printf("Fibre channel credit recovery %s\n"
-                    "Setting will be applied after port --disable and port --enable\n",
-                    state);
+    if (status == XEL_STATUS_OK) {
+        ixo_out(IXO_INFO, "Fibre channel credit recovery %s\n", state);
+        ixo_out_text(IXO_NOTICE, "Setting will be applied after port --disable and port --enable\n");
+    }
     return status;
 }
 

@@ -123,5 +123,5 @@ void ixo_port_query_json(const ixo_port_query_data &q)
     }
     ixo_json_data()["port"] = std::move(port);
     if (!q.converged() && q.attr.port_state == XEL_PORT_ST_PREBOOT_DISABLED)
-        ixo_json_message("notice", "# indicates operation performed from pre-boot configuration.");
+        ixo_json_message(IXO_NOTICE, "# indicates operation performed from pre-boot configuration.");
 }
