@@ -390,6 +390,51 @@ after its target, the option words of the command's usage text.
 It prints nothing for words it does not know and always exits 0.
 The listing is meant for scripts:
 one word per line, no headings, nothing on standard error.
+.SH COMMAND TABLE
+.B ixo \-\-command\-table
+prints the command table as one JSON document and exits 0:
+.B classes
+lists each class with its
+.BR name ,
+its help
+.BR group ,
+whether the general help lists it
+.RB ( listed ,
+.BR hidden ),
+its
+.B usage
+and
+.B usage_extended
+texts and its
+.BR commands .
+Each command carries its
+.BR name ,
+the bounds of the words after it
+.RB ( min_args ,
+.BR max_args ),
+the
+.B target
+kind its first word names and the
+.B functions
+it may resolve to,
+whether it is
+.BR supported ,
+its
+.B effect
+(\fBreads\fR; \fBreads_or_sets\fR, reading without a value after the target and setting the one it is given;
+\fBsets\fR; or \fBruns\fR, a test or a sampling monitor),
+the
+.B schema
+its
+.B \-j
+document follows
+(\fBsetting\fR for a command whose lines are messages)
+and its
+.B synopsis
+and
+.B description
+as its class's usage gives them.
+The option is not listed by the help; it is meant for the tests and tools that follow the table.
 .SH FILES
 .TP
 .I /etc/xel.conf

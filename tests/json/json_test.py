@@ -20,42 +20,10 @@ from jsonschema import Draft202012Validator
 ARGS = None
 SCHEMA_BASE = "https://schemas.ixo.invalid/json/"
 
-# The typed rows and their schemas.
-TYPED = {
-    ("adapter", "--list"): "adapter-list",
-    ("port", "--list"): "port-list",
-    ("port", "--query"): "port-query",
-    ("adapter", "--query"): "adapter-query",
-    ("port", "--stats"): "statistics",
-    ("port", "--fwstats"): "statistics",
-    ("fabric", "--stats"): "statistics",
-    ("vport", "--stats"): "statistics",
-    ("qos", "--stats"): "statistics",
-    ("fcoe", "--stats"): "statistics",
-    ("ipfc", "--stats"): "statistics",
-    ("phy", "--stats"): "statistics",
-    ("dcb", "--stats"): "statistics",
-    ("rport", "--list"): "rport-list",
-    ("fcpim", "--lunlist"): "fcpim-lunlist",
-    ("diag", "--tempshow"): "diag-tempshow",
-    ("diag", "--sfpshow"): "diag-sfpshow",
-    ("vport", "--query"): "vport-query", ("bios", "--query"): "bios-query", ("auth", "--show"): "auth-show",
-    ("trunk", "--query"): "trunk-query", ("pcifn", "--list"): "pcifn-list", ("port", "--alpaset"): "port-alpaset",
-    ("lport", "--list"): "lport-list", ("lport", "--query"): "lport-query", ("lport", "--stats"): "statistics",
-    ("lport", "--bfs_list"): "bare-list",
-    ("rport", "--query"): "rport-query", ("rport", "--stats"): "statistics", ("rport", "--bfs_list"): "bare-list",
-    ("fcpim", "--query"): "fcpim-query", ("fcpim", "--stats"): "statistics", ("fcpim", "--ioperf"): "fcpim-ioperf",
-    ("fcpim", "--throttlequery"): "fcpim-throttlequery", ("fcpim", "--lunmaskquery"): "fcpim-lunmaskquery",
-    ("vhba", "--query"): "vhba-query", ("vhba", "--stats"): "statistics",
-    ("qos", "--query"): "qos-query", ("ratelim", "--query"): "ratelim-query",
-    ("ratelim", "--defspeed"): "ratelim-defspeed",
-    ("port", "--perf"): "port-perf", ("port", "--events"): "port-events", ("port", "--bfs_list"): "bare-list",
-    ("port", "--pcifn_list"): "bare-list", ("port", "--pcifn_fclist"): "bare-list", ("port", "--pcifn_ethlist"): "bare-list",
-    ("auth", "--stats"): "statistics", ("adapter", "--count"): "adapter-count", ("adapter", "--name"): "adapter-name",
-    **{("port", cmd): "port-settings" for cmd in ("--name", "--topology", "--speed", "--dfsize",
-                                                  "--fccr_query", "--faa")},
-    **{row: json_rows.SCHEMA.get(row, "-".join(w.strip("-") for w in row)) for row in json_rows.RENDER},
-}
+# The rows that display data and their schemas, from the program's own
+# command table (ixo --command-table); a row not here gives the setting
+# schema.
+TYPED = {}
 
 TOPOLOGIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "topologies")
 
@@ -74,6 +42,13 @@ TRAFFIC_HOST = {"traffic": True, "adapters": [
     {"model": "XC1002", "functions": [{"pci": "0000:06:00.0", "type": "fcoe", "port": 0},
                                       {"pci": "0000:06:00.2", "type": "eth", "port": 0}]},
     {"model": "XN1002", "functions": [{"pci": "0000:03:00.0", "type": "eth", "port": 0}]}]}
+
+
+def command_table():
+    """(class, command) to its row of the program's command table."""
+    r = subprocess.run([os.path.join(ARGS.bin, "ixo-sim"), "--command-table"], capture_output=True, text=True,
+                       check=True)
+    return {(cls["name"], row["name"]): row for cls in json.loads(r.stdout)["classes"] for row in cls["commands"]}
 
 
 def validator_factory(schemas):
@@ -177,6 +152,10 @@ class JsonTest(unittest.TestCase):
                     else:
                         self.assert_valid(doc, "setting")
                         self.assertNotIn("output", doc)
+
+    def test_command_table_rows_name_known_schemas(self):
+        for key, row in command_table().items():
+            self.assertIn(row["schema"], VALIDATORS, key)
 
     def test_setting_rows_print_their_lines_as_messages(self):
         # Each case on a fresh host: its words, its status, the severities of its messages.
@@ -1141,6 +1120,7 @@ def main():
     ARGS, rest = parser.parse_known_args()
     ARGS.bin = os.path.abspath(ARGS.bin)
     VALIDATORS = load_validators(ARGS.schemas)
+    TYPED.update((key, row["schema"]) for key, row in command_table().items() if row["schema"] != "setting")
     unittest.main(argv=[sys.argv[0], *rest])
 
 

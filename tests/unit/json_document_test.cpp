@@ -64,6 +64,7 @@ TEST(JsonDocument, TypedRowDropsItsTextAndKeepsKeyOrder)
     ixo_json_t doc = run_document(
         0,
         [&] {
+            ixo_json_typed_row();
             ixo_json_data()["ports"] = ixo_json_t::array();
             std::printf("dropped\nWarning: dropped too\n");
             ixo_out(IXO_WARNING, "Warning: kept\n");

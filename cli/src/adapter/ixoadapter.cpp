@@ -235,7 +235,6 @@ int ixo_adapter_set_autostart(xell_adapter_t *adapter, bool on)
 
 int ixo_adapter_list(char **, int, ixo_id_t *)
 {
-    ixo_json_typed_row();
     ixo_adapter_list_data list;
     int status = ixo_gather_adapter_list(list);
     if (ixo_json_enabled())

@@ -62,7 +62,6 @@ void ixo_pcifn_rows(const xel_ablk_cfg_inst_t &inst, bool configured)
 
 int ixo_pcifn_list(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_adapter_t *adapter = id->adapter;
     if (adapter == nullptr)
         return E_CLI_INCORRECT_ADAPTER_ID;

@@ -167,7 +167,6 @@ void ixo_print_vhba_query(const ixo_vhba_query_data &q)
 
 int ixo_vhba_query_hdlr(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (!xell_ioc_is_storage(ioc))
         return XEL_STATUS_FAILED;
@@ -192,7 +191,6 @@ int ixo_vhba_query_hdlr(char **, int, ixo_id_t *id)
 
 int ixo_vhba_stats_hdlr(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     std::printf("\nvHBA IOC statistics\n");
     std::printf("==================\n");

@@ -213,7 +213,6 @@ void ixo_vnic_print_query(const ixo_vnic_query &query)
 
 int ixo_vnic_query_hdlr(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     ixo_vnic_query query;
     query.ioc = id->xell;
     xell_t *ioc = query.ioc;
@@ -242,7 +241,6 @@ int ixo_vnic_query_hdlr(char **, int, ixo_id_t *id)
 
 int ixo_vnic_stats_hdlr(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     const xell_stats_t *desc = nullptr;
     xel_ioc_stats_t ioc_stats{};

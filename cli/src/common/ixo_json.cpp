@@ -307,7 +307,6 @@ void ixo_json_end(int status)
 
 ixo_json_t &ixo_json_data()
 {
-    doc.typed = true;
     return doc.data;
 }
 

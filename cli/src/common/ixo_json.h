@@ -24,13 +24,11 @@ void ixo_json_begin(const std::vector<std::string> &words);
 // Restores the streams and writes the document with the command's status.
 void ixo_json_end(int status);
 
-// The document's data object. A row that writes its data here is typed:
-// whatever it printed as text is dropped instead of kept under "output".
-// Text a row prints without saying it is a message stays text: under
-// "output" (an untyped row) or dropped (a typed one).
+// The document's data object.
 ixo_json_t &ixo_json_data();
-// A typed row says so before it gathers anything, so that a failing one
-// still carries no "output".
+// The row displays data (its table row names a schema): text it prints
+// without saying it is a message is dropped. In an untyped row such text
+// is kept under "output".
 void ixo_json_typed_row();
 
 // How much a message weighs; chosen by the code that writes it, never read

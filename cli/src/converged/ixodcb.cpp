@@ -245,7 +245,6 @@ std::string ixo_lldp_text(const xel_cee_lldp_str_t &field)
 
 int ixo_dcb_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -263,7 +262,6 @@ int ixo_dcb_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_dcb_get_stats(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;

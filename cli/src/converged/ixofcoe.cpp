@@ -78,7 +78,6 @@ int ixo_fcoe_disable_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_fcoe_stats_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = nullptr;
     xel_status_t status = ixo_fcoe_target(id, &ioc);
     if (status != XEL_STATUS_OK)

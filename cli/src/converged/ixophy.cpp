@@ -143,7 +143,6 @@ void ixo_phy_update_adapter(int ad_idx, const char *file, phy_update_run *run)
 
 int ixo_phy_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -168,7 +167,6 @@ int ixo_phy_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_phy_stats(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;

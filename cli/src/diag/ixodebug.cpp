@@ -237,7 +237,6 @@ int ixo_imdriver_dumptrace(char **argv, int argc, ixo_id_t *id)
 
 int ixo_diag_membase(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     (void)argv;
     (void)argc;
     uint64_t kva = 0;
@@ -251,7 +250,6 @@ int ixo_diag_membase(char **argv, int argc, ixo_id_t *id)
 
 int ixo_diag_memread(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     uint64_t addr = 0;
     uint32_t count = 1;
     if (argc >= 5 && !ixo_debug_hex(argv[4], UINT64_MAX, &addr))
@@ -270,7 +268,6 @@ int ixo_diag_memread(char **argv, int argc, ixo_id_t *id)
 
 int ixo_diag_readregister(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     uint64_t addr = 0;
     uint32_t count = 1;
     uint32_t force = 0;
@@ -419,7 +416,6 @@ int ixo_portlog(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
-    ixo_json_typed_row();
     xel_plog_t plog{};
     xel_status_t status = xell_debug_portlog(id->xell, &plog);
     if (status == XEL_STATUS_OK && ixo_json_enabled())

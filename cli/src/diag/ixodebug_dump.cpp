@@ -292,7 +292,6 @@ int ixo_driver_dump_registers(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;

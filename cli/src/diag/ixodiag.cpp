@@ -258,7 +258,6 @@ int ixo_diag_dport_disable(char **, int, ixo_id_t *id)
 
 int ixo_diag_showtemp(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->adapter ? xell_adapter_get_first_ioc(id->adapter) : nullptr;
     if (ioc == nullptr)
         return XEL_STATUS_NO_ADAPTER;
@@ -310,7 +309,6 @@ const char *ixo_memtest_algo_name(uint8_t algo)
 
 int ixo_diag_memtest(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->adapter ? xell_adapter_get_first_ioc(id->adapter) : nullptr;
     if (ioc == nullptr)
         return XEL_STATUS_NO_ADAPTER;

@@ -280,7 +280,6 @@ void ixo_sfp_print(std::FILE *out, const sfp_mem_t &sfp)
 
 int ixo_diag_sfpshow(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr) {
         ixo_out_text(IXO_ERROR, "NULL HANDLE RETURNED BY THE LIBRARY\n");

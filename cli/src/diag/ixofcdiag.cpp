@@ -303,25 +303,21 @@ int ixo_fcdiag_wwn_hdlr(char **argv, int argc, ixo_id_t *id, ixo_fcdiag_fn run)
 
 int ixo_fcdiag_echo_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     return ixo_fcdiag_wwn_hdlr(argv, argc, id, ixo_fcdiag_echo);
 }
 
 int ixo_fcdiag_ping_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     return ixo_fcdiag_wwn_hdlr(argv, argc, id, ixo_fcdiag_ping);
 }
 
 int ixo_fcdiag_trcrt_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     return ixo_fcdiag_wwn_hdlr(argv, argc, id, ixo_fcdiag_traceroute);
 }
 
 int ixo_fcdiag_scsitest_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     return ixo_fcdiag_wwn_hdlr(argv, argc, id, ixo_fcdiag_scsitest);
 }
 

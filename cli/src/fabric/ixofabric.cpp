@@ -25,7 +25,6 @@ std::string ixo_vf_usage(bool bhelp)
 
 int ixo_vf_stats_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     (void)argv;
     (void)argc;
     if (id->xell == nullptr)

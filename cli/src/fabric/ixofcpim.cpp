@@ -218,13 +218,11 @@ int ixo_fcpim_prof_off_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_fcpim_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     return ixo_fcpim_nexus_hdlr(argv, argc, id, ixo_fcpim_query);
 }
 
 int ixo_fcpim_stats_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     return ixo_fcpim_nexus_hdlr(argv, argc, id, ixo_fcpim_stats);
 }
 
@@ -237,7 +235,6 @@ int ixo_fcpim_throttle_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
-    ixo_json_typed_row();
     xel_defs_fcpim_throttle_t throttle{};
     xel_status_t status = xell_fcpim_throttle_query(id->xell, &throttle);
     if (status != XEL_STATUS_OK)

@@ -394,7 +394,6 @@ xel_status_t ixo_ioperf_build(xell_t *first, xell_t *last, const ixo_ioperf_args
 
 int ixo_fcpim_ioperf_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     (void)id;
     xell_t *first = nullptr;
     xell_t *last = nullptr;

@@ -284,7 +284,6 @@ void ixo_print_lunlist(const ixo_lunlist_data &list)
 
 int ixo_fcpim_lunlist_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     ixo_lunlist_t list;
     list.ioc = id->xell;
     int error = ixo_lunlist_options(argv, argc, &list);

@@ -163,7 +163,6 @@ int ixo_fcpim_lm_clear_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_fcpim_lm_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     wwn_t rpwwn = 0;
     wwn_t lpwwn = 0;
     int error = ixo_lm_query_filters(argv, argc, &rpwwn, &lpwwn);

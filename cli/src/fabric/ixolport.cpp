@@ -241,7 +241,6 @@ int ixo_lport_list(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -258,7 +257,6 @@ int ixo_lport_list(char **argv, int argc, ixo_id_t *id)
 
 int ixo_lport_query(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     wwn_t lpwwn = 0;
     int error = ixo_lport_target(argv, argc, ioc, &lpwwn);
@@ -278,7 +276,6 @@ int ixo_lport_query(char **argv, int argc, ixo_id_t *id)
 
 int ixo_lport_statistics(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     wwn_t lpwwn = 0;
     int error = ixo_lport_target(argv, argc, ioc, &lpwwn);
@@ -318,7 +315,6 @@ int ixo_lport_bfs_list(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;

@@ -300,7 +300,6 @@ int ixo_rport_trlspd(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint32_t speed)
 
 int ixo_rport_list_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     wwn_t lpwwn = 0;
     uint16_t vf_id = 0;
     int error = ixo_fill_vfid_lpwwn(argv, argc, 4, &vf_id, &lpwwn);
@@ -311,7 +310,6 @@ int ixo_rport_list_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_rport_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     wwn_t rpwwn = 0;
     wwn_t lpwwn = 0;
     int error = ixo_rport_args(argv, argc, 5, &rpwwn, &lpwwn);
@@ -322,7 +320,6 @@ int ixo_rport_query_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_rport_stats_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     wwn_t rpwwn = 0;
     wwn_t lpwwn = 0;
     int error = ixo_rport_args(argv, argc, 5, &rpwwn, &lpwwn);
@@ -364,7 +361,6 @@ int ixo_rport_speed_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_rport_bfs_list_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;

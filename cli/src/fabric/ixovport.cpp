@@ -123,7 +123,6 @@ int ixo_vport_delete_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_vport_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     (void)argc;
     wwn_t vpwwn = 0;
     int error = ixo_vport_wwn(argv, &vpwwn);
@@ -158,7 +157,6 @@ int ixo_vport_query_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_vport_stats_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     (void)argc;
     wwn_t vpwwn = 0;
     int error = ixo_vport_wwn(argv, &vpwwn);

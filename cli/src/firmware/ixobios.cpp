@@ -343,7 +343,6 @@ int ixo_bios_disable(char **argv, int argc, ixo_id_t *id)
 
 int ixo_bios_query(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     (void)argv;
     (void)argc;
     return id->xell == nullptr ? XEL_STATUS_FAILED : ixo_display_bios_info(id->xell);

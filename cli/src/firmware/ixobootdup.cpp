@@ -517,13 +517,11 @@ int bootdup_command(char **argv, int argc, bootdup_oper oper)
 
 int ixo_bootdup_query(char **argv, int argc, ixo_id_t *)
 {
-    ixo_json_typed_row();
     return bootdup_command(argv, argc, bootdup_oper::query);
 }
 
 int ixo_bootdup_swquery(char **argv, int argc, ixo_id_t *)
 {
-    ixo_json_typed_row();
     return bootdup_command(argv, argc, bootdup_oper::swquery);
 }
 

@@ -79,7 +79,6 @@ int ixo_ethboot_query(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
-    ixo_json_typed_row();
     if (id->xell == nullptr)
         return XEL_STATUS_FAILED;
     xel_ethboot_cfg_t cfg{};

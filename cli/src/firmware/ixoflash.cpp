@@ -413,7 +413,6 @@ int ixo_flash_options(char **argv, int argc, ixo_id_t *id, std::span<const part_
 
 int ixo_flash_query_hdlr(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = ixo_flash_ioc(id);
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;

@@ -111,7 +111,10 @@ int ixo_run_command(int argc, char **argv, int cmd)
             return status;
         }
     }
-    ixo_cmd_handler_t handler = ixo_class_desc[ixo_cur_class].cmds[cmd].handler;
+    const ixo_cmd_desc_t &row = ixo_class_desc[ixo_cur_class].cmds[cmd];
+    if (row.schema != nullptr)
+        ixo_json_typed_row();
+    ixo_cmd_handler_t handler = row.handler;
     int status = handler ? ixo_contained([&] { return handler(argv, argc, &id); }) : E_CLI_CMD_NOT_SUPPORTED;
     if (xell_config_unsaved() != 0)
         status = E_CLI_CONFIG_NOT_SAVED;
@@ -174,6 +177,11 @@ int ixo_run_words(int argc, char **argv)
     }
     if (std::strcmp(argv[1], "--complete") == 0)
         return ixo_contained([&] { return ixo_complete(argc - 2, argv + 2); });
+    if (argc == 2 && std::strcmp(argv[1], "--command-table") == 0)
+        return ixo_contained([] {
+            ixo_print_command_table();
+            return 0;
+        });
     if (argc == 2 && std::strcmp(argv[1], "shell") != 0 && ixo_internal_command(argv[1]))
         return 0;
     // The scan and the shell run outside any one handler; they are held

@@ -1,5 +1,8 @@
 // The command table: every class word, every command word, its argument
-// bounds, the kind of target it names and the handler that runs it.
+// bounds, the kind of target it names, the handler that runs it, what
+// running it does and the document it gives with -j. It is the one place
+// that says these things of a row; "ixo --command-table" prints it for
+// the tests and tools that need to know them.
 #pragma once
 
 #include "ixo_id.h"
@@ -36,6 +39,14 @@ using ixo_cmd_handler_t = int (*)(char **argv, int argc, ixo_id_t *id);
 // The class's usage text; bhelp: the extended form, hidden commands too.
 using ixo_cmd_usage_t = std::string (*)(bool bhelp);
 
+// What running a row does to the host.
+enum ixo_effect_t {
+    READS,         // reads only
+    READS_OR_SETS, // reads without a value after the target, sets the one it is given
+    SETS,          // changes what the adapter, its driver or the configuration hold
+    RUNS,          // runs a test or samples at intervals: its traffic is the point
+};
+
 struct ixo_cmd_desc_t {
     const char *name;
     int min_args;
@@ -43,6 +54,11 @@ struct ixo_cmd_desc_t {
     ixo_id_desc_t id_desc;
     ixo_drv_path_t drv_path;
     ixo_cmd_handler_t handler; // null: the command answers "not supported"
+    ixo_effect_t effect;
+    // The schema of its -j document (docs/json/<schema>.schema.json): the
+    // row displays data, and its text is not kept in the document. Null:
+    // what it prints are messages (the setting schema).
+    const char *schema;
 };
 
 struct ixo_cmd_class_desc_t {
@@ -54,5 +70,8 @@ struct ixo_cmd_class_desc_t {
     ixo_cmd_usage_t usage;
 };
 
-// 29 classes and a closing row named "none"; searches stop at that row.
-extern const ixo_cmd_class_desc_t ixo_class_desc[30];
+// The classes and a closing row named "none"; searches stop at that row.
+extern const ixo_cmd_class_desc_t ixo_class_desc[];
+
+// "ixo --command-table": the table as one JSON document on standard output.
+void ixo_print_command_table();

@@ -186,7 +186,6 @@ int ixo_port_disable(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_port_name(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -236,7 +235,6 @@ int ixo_port_name(char **argv, int argc, ixo_id_t *id)
 
 int ixo_port_topology(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -274,7 +272,6 @@ int ixo_port_topology(char **argv, int argc, ixo_id_t *id)
 
 int ixo_port_speed(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -307,7 +304,6 @@ int ixo_port_speed(char **argv, int argc, ixo_id_t *id)
 
 int ixo_port_alpaset(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -341,7 +337,6 @@ int ixo_port_alpaclr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_port_rfsize(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -408,7 +403,6 @@ int ixo_port_cfg_mode(char **argv, int argc, ixo_id_t *id)
 
 int ixo_port_faa_query(char **argv, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -476,7 +470,6 @@ int ixo_port_bbsc_disable(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_port_bbsc_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -498,7 +491,6 @@ int ixo_port_statistics(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
-    ixo_json_typed_row();
     const xell_stats_t *desc = nullptr;
     xel_port_stats_t stats{};
     xel_status_t status = xell_port_get_stats(ioc, &desc, &stats);
@@ -557,7 +549,6 @@ int ixo_port_fw_statistics(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
-    ixo_json_typed_row();
     xel_ioc_attr_t ioc_attr{};
     xel_status_t status = xell_ioc_get_attr(ioc, &ioc_attr);
     const xell_stats_t *desc = nullptr;

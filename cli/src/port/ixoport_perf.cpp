@@ -479,7 +479,6 @@ void ixo_perf_sample_once(ixo_perf_state &s, uint64_t interval)
 
 int ixo_port_perf(char **argv, int argc, ixo_id_t *)
 {
-    ixo_json_typed_row();
     xell_t *first = nullptr, *last = nullptr;
     int status = std::strcmp(argv[3], "all") == 0 ? ixo_port_get_port_range(&first, &last)
                                                   : ixo_perf_range_word(argv[3], &first, &last);

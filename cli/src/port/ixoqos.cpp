@@ -119,7 +119,6 @@ int ixo_qos_vc_count(const xel_qos_vc_attr_s &vc)
 
 int ixo_qos_query(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     bool details = false;
     if (argc > 4) {
         if (std::strcmp(argv[4], "-d") != 0)
@@ -165,7 +164,6 @@ int ixo_qos_setbw(char **argv, int argc, ixo_id_t *id)
 
 int ixo_qos_stats(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     const xell_stats_t *desc = nullptr;
     xel_fcport_stats_t stats{};
     xel_status_t status = xell_qos_get_stats(id->xell, &desc, &stats);

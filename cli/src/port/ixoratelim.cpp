@@ -92,7 +92,6 @@ int ixo_ratelim_disable(char **, int, ixo_id_t *id)
 
 int ixo_ratelim_query(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_trl_attr_t trl{};
     xel_status_t status = xell_ratelim_get_attr(id->xell, &trl);
     if (status != XEL_STATUS_OK)
@@ -108,7 +107,6 @@ int ixo_ratelim_query(char **, int, ixo_id_t *id)
 
 int ixo_ratelim_defspeed(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     xel_port_attr_s attr{};
     xel_status_t status = xell_port_get_attr(ioc, &attr);

@@ -91,7 +91,6 @@ int ixo_trunk_disable(char **, int, ixo_id_t *id)
 
 int ixo_trunk_query(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_adapter_t *adapter = id->adapter;
     xel_trunk_attr_s trunk{};
     xel_status_t status = xell_trunk_query(adapter->id, &trunk);

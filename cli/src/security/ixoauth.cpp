@@ -133,7 +133,6 @@ void ixo_print_auth_line(const xel_port_attr_s &port, const xel_auth_attr_t &aut
 
 int ixo_auth_show(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -248,7 +247,6 @@ int ixo_auth_stats(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
-    ixo_json_typed_row();
     xel_auth_stats_t stats{};
     xel_status_t status = xell_auth_get_stats(ioc, &stats);
     if (status == XEL_STATUS_OK && ixo_json_enabled()) {

@@ -148,7 +148,6 @@ xel_status_t ixo_log_show_all(xell_t *ioc)
 
 int ixo_log_level(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
