@@ -2,6 +2,8 @@
 // statistics tables as JSON.
 #include "ixo_json.h"
 #include "ixo_output.h"
+#include "ixo_show.h"
+#include "ixo_values.h"
 #include "ixo_usage_text.h"
 #include "ixo_stats_json.h"
 #include "xell_message.h"
@@ -120,6 +122,35 @@ TEST(JsonDocument, MessagesWithoutJsonAreTheirText)
     });
     EXPECT_EQ(out, "\nInvalid first port_id\n\n");
     EXPECT_EQ(err, "to standard error\n");
+}
+
+// One display, both forms: a field that does not show has no line and a
+// null member, a declared placeholder is null whatever it reads, a name
+// that reads like one is a name; sections and lists nest with their lines.
+TEST(ShowEmitter, OneCallPerFieldRendersBothForms)
+{
+    auto display = [] {
+        ixo_show sh = ixo_show::data("port", "%-8s");
+        sh.text("name", "name:", "NA");
+        sh.none("media", "media:", "--");
+        sh.when(false).number("credits", "bb:", 8);
+        sh.state("state", "state:", "Online", 2, "%-8s|");
+        sh.speed("speed", "speed:", XEL_PORT_SPEED_UNKNOWN);
+        ixo_show fcoe = sh.section("fcoe", "FCoE:", "  ");
+        fcoe.flag("qos", "QOS:", true, "Enabled", "Disabled");
+        sh.when(false).section("eth", "Eth:").number("vlan", "vlan:", 1);
+        ixo_show list = sh.list("functions");
+        for (int fn : {0, 1})
+            list.entry(ixo_format("fn %d:", fn).c_str(), "  ").number("ssid", "ssid:", fn + 16, "0x%04llx");
+    };
+    std::string text = ixo_capture_output(1, display);
+    EXPECT_EQ(text, "name:   NA\nmedia:  --\nstate:  Online  |\nspeed:  ---\nFCoE:\n  QOS:  Enabled\n"
+                    "fn 0:\n  ssid: 0x0010\nfn 1:\n  ssid: 0x0011\n");
+    std::string err;
+    ixo_json_t doc = run_document(0, display, &err);
+    EXPECT_EQ(doc["port"].dump(), R"({"name":"NA","media":null,"credits":null,"state":"Online","state_code":2,)"
+                                  R"("speed":null,"speed_gbps":null,"fcoe":{"qos":true},"eth":null,)"
+                                  R"("functions":[{"ssid":16},{"ssid":17}]})");
 }
 
 // ISO 8601 in local time with the offset in its extended form.
