@@ -135,8 +135,10 @@ class JsonTest(unittest.TestCase):
         self.assertEqual(errors, [], doc["command"])
 
     def test_every_row_gives_a_valid_document(self):
+        kinds = {key: row["target"] for key, row in command_table().items()}
         for topology in ("default", "cna", NIC_HOST, "mixed"):
             host = Host(topology)
+            listed = self.listed(host)
             for cls, cmd, target in host.rows():
                 with self.subTest(host=str(topology)[:20], row=(cls, cmd, *target)):
                     r = host.run("-j", cls, cmd, *target, stdin="")
@@ -152,6 +154,34 @@ class JsonTest(unittest.TestCase):
                     else:
                         self.assert_valid(doc, "setting")
                         self.assertNotIn("output", doc)
+                    self.assert_target(doc, kinds[(cls, cmd)], target, listed)
+
+    def listed(self, host):
+        """The adapters by number and the PCI functions by adapter, port and
+        function, as adapter --list and port --list show them."""
+        adapters = self.document(host.run("-j", "adapter", "--list"))["adapters"]
+        ports = self.document(host.run("-j", "port", "--list"))["ports"]
+        return ({a["adapter"]: a for a in adapters},
+                {(p["adapter"], p["port"], f["pci_function"]): f for p in ports for f in p["functions"]})
+
+    def assert_target(self, doc, kind, target, listed):
+        """A row that takes a target names what its word resolved to, as
+        the lists show it; only a word that did not resolve leaves it out."""
+        if kind in ("none", "team") or not target:
+            self.assertNotIn("target", doc)
+            return
+        if "target" not in doc:
+            self.assertGreaterEqual(doc["status"], 4001)
+            return
+        t = doc["target"]
+        self.assertEqual(t["word"], target[0])
+        adapters, functions = listed
+        if kind == "adapter":
+            shown = adapters[t["adapter"]]
+            self.assertEqual((t["pci_address"], t["serial_number"]), (shown["pci_address"], shown["serial_number"]))
+        else:
+            shown = functions[(t["adapter"], t["port"], t["pci_function"])]
+            self.assertEqual((t["pwwn"], t["mac"]), (shown["pwwn"], shown["mac"]))
 
     def test_command_table_rows_name_known_schemas(self):
         for key, row in command_table().items():

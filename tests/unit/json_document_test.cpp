@@ -153,6 +153,37 @@ TEST(ShowEmitter, OneCallPerFieldRendersBothForms)
                                   R"("functions":[{"ssid":16},{"ssid":17}]})");
 }
 
+// What a row writes comes back from the document as written: exact 64-bit
+// counters, negative numbers, doubles, every control character and quote
+// of a string, text past the Basic Multilingual Plane, nesting; bytes that
+// are not UTF-8 come back as U+FFFD, and only they.
+TEST(JsonDocument, DocumentsParseBackToTheValuesWritten)
+{
+    std::string control;
+    for (int c = 1; c < 0x20; c++)
+        control += static_cast<char>(c);
+    ixo_json_t written = {{"max", UINT64_MAX},
+                          {"min", INT64_MIN},
+                          {"celsius", 45.102191},
+                          {"text", control + "\"\\/ \xc3\xa9 \xf0\x9f\x98\x80"},
+                          {"nested", {{"list", {1, nullptr, true, "x"}}, {"empty", ixo_json_t::object()}}}};
+    for (bool pretty : {false, true}) {
+        std::string err;
+        ixo_json_set_mode(true, pretty);
+        std::string out = ixo_capture_output(1, [&] {
+            ixo_json_begin({"port", "--query"});
+            ixo_json_data()["value"] = written;
+            ixo_json_data()["bad"] = "a\xff\xfe" "b";
+            ixo_json_end(0);
+        });
+        ixo_json_set_mode(false, false);
+        ixo_json_t doc = ixo_json_t::parse(out);
+        EXPECT_EQ(doc["value"], written) << pretty;
+        EXPECT_EQ(doc["value"]["max"].get<uint64_t>(), UINT64_MAX);
+        EXPECT_EQ(doc["bad"], "a\xef\xbf\xbd\xef\xbf\xbd" "b");
+    }
+}
+
 // ISO 8601 in local time with the offset in its extended form.
 TEST(JsonDocument, TimesInLocalTimeWithOffset)
 {

@@ -2,6 +2,7 @@
 
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_target_json.h"
 #include "ixotable.h"
 #include "xell.h"
 #include "xell_config.h"
@@ -114,6 +115,8 @@ int ixo_run_command(int argc, char **argv, int cmd)
     const ixo_cmd_desc_t &row = ixo_class_desc[ixo_cur_class].cmds[cmd];
     if (row.schema != nullptr)
         ixo_json_typed_row();
+    if (argc > 3)
+        ixo_json_target(argv[3], row.id_desc, id);
     ixo_cmd_handler_t handler = row.handler;
     int status = handler ? ixo_contained([&] { return handler(argv, argc, &id); }) : E_CLI_CMD_NOT_SUPPORTED;
     if (xell_config_unsaved() != 0)
