@@ -1,9 +1,11 @@
 // The vHBA class: enable, disable, interrupt settings, query and
 // statistics of the storage functions of a port.
 #include "ixo_commands.h"
+#include "ixo_fixed_text.h"
 #include "ixo_fn_state.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_show.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "ixovhba.h"
@@ -141,26 +143,26 @@ int ixo_vhba_intr_hdlr(char **argv, int argc, ixo_id_t *id)
 
 namespace {
 
-void ixo_print_vhba_query(const ixo_vhba_query_data &q)
+// Each line is its label, ": " and its value.
+void ixo_show_vhba_query(const ixo_vhba_query_data &q)
 {
     const xel_vhba_attr_t &attr = q.attr;
-    std::printf("PCI Function Index\t\t: ");
-    std::printf("%d/%d/%d\n", q.adapter, q.port, q.pcifn);
-    std::printf("Firmware Ver\t\t\t: %s\n", q.ioc_attr.adapter_attr.fw_ver);
-    std::printf("Port type\t\t\t: %s", q.fcoe ? "FCoE\n" : "FC\n");
-    std::printf("IOC state\t\t\t: %-8s\n", xell_ioc_state_to_string(static_cast<int32_t>(q.ioc_attr.state)));
-    std::printf("MAC\t\t\t\t: ");
-    ixo_print_mac(q.mac);
-    std::printf("\nPWWN\t\t\t\t: ");
-    ixo_print_pwwn(attr.pwwn);
-    std::printf("\nNWWN\t\t\t\t: ");
-    ixo_print_pwwn(attr.nwwn);
-    std::printf("\nPath TOV\t\t\t: %d seconds\n", static_cast<int>(attr.path_tov));
-    std::printf("Portlog\t\t\t\t: %s\n", attr.plog_enabled ? "Enabled" : "Disabled");
-    std::printf("IO Profile\t\t\t: %s\n", attr.io_profile ? "On" : "Off");
-    std::printf("Interrupt coalescing\t\t: %s\n", attr.coalesce ? "on" : "off");
-    std::printf("Interrupt delay\t\t\t: %d us\n", static_cast<int>(attr.delay));
-    std::printf("Interrupt latency\t\t: %d us\n", static_cast<int>(attr.latency));
+    ixo_show sh = ixo_show::data("vhba", "%s: ");
+    sh.text("function_id", "PCI Function Index\t\t", ixo_format("%d/%d/%d", q.adapter, q.port, q.pcifn));
+    std::string fw = ixo_fixed_text(q.ioc_attr.adapter_attr.fw_ver);
+    sh.text_or("fw_version", "Firmware Ver\t\t\t", fw, !fw.empty(), "");
+    sh.text("port_type", "Port type\t\t\t", q.fcoe ? "FCoE" : "FC");
+    auto state = static_cast<int32_t>(q.ioc_attr.state);
+    sh.state("state", "IOC state\t\t\t", xell_ioc_state_to_string(state), state, "%-8s");
+    sh.mac("mac", "MAC\t\t\t\t", q.mac);
+    sh.wwn("pwwn", "PWWN\t\t\t\t", attr.pwwn);
+    sh.wwn("nwwn", "NWWN\t\t\t\t", attr.nwwn);
+    sh.number("path_tov_seconds", "Path TOV\t\t\t", attr.path_tov, "%lld seconds");
+    sh.flag("portlog_enabled", "Portlog\t\t\t\t", attr.plog_enabled != 0, "Enabled", "Disabled");
+    sh.flag("io_profile_enabled", "IO Profile\t\t\t", attr.io_profile != 0, "On", "Off");
+    sh.flag("interrupt_coalescing", "Interrupt coalescing\t\t", attr.coalesce != 0, "on", "off");
+    sh.number("interrupt_delay_us", "Interrupt delay\t\t\t", attr.delay, "%lld us");
+    sh.number("interrupt_latency_us", "Interrupt latency\t\t", attr.latency, "%lld us");
 }
 
 } // namespace
@@ -182,10 +184,7 @@ int ixo_vhba_query_hdlr(char **, int, ixo_id_t *id)
     q.pcifn = ioc->pcifn_id;
     q.fcoe = ioc->ioc_type == XEL_IOC_TYPE_FCoE;
     q.mac = xell_ioc_get_mac(ioc);
-    if (ixo_json_enabled())
-        ixo_vhba_query_json(q);
-    else
-        ixo_print_vhba_query(q);
+    ixo_show_vhba_query(q);
     return XEL_STATUS_OK;
 }
 

@@ -2,6 +2,7 @@
 #include "ixo_fixed_text.h"
 #include "ixo_commands.h"
 #include "ixo_json.h"
+#include "ixo_show.h"
 #include "ixo_usage.h"
 #include "xell_ipfc.h"
 #include "ixo_rows_json.h"
@@ -69,13 +70,13 @@ int ixo_ipfc_query_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
         return XEL_STATUS_FAILED;
     xel_ipfc_attr_t attr{};
     xel_status_t status = xell_ipfc_get_attr(ioc, &attr);
-    if (status == XEL_STATUS_OK && ixo_json_enabled()) {
-        ixo_ipfc_query_json(attr);
-    } else if (status == XEL_STATUS_OK) {
+    if (status == XEL_STATUS_OK) {
+        // Each line is its label, two tabs and its value.
+        ixo_show sh = ixo_show::data("ipfc", "%s\t\t");
+        sh.state("state", "IPFC State:", attr.enabled != 0 ? "Enabled" : "Disabled", static_cast<int>(attr.enabled));
+        sh.number("mtu", "IPFC MTU  :", attr.mtu);
         std::string eth_name = ixo_fixed_text(attr.eth_name);
-        std::fputs(attr.enabled != 0 ? "IPFC State:\t\tEnabled\n" : "IPFC State:\t\tDisabled\n", stdout);
-        std::printf("IPFC MTU  :\t\t%d\n", static_cast<int>(attr.mtu));
-        std::printf("Eth  dev  :\t\t%s\n", eth_name.c_str());
+        sh.text_or("eth_device", "Eth  dev  :", eth_name, !eth_name.empty(), "");
     }
     xell_ioc_close(ioc);
     return status;

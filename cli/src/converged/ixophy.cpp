@@ -2,6 +2,7 @@
 #include "ixo_commands.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_show.h"
 #include "ixo_usage.h"
 #include "ixomain.h"
 #include "xell_adapter.h"
@@ -48,21 +49,6 @@ const char *ixo_phy_status_name(uint32_t status)
 }
 
 namespace {
-
-void ixo_phy_line(const char *label, const char *value)
-{
-    std::printf("%-32s : %s\n", label, value);
-}
-
-const char *ixo_yes_no(uint32_t bits, uint32_t bit)
-{
-    return (bits & bit) != 0 ? "Yes" : "No";
-}
-
-const char *ixo_link(uint32_t bits, uint32_t bit)
-{
-    return (bits & bit) != 0 ? "Link up" : "Link down";
-}
 
 // The IOC the PHY of a port is reached through: its first storage
 // function, else its first network function.
@@ -139,6 +125,28 @@ void ixo_phy_update_adapter(int ad_idx, const char *file, phy_update_run *run)
     }
 }
 
+// Each line is its label padded to 32 columns, " : " and its value.
+void ixo_show_phy_query(const xel_phy_attr_t &attr)
+{
+    ixo_show sh = ixo_show::data("phy", "%-32s : ");
+    sh.line("Phy Module attributes:");
+    sh.state("state", "Phy status", ixo_phy_status_name(attr.status), static_cast<int>(attr.status));
+    sh.number("firmware_version", "Firmware version", attr.fw_ver, "0x%llx");
+    auto yes_no = [&](const char *key, const char *label, uint32_t bits, uint32_t bit) {
+        sh.flag(key, label, (bits & bit) != 0, "Yes", "No");
+    };
+    auto link = [&](const char *key, const char *label, uint32_t bits, uint32_t bit) {
+        sh.flag(key, label, (bits & bit) != 0, "Link up", "Link down");
+    };
+    yes_no("link_partner_autoneg_ability", "Link partner auto-negotiation ability", attr.an_status,
+           XEL_PHY_AN_LP_ABLE);
+    yes_no("autoneg_ability", "PHY auto-negotiation ability", attr.an_status, XEL_PHY_AN_ABLE);
+    yes_no("autoneg_complete", "AN complete", attr.an_status, XEL_PHY_AN_COMPLETE);
+    link("pma_pmd_link_up", "PMA/PMD link status", attr.pma_pmd_status, XEL_PHY_PMA_LINK_UP);
+    yes_no("pma_pmd_signal_detected", "PMA/PMD signal detected", attr.pma_pmd_signal, XEL_PHY_PMA_SIGNAL);
+    link("pcs_link_up", "PCS link status", attr.pcs_status, XEL_PHY_PCS_LINK_UP);
+}
+
 } // namespace
 
 int ixo_phy_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
@@ -148,19 +156,8 @@ int ixo_phy_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
         return XEL_STATUS_FAILED;
     xel_phy_attr_t attr{};
     xel_status_t status = xell_phy_get_attr(ioc, &attr);
-    if (status == XEL_STATUS_OK && ixo_json_enabled()) {
-        ixo_phy_query_json(attr);
-    } else if (status == XEL_STATUS_OK) {
-        std::fputs("Phy Module attributes:\n", stdout);
-        ixo_phy_line("Phy status", ixo_phy_status_name(attr.status));
-        std::printf("%-32s : 0x%x\n", "Firmware version", attr.fw_ver);
-        ixo_phy_line("Link partner auto-negotiation ability", ixo_yes_no(attr.an_status, XEL_PHY_AN_LP_ABLE));
-        ixo_phy_line("PHY auto-negotiation ability", ixo_yes_no(attr.an_status, XEL_PHY_AN_ABLE));
-        ixo_phy_line("AN complete", ixo_yes_no(attr.an_status, XEL_PHY_AN_COMPLETE));
-        ixo_phy_line("PMA/PMD link status", ixo_link(attr.pma_pmd_status, XEL_PHY_PMA_LINK_UP));
-        ixo_phy_line("PMA/PMD signal detected", ixo_yes_no(attr.pma_pmd_signal, XEL_PHY_PMA_SIGNAL));
-        ixo_phy_line("PCS link status", ixo_link(attr.pcs_status, XEL_PHY_PCS_LINK_UP));
-    }
+    if (status == XEL_STATUS_OK)
+        ixo_show_phy_query(attr);
     xell_ioc_close(ioc);
     return status;
 }

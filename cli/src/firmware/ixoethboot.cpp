@@ -2,6 +2,7 @@
 #include "ixo_commands.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_show.h"
 #include "ixo_values.h"
 #include "ixo_rows_json.h"
 #include "xell_bios.h"
@@ -85,12 +86,10 @@ int ixo_ethboot_query(char **argv, int argc, ixo_id_t *id)
     xel_status_t status = xell_ethboot_query(id->xell, &cfg);
     if (status != XEL_STATUS_OK)
         return status;
-    if (ixo_json_enabled()) {
-        ixo_ethboot_query_json(cfg);
-        return XEL_STATUS_OK;
-    }
-    std::fputs("Ethernet boot Configuration :\n", stdout);
-    std::printf("\tBoot Enable:\t%s\n", cfg.enable ? "Enabled" : "Disabled");
-    std::printf("\tVLAN ID:\t%d\n", cfg.vlan);
+    // Each line is a tab, its label, a tab and its value.
+    ixo_show sh = ixo_show::data("ethboot", "\t%s\t");
+    sh.line("Ethernet boot Configuration :");
+    sh.state("boot", "Boot Enable:", cfg.enable ? "Enabled" : "Disabled", cfg.enable);
+    sh.number("vlan_id", "VLAN ID:", cfg.vlan);
     return XEL_STATUS_OK;
 }
