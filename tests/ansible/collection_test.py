@@ -16,7 +16,6 @@ import argparse
 import glob
 import json
 import os
-import re
 import shutil
 import stat
 import subprocess
@@ -28,17 +27,29 @@ ARGS = None
 MODULES = ["ixo_facts", "ixo_port", "ixo_vport", "ixo_bios", "ixo_auth", "ixo_firmware"]
 
 
-def setting_codes(source):
-    """The request codes that change something, by the names the library
-    gives them (set, configure, enable, create, write, ...)."""
-    with open(os.path.join(source, "xell", "abi", "xel_ioctl.h"), encoding="utf-8") as f:
-        text = f.read()
-    codes = set()
-    for name, code in re.findall(r"constexpr uint32_t (XEL_CMD_\w+) = .*// (0x[0-9A-F]+)", text):
-        if re.search(r"_(SET|CFG|ENABLE|DISABLE|CREATE|DELETE|WRITE|UPDATE|RESET|CLR|CLEAR)(_|$)", name) \
-                and not re.search(r"GET|QUERY", name):
-            codes.add(code)
-    return codes
+def command_table():
+    """(class, command) to its row of ixo's command table."""
+    r = subprocess.run([os.path.join(ARGS.bin, "ixo-sim"), "--command-table"], capture_output=True, text=True,
+                       check=True)
+    return {(cls["name"], row["name"]): row for cls in json.loads(r.stdout)["classes"] for row in cls["commands"]}
+
+
+def changes(table, words):
+    """Whether the command line changes the host, as its table row says:
+    a row that sets or runs something, or a query-or-set row given a value."""
+    while words and words[0] in ("-j", "--json", "--pretty"):
+        words = words[1:]
+    row = table[(words[0], words[1])]
+    return row["effect"] in ("sets", "runs") or (row["effect"] == "reads_or_sets" and len(words) - 2 > row["min_args"])
+
+
+# Runs ixo-sim and notes each command line the collection gave it.
+RECORDER = """#!/usr/bin/env python3
+import json, os, sys
+with open(%r, "a", encoding="utf-8") as f:
+    f.write(json.dumps(sys.argv[1:]) + "\\n")
+os.execv(%r, [%r] + sys.argv[1:])
+"""
 
 
 STAND_IN = """#!/bin/sh
@@ -114,7 +125,13 @@ class Host:
 
     def __init__(self, parent, preset="default"):
         self.root = tempfile.mkdtemp(prefix="root-", dir=parent)
-        self.ixo = os.path.join(ARGS.bin, "ixo-sim")
+        self.real = os.path.join(ARGS.bin, "ixo-sim")
+        bindir = tempfile.mkdtemp(prefix="bin-", dir=parent)
+        self.ixo = os.path.join(bindir, "ixo-sim")
+        self.log = os.path.join(bindir, "commands.log")
+        with open(self.ixo, "w", encoding="utf-8") as f:
+            f.write(RECORDER % (self.log, self.real, self.real))
+        os.chmod(self.ixo, 0o755)
         self.env = dict(os.environ, IXO_SIM_ROOT=self.root)
         self.xelsim("create", preset)
         # A host that ran ixo once has its configuration file.
@@ -125,16 +142,19 @@ class Host:
                               env=self.env, check=True).stdout
 
     def run(self, *words):
-        return subprocess.run([self.ixo, *words], capture_output=True, text=True, env=self.env)
+        return subprocess.run([self.real, *words], capture_output=True, text=True, env=self.env)
 
     def doc(self, *words):
         return json.loads(self.run("-j", *words).stdout)
 
-    def requests(self):
-        """The codes of the requests answered since the last call."""
-        codes = [line.split()[2] for line in self.xelsim("log").splitlines() if len(line.split()) > 2]
-        self.xelsim("log", "--clear")
-        return codes
+    def commands(self):
+        """The command lines the collection ran since the last call."""
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, encoding="utf-8") as f:
+            lines = [json.loads(line) for line in f]
+        os.unlink(self.log)
+        return lines
 
     def config(self):
         with open(os.path.join(self.root, "etc", "xel.conf"), "rb") as f:
@@ -146,7 +166,7 @@ class CollectionTest(unittest.TestCase):
     def setUpClass(cls):
         cls.ansible = Ansible()
         cls.tarball = cls.ansible.build_and_install()
-        cls.setting = setting_codes(ARGS.source)
+        cls.table = command_table()
         cls.example = os.path.join(ARGS.source, "ansible", "examples", "configure.yml")
 
     @classmethod
@@ -168,25 +188,26 @@ class CollectionTest(unittest.TestCase):
         for m in MODULES:
             self.assertIn("TESSARY.IXO.%s" % m.upper(), r.stdout)
 
-    def assert_no_setting_request(self, codes):
-        self.assertEqual(sorted(set(codes) & self.setting), [])
+    def assert_nothing_changed(self, commands):
+        self.assertTrue(commands)
+        self.assertEqual([words for words in commands if changes(self.table, words)], [])
 
     def test_example_converges_once_and_check_mode_changes_nothing(self):
         host = Host(self.ansible.dir)
         config = host.config()
-        host.requests()
+        host.commands()
         tasks, stats, r = self.ansible.playbook(self.example, host, "--check")
         self.assertEqual((stats["failures"], r.returncode), (0, 0), r.stdout[-3000:])
         self.assertEqual([t["name"] for t in tasks if t.get("changed")],
                          ["Data port 1/0", "A virtual port for the backup fabric zone",
                           "Boot from LUN 0 of the first target behind 1/1"])
-        self.assert_no_setting_request(host.requests())
+        self.assert_nothing_changed(host.commands())
         self.assertEqual(host.config(), config)
         self.assertEqual(host.run("vport", "--query", "1/0", "10:00:00:7a:3c:05:a0:01").returncode, 30)
 
         tasks, stats, r = self.ansible.playbook(self.example, host)
         self.assertEqual((stats["failures"], stats["changed"]), (0, 3), r.stdout[-3000:])
-        self.assertTrue(set(host.requests()) & self.setting)
+        self.assertTrue([words for words in host.commands() if changes(self.table, words)])
         fc = host.doc("port", "--query", "1/0")["port"]
         self.assertEqual((fc["port_name"], fc["fc"]["configured_speed"]), ("data0", "8G"))
         self.assertEqual(host.doc("vhba", "--query", "1/0")["vhba"]["path_tov_seconds"], 20)
@@ -201,7 +222,7 @@ class CollectionTest(unittest.TestCase):
         config = host.config()
         tasks, stats, r = self.ansible.playbook(self.example, host, "--diff")
         self.assertEqual((stats["failures"], stats["changed"]), (0, 0), r.stdout[-3000:])
-        self.assert_no_setting_request(host.requests())
+        self.assert_nothing_changed(host.commands())
         self.assertEqual(host.config(), config)
         # The facts of this run see what the run before made.
         ports = dict((p["port_id"], p) for p in tasks[0]["ansible_facts"]["ixo"]["ports"])
@@ -304,7 +325,6 @@ class CollectionTest(unittest.TestCase):
         expected["driver fault"] = host.run("bios", "--query", "1/0").stderr.strip()
         host.xelsim("fault", "add", "--fn", "0000:05:00.0", "--cmd", bios_query, "--errno", "EIO", "--once")
         config = host.config()
-        host.requests()
         tasks, stats, r = self.ansible.playbook(os.path.join(ARGS.source, "tests", "ansible", "failures.yml"), host)
         failed = dict((t["name"], t) for t in tasks if t.get("failed"))
         self.assertTrue(failed.pop("missing program")["msg"].startswith("cannot run %s-missing: " % host.ixo))

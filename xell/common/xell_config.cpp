@@ -3,6 +3,7 @@
 
 #include "xell.h"
 #include "xell_config_internal.h"
+#include "xell_message.h"
 #include "xell_sys.h"
 
 #include <fcntl.h>
@@ -343,8 +344,9 @@ xel_status_t lock_conf_file(const char *path)
         os.close(fd);
         if (lock_waited_ms >= lock_budget_ms) {
             if (!lock_gave_up)
-                std::fprintf(stderr, "Gave up waiting for the lock on %s: another process has held it for %u seconds\n",
-                             path, lock_budget_ms / 1000);
+                xell_msg(XELL_MSG_ERROR,
+                         "Gave up waiting for the lock on %s: another process has held it for %u seconds\n", path,
+                         lock_budget_ms / 1000);
             lock_gave_up = true;
             return XEL_STATUS_EFOPEN;
         }
@@ -353,7 +355,7 @@ xel_status_t lock_conf_file(const char *path)
         lock_waited_ms += step;
         poll = std::min(poll * 2, lock_poll_ms);
         if (lock_waited_ms >= lock_notice_ms && !lock_notice_given) {
-            std::fprintf(stderr, "Waiting for the lock on %s, which another process holds\n", path);
+            xell_msg(XELL_MSG_NOTICE, "Waiting for the lock on %s, which another process holds\n", path);
             lock_notice_given = true;
         }
     }

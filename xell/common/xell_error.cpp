@@ -1,6 +1,10 @@
 #include "xell.h"
+#include "xell_message.h"
 
 #include <array>
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -314,4 +318,28 @@ void xell_clear_file_error()
 {
     file_error_path.clear();
     file_error_errno = 0;
+}
+
+namespace {
+
+std::atomic<xell_msg_sink_t> msg_sink{nullptr};
+
+} // namespace
+
+void xell_set_msg_sink(xell_msg_sink_t sink)
+{
+    msg_sink = sink;
+}
+
+void xell_msg(xell_msg_severity_t severity, const char *format, ...)
+{
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (xell_msg_sink_t sink = msg_sink.load())
+        sink(severity, text);
+    else
+        std::fputs(text, stderr);
 }

@@ -25,32 +25,33 @@
 #include <string>
 #include <vector>
 
-void ixo_bootdup_usage(bool bhelp)
+std::string ixo_bootdup_usage(bool bhelp)
 {
-    std::fputs("\nUsage: ixo bootdup [OPTIONS] [ARGUMENTS] ...\n", stdout);
+    std::string out;
+    out += "\nUsage: ixo bootdup [OPTIONS] [ARGUMENTS] ...\n";
     if (!bhelp)
-        return;
+        return out;
 
-    std::fputs("Direct boot update package specific commands using this option\n"
-               "Example: ixo bootdup --query -a -o <out_file>\n"
-               "Available commands are:\n"
-               "\t--query {<ad_id> | -a} [-o <out_file>] [-l <log_file>]\n"
-               "\t\tWrite the firmware inventory of the adapter, or of all\n"
-               "\t\tthe adapters with -a, as XML\n\n"
-               "\t--read <ad_id> -f <fw_file>\n"
-               "\t\tRead the firmware image of the adapter into <fw_file>\n"
-               "\t\tand its hex dump into <fw_file>.hex\n\n"
-               "\t--swquery {<ad_id> | -a} [-o <out_file>] [-l <log_file>]\n"
-               "\t\tWrite the driver inventory of the adapter, or of all\n"
-               "\t\tthe adapters with -a, as XML\n\n"
-               "\t--update {<ad_id> | -a} -s <image_file> [-o <out_file>] [-l <log_file>]\n"
-               "\t\tUpdate the boot code of the adapter, or of all the adapters\n"
-               "\t\twith -a, and write the execution report as XML\n\n"
-               "\n\tThe XML is written to <out_file>, or to the standard output\n"
-               "\twhen -o is not given\n"
-               "\tThe log is written to <log_file>, by default bootdup_log.txt\n",
-               stdout);
-    ixo_usage_ad_id_forms();
+    out += "Direct boot update package specific commands using this option\n"
+           "Example: ixo bootdup --query -a -o <out_file>\n"
+           "Available commands are:\n"
+           "\t--query {<ad_id> | -a} [-o <out_file>] [-l <log_file>]\n"
+           "\t\tWrite the firmware inventory of the adapter, or of all\n"
+           "\t\tthe adapters with -a, as XML\n\n"
+           "\t--read <ad_id> -f <fw_file>\n"
+           "\t\tRead the firmware image of the adapter into <fw_file>\n"
+           "\t\tand its hex dump into <fw_file>.hex\n\n"
+           "\t--swquery {<ad_id> | -a} [-o <out_file>] [-l <log_file>]\n"
+           "\t\tWrite the driver inventory of the adapter, or of all\n"
+           "\t\tthe adapters with -a, as XML\n\n"
+           "\t--update {<ad_id> | -a} -s <image_file> [-o <out_file>] [-l <log_file>]\n"
+           "\t\tUpdate the boot code of the adapter, or of all the adapters\n"
+           "\t\twith -a, and write the execution report as XML\n\n"
+           "\n\tThe XML is written to <out_file>, or to the standard output\n"
+           "\twhen -o is not given\n"
+           "\tThe log is written to <log_file>, by default bootdup_log.txt\n";
+    out += ixo_usage_ad_id_forms();
+    return out;
 }
 
 namespace {
@@ -129,10 +130,7 @@ void ixo_bootdup_log_unopened(const char *name)
 {
     char line[512];
     std::snprintf(line, sizeof line, "Log Flle open(%s) fails. So output will be logged to stdout", name);
-    if (ixo_json_enabled())
-        ixo_json_message("warning", line);
-    else
-        std::printf("%s\n", line);
+    ixo_out(IXO_WARNING, "%s\n", line);
 }
 
 // The lines logged before the log was known go to it once it is.
@@ -561,13 +559,11 @@ int bootdup_command(char **argv, int argc, bootdup_oper oper)
 
 int ixo_bootdup_query(char **argv, int argc, ixo_id_t *)
 {
-    ixo_json_typed_row();
     return bootdup_command(argv, argc, bootdup_oper::query);
 }
 
 int ixo_bootdup_swquery(char **argv, int argc, ixo_id_t *)
 {
-    ixo_json_typed_row();
     return bootdup_command(argv, argc, bootdup_oper::swquery);
 }
 

@@ -7,37 +7,38 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
-void ixo_adapter_usage(bool bhelp);
-void ixo_auth_usage(bool bhelp);
-void ixo_bios_usage(bool bhelp);
-void ixo_boot_usage(bool bhelp);
-void ixo_bootdup_usage(bool bhelp);
-void ixo_dcb_usage(bool bhelp);
-void ixo_debug_usage(bool bhelp);
-void ixo_diag_usage(bool bhelp);
-void ixo_ethboot_usage(bool bhelp);
-void ixo_vf_usage(bool bhelp);
-void ixo_fcoe_usage(bool bhelp);
-void ixo_fcdiag_usage(bool bhelp);
-void ixo_fcpim_usage(bool bhelp);
-void ixo_flash_usage(bool bhelp);
-void ixo_fruvpd_usage(bool bhelp);
-void ixo_ipfc_usage(bool bhelp);
-void ixo_lport_usage(bool bhelp);
-void ixo_log_usage(bool bhelp);
-void ixo_mfg_usage(bool bhelp);
-void ixo_pcifn_usage(bool bhelp);
-void ixo_phy_usage(bool bhelp);
-void ixo_port_usage(bool bhelp);
-void ixo_qos_usage(bool bhelp);
-void ixo_ratelim_usage(bool bhelp);
-void ixo_rport_usage(bool bhelp);
-void ixo_trunk_usage(bool bhelp);
-void ixo_vhba_usage(bool bhelp);
-void ixo_vnic_usage(bool bhelp);
-void ixo_vport_usage(bool bhelp);
+std::string ixo_adapter_usage(bool bhelp);
+std::string ixo_auth_usage(bool bhelp);
+std::string ixo_bios_usage(bool bhelp);
+std::string ixo_boot_usage(bool bhelp);
+std::string ixo_bootdup_usage(bool bhelp);
+std::string ixo_dcb_usage(bool bhelp);
+std::string ixo_debug_usage(bool bhelp);
+std::string ixo_diag_usage(bool bhelp);
+std::string ixo_ethboot_usage(bool bhelp);
+std::string ixo_vf_usage(bool bhelp);
+std::string ixo_fcoe_usage(bool bhelp);
+std::string ixo_fcdiag_usage(bool bhelp);
+std::string ixo_fcpim_usage(bool bhelp);
+std::string ixo_flash_usage(bool bhelp);
+std::string ixo_fruvpd_usage(bool bhelp);
+std::string ixo_ipfc_usage(bool bhelp);
+std::string ixo_lport_usage(bool bhelp);
+std::string ixo_log_usage(bool bhelp);
+std::string ixo_mfg_usage(bool bhelp);
+std::string ixo_pcifn_usage(bool bhelp);
+std::string ixo_phy_usage(bool bhelp);
+std::string ixo_port_usage(bool bhelp);
+std::string ixo_qos_usage(bool bhelp);
+std::string ixo_ratelim_usage(bool bhelp);
+std::string ixo_rport_usage(bool bhelp);
+std::string ixo_trunk_usage(bool bhelp);
+std::string ixo_vhba_usage(bool bhelp);
+std::string ixo_vnic_usage(bool bhelp);
+std::string ixo_vport_usage(bool bhelp);
 
 // Adapter class (ixoadapter*.cpp); ixo_adapter_cfg_nwpart has no row.
 int ixo_adapter_autostart(char **argv, int argc, ixo_id_t *id);

@@ -2,6 +2,7 @@
 
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_target_json.h"
 #include "ixotable.h"
 #include "xell.h"
 #include "xell_config.h"
@@ -29,6 +30,11 @@ bool status_already_reported = false;
 void ixo_status_reported()
 {
     status_already_reported = true;
+}
+
+bool ixo_status_was_reported()
+{
+    return status_already_reported;
 }
 
 int ixo_get_class_id(const char *cls, int *idx)
@@ -71,13 +77,13 @@ void ixo_print_file_error()
 {
     int err = 0;
     if (const char *path = xell_get_file_error(&err))
-        std::fprintf(stderr, "%s: %s\n", path, std::strerror(err));
+        ixo_err(IXO_ERROR, "%s: %s\n", path, std::strerror(err));
 }
 
 int ixo_exception_status(xel_status_t status, const char *what)
 {
     std::fflush(stdout);
-    std::fprintf(stderr, "ERROR: %s\n", what);
+    ixo_err(IXO_ERROR, "ERROR: %s\n", what);
     ixo_status_reported();
     return status;
 }
@@ -108,7 +114,7 @@ int ixo_run_command(int argc, char **argv, int cmd)
         return status;
     }
     if (xell_get_last_error() == XEL_STATUS_REG_FAIL)
-        std::fprintf(stderr, "Warning: %s\n", xell_status_to_string(XEL_STATUS_REG_FAIL));
+        ixo_err(IXO_WARNING, "Warning: %s\n", xell_status_to_string(XEL_STATUS_REG_FAIL));
 
     // With no target word the id stays unresolved; handlers must not read it.
     ixo_id_t id{};
@@ -119,7 +125,12 @@ int ixo_run_command(int argc, char **argv, int cmd)
             return status;
         }
     }
-    ixo_cmd_handler_t handler = ixo_class_desc[ixo_cur_class].cmds[cmd].handler;
+    const ixo_cmd_desc_t &row = ixo_class_desc[ixo_cur_class].cmds[cmd];
+    if (row.schema != nullptr)
+        ixo_json_typed_row();
+    if (argc > 3)
+        ixo_json_target(argv[3], row.id_desc, id);
+    ixo_cmd_handler_t handler = row.handler;
     int status = handler ? ixo_contained([&] { return handler(argv, argc, &id); }) : E_CLI_CMD_NOT_SUPPORTED;
     if (xell_config_unsaved() != 0)
         status = E_CLI_CONFIG_NOT_SAVED;
@@ -139,20 +150,18 @@ int ixo_main(int argc, char **argv)
         return status;
     const ixo_cmd_class_desc_t &row = ixo_class_desc[ixo_cur_class];
     if (argc == 2) {
-        row.usage(false);
+        std::fputs(row.usage(false).c_str(), stdout);
         return E_CLI_NO_ERROR;
     }
     bool extended = std::strcmp(argv[2], "--ehelp") == 0;
     if (extended || std::strcmp(argv[2], "--help") == 0) {
-        row.usage(extended);
+        std::fputs(row.usage(extended).c_str(), stdout);
         return E_CLI_NO_ERROR;
     }
     int cmd = 0;
     status = ixo_get_cmd_id(argv[2], ixo_cur_class, &cmd);
     if (status != E_CLI_NO_ERROR)
         return status;
-    if (row.json_text_is_messages)
-        ixo_json_text_is_messages();
     status = ixo_validate_arg_count(ixo_cur_class, cmd, argc - 3);
     if (status != E_CLI_NO_ERROR)
         return status;
@@ -164,7 +173,7 @@ int ixo_cmdline_parser(int argc, char **argv)
 {
     if (std::strcmp(argv[1], "shell") == 0) {
         if (argc > 2) {
-            std::fputs("too many arguments for command \"shell\"\n", stdout);
+            ixo_out_text(IXO_ERROR, "too many arguments for command \"shell\"\n");
             return E_CLI_INCORRECT_ARG;
         }
         return ixo_shell();
@@ -172,12 +181,8 @@ int ixo_cmdline_parser(int argc, char **argv)
     int status = ixo_main(argc, argv);
     if (status == 0)
         return status;
-    if (!status_already_reported) {
-        if (status <= XEL_STATUS_MAX_VAL)
-            std::fprintf(stderr, "ERROR: %s\n", xell_status_to_string(static_cast<xel_status_t>(status)));
-        else
-            print_error_string(status, argv, argc);
-    }
+    if (!status_already_reported)
+        print_error_string(status, argv, argc);
     ixo_print_file_error();
     return status;
 }
@@ -192,6 +197,11 @@ int ixo_run_words(int argc, char **argv)
     }
     if (std::strcmp(argv[1], "--complete") == 0)
         return ixo_contained([&] { return ixo_complete(argc - 2, argv + 2); });
+    if (argc == 2 && std::strcmp(argv[1], "--command-table") == 0)
+        return ixo_contained([] {
+            ixo_print_command_table();
+            return 0;
+        });
     if (argc == 2 && std::strcmp(argv[1], "shell") != 0 && ixo_internal_command(argv[1]))
         return 0;
     // The scan and the shell run outside any one handler; they are held
