@@ -43,12 +43,25 @@ def changes(table, words):
     return row["effect"] in ("sets", "runs") or (row["effect"] == "reads_or_sets" and len(words) - 2 > row["min_args"])
 
 
-# Runs ixo-sim and notes each command line the collection gave it.
+# Runs ixo-sim and notes each command line the collection gave it; a
+# shell's lines, which the collection writes at once, are noted each as a
+# command line of its own, and the shell then reads them from a file.
 RECORDER = """#!/usr/bin/env python3
-import json, os, sys
+import json, os, sys, tempfile
+words = sys.argv[1:]
 with open(%r, "a", encoding="utf-8") as f:
-    f.write(json.dumps(sys.argv[1:]) + "\\n")
-os.execv(%r, [%r] + sys.argv[1:])
+    if words[-1:] == ["shell"]:
+        lines = sys.stdin.buffer.read()
+        for line in lines.decode().splitlines():
+            if line.split() and line.split()[0] not in ("quit", "exit"):
+                f.write(json.dumps(words[:-1] + line.split()) + "\\n")
+        saved = tempfile.TemporaryFile()
+        saved.write(lines)
+        saved.seek(0)
+        os.dup2(saved.fileno(), 0)
+    else:
+        f.write(json.dumps(words) + "\\n")
+os.execv(%r, [%r] + words)
 """
 
 
@@ -114,7 +127,8 @@ class Ansible:
         run's statistics (of localhost, or of every host of an inventory
         file) and the run."""
         results, env = self.results_env()
-        r = self.run("ansible-playbook", "-i", inventory, "-e", "ixo_executable=" + os.path.join(ARGS.bin, "ixo-sim"),
+        ixo = host.ixo if host else os.path.join(ARGS.bin, "ixo-sim")
+        r = self.run("ansible-playbook", "-i", inventory, "-e", "ixo_executable=" + ixo,
                      *(["-e", "ixo_sim_root=" + host.root] if host else []), *options, path, env=env)
         doc = self.results(results, r)
         return doc["tasks"], doc["stats"], r
@@ -154,6 +168,12 @@ class Host:
         with open(self.log, encoding="utf-8") as f:
             lines = [json.loads(line) for line in f]
         os.unlink(self.log)
+        return lines
+
+    def requests(self):
+        """The requests the emulated host answered since the last call."""
+        lines = self.xelsim("log").splitlines()
+        self.xelsim("log", "--clear")
         return lines
 
     def config(self):
@@ -260,11 +280,11 @@ class CollectionTest(unittest.TestCase):
         tasks, stats, r = self.ansible.playbook(twice, host, "-e", "package=" + package)
         self.assertEqual(stats["failures"], 0, r.stdout[-3000:])
         self.assertEqual([t["name"] for t in tasks if not t.get("changed")], [])
-        host.requests()
+        host.commands()
         config = host.config()
         tasks, stats, r = self.ansible.playbook(twice, host, "-e", "package=" + package)
         self.assertEqual((stats["failures"], stats["changed"]), (0, 0), r.stdout[-3000:])
-        self.assert_no_setting_request(host.requests())
+        self.assert_nothing_changed(host.commands())
         self.assertEqual(host.config(), config)
         self.assertNotIn("Secret12345", r.stdout)
         wwns = ("10:00:00:7a:3c:05:a0:11", "10:00:00:7a:3c:05:a0:12")
@@ -297,7 +317,7 @@ class CollectionTest(unittest.TestCase):
         self.assertEqual(checked["virtual port renamed"]["diff"]["after"],
                          {"state": "present", "pwwn": "10:00:00:7a:3c:05:a0:11", "nwwn": "20:00:00:7a:3c:05:10:00",
                           "name": "renamed", "roles": ["initiator"]})
-        self.assert_no_setting_request(host.requests())
+        self.assert_nothing_changed(host.commands())
         self.assertEqual(host.config(), config)
 
     def package(self, parent, version="3.1.2.7"):
@@ -350,7 +370,9 @@ class CollectionTest(unittest.TestCase):
                 self.assertTrue(failed[name]["msg"].startswith(message), failed[name]["msg"])
                 self.assertEqual((failed[name]["changed"], failed[name]["commands"]), (False, []))
         self.assertEqual(stats["changed"], 0)
-        self.assert_no_setting_request(host.requests())
+        # The one change sent at all is the speed ixo itself refused.
+        self.assertEqual([words for words in host.commands() if changes(self.table, words)],
+                         [["-j", "port", "--speed", "1/0", "10"]])
         self.assertEqual(host.config(), config)
 
     def settings(self, host):
