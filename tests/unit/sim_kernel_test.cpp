@@ -320,9 +320,9 @@ TEST_F(EmulatedKernel, AnUnprivilegedCallerMeetsTheHostsPermissions)
     EXPECT_EQ(kernel->ioctl(fd, xel_cmd_for_kwo(XEL_CMD_IOC_GET_ATTR), &record), -1);
     EXPECT_EQ(errno, EPERM);
     kernel->close(fd);
-    ASSERT_EQ(xell_adapter_scan(), 0);
-    EXPECT_EQ(xell_get_last_error(), XEL_STATUS_INSUFFICIENT_PERMS);
-    xell_set_last_error(XEL_STATUS_OK);
+    // Discovery reads sysfs alone; the first request tells.
+    ASSERT_EQ(xell_adapter_scan(), 2);
+    EXPECT_EQ(xell_adapter_read_all(), XEL_STATUS_INSUFFICIENT_PERMS);
 }
 
 // The library numbers storage functions as the driver does, by position
