@@ -22,6 +22,8 @@ import subprocess
 import sys
 import tempfile
 
+from command_table import TARGET, table_rows
+
 HOSTS = ["default", "cna"]
 
 # Rows that change what the adapter, its driver or the configuration
@@ -106,32 +108,6 @@ SUCCESS = {"debug --itrc": 26}
 
 # The virtual port made on the first FC function before the run.
 VPORT = "20:00:00:7a:3c:ee:00:01"
-
-ROW = re.compile(r'\{"(--[\w-]+)", (\d+), (\d+), (\w+), (\w+),')
-ARRAY = re.compile(r"const ixo_cmd_desc_t (\w+)\[\] = \{(.*?)\n\};", re.S)
-CLASS = re.compile(r'\{"(\w+)", count\((\w+)\),')
-SIZE = re.compile(r"static_assert\(std::size\((\w+)\) == (\d+)\);")
-TARGET = {"PORT_ID": "{port}", "PORT_FIRST_IOC": "{port}", "ADAPTER_ID": "{adapter}", "PCIFN_ID": "{fn}",
-          "PCIFN_FIRST_IOC": "{fn}", "PCIFN_ID_STRICT": "{fn}", "TEAM_ID": "{port}", "ID_NONE": ""}
-
-
-def table_rows(source):
-    """The rows of the command table: "class --word" to its target kind;
-    an error for a class whose rows were not all read."""
-    with open(os.path.join(source, "cli/src/main/ixotable.cpp"), encoding="utf-8") as f:
-        text = f.read()
-    arrays = {name: ROW.findall(body) for name, body in ARRAY.findall(text)}
-    sizes = dict(SIZE.findall(text))
-    rows, errors = {}, []
-    for cls, array in CLASS.findall(text):
-        if len(arrays.get(array, [])) != int(sizes.get(array, -1)):
-            errors.append(f"{cls}: cannot read its rows of the command table")
-        for word, _, _, kind, _ in arrays.get(array, []):
-            rows[f"{cls} {word}"] = kind
-    if len(CLASS.findall(text)) != 29:
-        errors.append("cannot read the classes of the command table")
-    return rows, errors
-
 
 def check_lists(rows):
     changing = {f"{cls} {word}" for cls, words in CHANGING.items() for word in words.split()}
