@@ -1,6 +1,5 @@
 #include "emulated_host.h"
 #include "sim_rooted_sys.h"
-#include "sim_state.h"
 #include "temp_root.h"
 #include "xell_adapter.h"
 #include "xell_config.h"
@@ -321,16 +320,6 @@ class ByNeed : public EmulatedHostTest {
 protected:
     void SetUp() override { ASSERT_TRUE(start("default")); }
 
-    void add_fault(sim_fault fault)
-    {
-        sim_store store(root.path());
-        ASSERT_EQ(store.transact([&](sim_store::session &s) {
-            s.state.faults.push_back(fault);
-            s.changed = true;
-        }),
-                  0);
-    }
-
     static xell_t *listed(const char *pci)
     {
         for (xell_t *ioc = xell_ioc_get_list(); ioc != nullptr; ioc = ioc->next)
@@ -395,10 +384,6 @@ TEST_F(ByNeed, AFunctionThatCannotBeReadIsKeptAndReported)
         EXPECT_STREQ(xell_adapter_get_by_idx(other)->adapter_hwpath, other == 1 ? "0000:05:00.0" : "0000:06:00.0");
         EXPECT_EQ(xell_port_get_ioc_count(xell_adapter_get_port(xell_adapter_get_by_idx(other), 0)), other == 1 ? 1 : 2);
         xell_adapter_free();
-        sim_store store(root.path());
-        store.transact([](sim_store::session &s) {
-            s.state.faults.clear();
-            s.changed = true;
-        });
+        clear_faults();
     }
 }

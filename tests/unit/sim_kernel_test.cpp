@@ -33,16 +33,6 @@ protected:
         kernel->set_time_scale(0.001);
     }
 
-    void add_fault(sim_fault fault)
-    {
-        sim_store store(root.path());
-        ASSERT_EQ(store.transact([&](sim_store::session &s) {
-            s.state.faults.push_back(fault);
-            s.changed = true;
-        }),
-                  0);
-    }
-
     // What an IOC information request for instance 0 on host 2's node
     // came back with: the errno, the header and the reply block.
     struct outcome {
