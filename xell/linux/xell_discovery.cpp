@@ -219,6 +219,7 @@ xel_status_t failures_of(const xell_t *ioc)
 
 xel_status_t xell_ioc_read_failed(xell_t *ioc, uint32_t cmd, xel_status_t status)
 {
+    std::lock_guard<std::recursive_mutex> hold(ioc_list_mutex);
     ioc->read = xell_ioc_read::failed;
     failures.push_back({ioc->ioc_hwpath, xell_ioc_is_storage(ioc) ? "xel" : "kwo", cmd, status});
     return status;
@@ -274,11 +275,16 @@ xel_status_t xell_ioc_read(xell_t *ioc, xel_ioc_attr_t *attr)
     if (status != XEL_STATUS_OK)
         return xell_ioc_read_failed(ioc, XEL_CMD_IOC_GET_ATTR, status);
     // A function the driver does not report has no identity to ask for.
-    if (!xell_ioc_is_unreported(attr)) {
-        xel_ioctl_ioc_info_t info{};
+    xel_ioctl_ioc_info_t info{};
+    bool reported = !xell_ioc_is_unreported(attr);
+    if (reported) {
         status = xell_ioc_get_info(ioc, &info);
         if (status != XEL_STATUS_OK)
             return xell_ioc_read_failed(ioc, XEL_CMD_IOC_GET_INFO, status);
+    }
+    // The event watchers read the list beside the caller's thread.
+    auto hold = xell_ioc_list_hold();
+    if (reported) {
         ioc->instance = info.xeld_num;
         ioc->host = info.host;
         if (!xel_ioc_type_is_storage(info.ioc_type))
