@@ -137,8 +137,10 @@ void build_function(tree_builder &t, const sim_adapter &ad, const sim_function &
     t.dir(dir);
     t.file(dir + "/vendor", hex_id(static_cast<uint32_t>(XEL_PCI_VENDOR_ID)));
     t.file(dir + "/device", hex_id(ad.device_id));
-    if (!fn.storage())
+    if (!fn.storage()) {
         t.dir(dir + "/net/" + fn.eth_name);
+        t.file(dir + "/net/" + fn.eth_name + "/address", sim_mac_text(fn.mac) + "\n");
+    }
     else if (fn.host >= 0)
         build_storage_host(t, fn);
     if (fn.storage() && fn.host < 0)

@@ -177,8 +177,12 @@ class Host:
         return lines
 
     def config(self):
-        with open(os.path.join(self.root, "etc", "xel.conf"), "rb") as f:
-            return f.read()
+        """The configuration file's bytes; None until a setting is stored."""
+        try:
+            with open(os.path.join(self.root, "etc", "xel.conf"), "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return None
 
 
 class CollectionTest(unittest.TestCase):

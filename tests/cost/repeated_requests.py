@@ -25,6 +25,8 @@ import subprocess
 import sys
 import tempfile
 
+from command_table import TARGET, table_rows
+
 HOSTS = ["default", "cna"]
 
 # The arguments of read-only rows that take more than their target, or
@@ -74,17 +76,6 @@ SUCCESS = {"debug --itrc": 26}
 
 # The virtual port made on the first FC function before the run.
 VPORT = "20:00:00:7a:3c:ee:00:01"
-
-TARGET = {"port": "{port}", "port_first_function": "{port}", "adapter": "{adapter}", "pcifn": "{fn}",
-          "pcifn_first_function": "{fn}", "pcifn_strict": "{fn}", "team": "{port}", "none": ""}
-
-
-def table_rows(bindir):
-    """The rows of the program's command table: "class --word" to its row."""
-    r = subprocess.run([os.path.join(bindir, "ixo-sim"), "--command-table"], capture_output=True, text=True,
-                       check=True)
-    return {f"{cls['name']} {row['name']}": row for cls in json.loads(r.stdout)["classes"] for row in cls["commands"]}
-
 
 def check_lists(rows):
     """The read-only rows (those that read, and those that read or set run

@@ -53,7 +53,8 @@ def test(ixo):
     with tempfile.TemporaryDirectory() as tmp:
         root = os.path.join(tmp, "root")
         env = dict(os.environ, IXO_SIM_ROOT=root)
-        run(ixo, env, "port", "--list")
+        # A file with a record in it: a read-only command would write none.
+        run(ixo, env, "port", "--speed", "1/1", "8")
         etc = os.path.join(root, "etc")
         conf = os.path.join(etc, "xel.conf")
         with open(conf, "rb") as f:

@@ -712,8 +712,7 @@ bool xell_config_is_loaded()
 namespace {
 
 // The load itself; the caller holds lock_mutex and no load holds the lock.
-// The tables as read are what a write-back compares with, so that the
-// registration applied after them is written when it adds a line.
+// The tables as read are what a write-back compares with.
 xel_status_t load_locked(const char *path)
 {
     xel_status_t status = lock_conf_file(path);
@@ -745,7 +744,6 @@ xel_status_t load_locked(const char *path)
         loaded_tables = xell_cfg();
         loaded_text = std::move(text);
     }
-    xell_cfg_registration_apply();
     return XEL_STATUS_OK;
 }
 
@@ -780,13 +778,8 @@ xel_status_t xell_config_command_end()
         std::lock_guard<std::mutex> guard(lock_mutex);
         held = held_for_command && lock_fd >= 0;
     }
-    if (!held && !xell_cfg_registration_pending())
+    if (!held)
         return XEL_STATUS_OK;
-    if (!held) {
-        xel_status_t status = xell_config_load(xell_get_cfg_path());
-        if (status != XEL_STATUS_OK)
-            return status;
-    }
     return xell_config_sync(xell_get_cfg_path());
 }
 
@@ -797,7 +790,7 @@ void xell_config_command_begin()
     lock_notice_given = false;
     lock_gave_up = false;
     xell_config_unsaved_forget();
-    xell_cfg_registration_forget();
+    xell_config_known_functions({}, nullptr);
 }
 
 void xell_config_unload()

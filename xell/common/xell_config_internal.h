@@ -94,12 +94,10 @@ const std::string &xell_cfg_loaded_text();
 void xell_cfg_vport_index_forget();
 // Forgets an unsaved change (part of xell_config_command_begin).
 void xell_config_unsaved_forget();
-// The registration xell_config_register_later keeps for the command's
-// first load: applied to the tables just read, forgotten once a sync has
-// written it (or found it already there) or a new command begins.
-bool xell_cfg_registration_pending();
-void xell_cfg_registration_apply();
-void xell_cfg_registration_forget();
+// The record index of a function's record (FC and FCoE by port WWN,
+// Ethernet by MAC); with make, one is made when it has none and discovery
+// found it (xell_config_known_functions). -1 when there is none.
+int xell_cfg_record_of(const xell_t *xell, bool make);
 // Releases the lock; nothing when none is held.
 void xell_unlock_conf_file();
 // The loaded file is to hold the authentication secret: group and others

@@ -1,6 +1,7 @@
 #include "xell_ioc.h"
 
 #include "xel_ioctl.h"
+#include "xell_adapter.h"
 #include "xell_config.h"
 #include "xell_discovery.h"
 #include "xell_request.h"
@@ -153,6 +154,7 @@ void xell_ioc_close(xell_t *ioc)
 
 xell_t *xell_ioc_get_by_eth_name(const char *name)
 {
+    xell_adapter_read_all(); // a lookup by identity needs every function's
     for (xell_t *ioc = xell_ioc_get_list(); ioc != nullptr; ioc = ioc->next)
         if (std::strcmp(ioc->eth_name, name) == 0)
             return ioc;
@@ -161,6 +163,7 @@ xell_t *xell_ioc_get_by_eth_name(const char *name)
 
 int xell_ioc_get_inst_num_by_pwwn(wwn_t wwn)
 {
+    xell_adapter_read_all(); // a lookup by identity needs every function's
     for (xell_t *ioc = xell_ioc_get_list(); ioc != nullptr; ioc = ioc->next)
         if (xell_ioc_is_storage(ioc) && ioc->pwwn == wwn)
             return ioc->instance;
@@ -169,6 +172,7 @@ int xell_ioc_get_inst_num_by_pwwn(wwn_t wwn)
 
 int xell_ioc_get_inst_num_by_mac(mac_t mac)
 {
+    xell_adapter_read_all(); // a lookup by identity needs every function's
     for (xell_t *ioc = xell_ioc_get_list(); ioc != nullptr; ioc = ioc->next)
         if (ioc->ioc_type == XEL_IOC_TYPE_LL && ioc->mac == mac)
             return ioc->instance;
@@ -233,9 +237,14 @@ xel_status_t xell_ioc_get_attr(xell_t *ioc, xel_ioc_attr_t *attr)
     return status;
 }
 
+bool xell_pci_fn_is_unreported(uint16_t device_id, int pcifn)
+{
+    return device_id == 0x17 && pcifn == 1;
+}
+
 bool xell_ioc_is_unreported(const xel_ioc_attr_t *attr)
 {
-    return attr->pci_attr.device_id == 0x17 && attr->pci_attr.pcifn == 1;
+    return xell_pci_fn_is_unreported(attr->pci_attr.device_id, static_cast<int>(attr->pci_attr.pcifn));
 }
 
 xel_status_t xell_ioc_get_info(xell_t *ioc, xel_ioctl_ioc_info_t *info)

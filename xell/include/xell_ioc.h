@@ -6,6 +6,11 @@
 
 #include <span>
 
+// How much of a function the driver has told: discovery knows a function
+// from what the kernel publishes and asks the driver only when a command
+// needs it. A handle made outside discovery is taken as read.
+enum class xell_ioc_read : uint8_t { done, pending, failed };
+
 struct xell_t {
     int fd = -1;      // /dev/kwo for network IOCs (shared); -1 for storage IOCs
     int sg_fd = -1;   // node of a pass-through target
@@ -34,6 +39,7 @@ struct xell_t {
     xel_ioc_type_t ioc_type = XEL_IOC_TYPE_FC;
     uint16_t vendor_id = 0;
     uint16_t device_id = 0;
+    xell_ioc_read read = xell_ioc_read::done;
     xell_t *next = nullptr;
 };
 
@@ -84,6 +90,7 @@ xel_status_t xell_ioc_get_attr(xell_t *ioc, xel_ioc_attr_t *attr);
 xel_status_t xell_ioc_get_info(xell_t *ioc, xel_ioctl_ioc_info_t *info);
 // Function 1 of a device with id 0x17 is not reported.
 bool xell_ioc_is_unreported(const xel_ioc_attr_t *attr);
+bool xell_pci_fn_is_unreported(uint16_t device_id, int pcifn);
 mac_t xell_ioc_get_current_mac(xell_t *ioc);
 // Statistics records and the descriptor tables that print them.
 xel_status_t xell_ioc_get_stats(xell_t *ioc, const xell_stats_t **desc, xel_ioc_stats_t *stats);

@@ -172,14 +172,13 @@ int ixo_vhba_query_hdlr(char **, int, ixo_id_t *id)
     xell_t *ioc = id->xell;
     if (!xell_ioc_is_storage(ioc))
         return XEL_STATUS_FAILED;
-    xell_adapter_t *adapter = xell_adapter_get_by_str(ioc->adapter_hwpath);
     ixo_vhba_query_data q;
     xel_status_t status = xell_ioc_get_attr(ioc, &q.ioc_attr);
     if (status == XEL_STATUS_OK)
         status = xell_vhba_get_attr(ioc, &q.attr);
     if (status != XEL_STATUS_OK)
         return status;
-    q.adapter = adapter != nullptr ? adapter->id : ioc->ad_id;
+    q.adapter = ioc->ad_id;
     q.port = ioc->port_num;
     q.pcifn = ioc->pcifn_id;
     q.fcoe = ioc->ioc_type == XEL_IOC_TYPE_FCoE;

@@ -115,6 +115,13 @@ int ixo_run_command(int argc, char **argv, int cmd)
     }
     if (xell_get_last_error() == XEL_STATUS_REG_FAIL)
         ixo_err(IXO_WARNING, "Warning: %s\n", xell_status_to_string(XEL_STATUS_REG_FAIL));
+    // The functions the command names are asked about before anything is
+    // shown; one that cannot be read ends the command with its status.
+    if (xel_status_t read = ixo_read_target_adapters(argc > 3 ? argv[3] : nullptr, ixo_cur_class, cmd);
+        read != XEL_STATUS_OK) {
+        xell_adapter_free();
+        return read;
+    }
 
     // With no target word the id stays unresolved; handlers must not read it.
     ixo_id_t id{};
