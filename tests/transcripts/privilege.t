@@ -12,15 +12,12 @@ $ xelsim caller user
 $ xelsim log --clear
 $ ixo-sim port --list
 ! ERROR: User doesn't have sufficient permissions to execute the IXO application 
-! /etc/xel.conf: Permission denied
 [144]
 $ ixo-sim adapter --list
 ! ERROR: User doesn't have sufficient permissions to execute the IXO application 
-! /etc/xel.conf: Permission denied
 [144]
 $ ixo-sim port --query 1/0
 ! ERROR: User doesn't have sufficient permissions to execute the IXO application 
-! /etc/xel.conf: Permission denied
 [144]
 $ xelsim caller nocaps
 | Caller: nocaps
