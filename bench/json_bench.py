@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The cost of -j: "port --list" and "port --stats 1/0" with and without
--j on emulated hosts of 1 and 32 two-port FC adapters. Reports the median
-wall time of each form, their ratio (the goal is at most 1.1), and the
+"""The cost of -j: "port --list", "port --query 1/0" and "port --stats 1/0"
+with and without -j on emulated hosts of 1 and 32 two-port FC adapters.
+The two forms run in turn; reports the median processor time of each, the
+median of the ratios of each pair (the goal is at most 1.05), and the
 driver requests each form sends (they must be equal).
 
     bench/json_bench.py [--bin build/bin] [--runs 15]
@@ -14,9 +15,8 @@ import shutil
 import statistics
 import subprocess
 import tempfile
-import time
 
-COMMANDS = [["port", "--list"], ["port", "--stats", "1/0"]]
+COMMANDS = [["port", "--list"], ["port", "--query", "1/0"], ["port", "--stats", "1/0"]]
 
 
 def topology(adapters):
@@ -25,16 +25,24 @@ def topology(adapters):
         for n in range(adapters)]}
 
 
-def median_times(cmds, env, runs):
-    """The median wall time of each command, the commands run in turn so
-    that a change of the machine's load meets them alike."""
+def run_time(cmd, env):
+    """The processor time (user and system) a command took: on a machine
+    others share, wall time measures them more than the command."""
+    with open(os.devnull, "wb") as null:
+        child = subprocess.Popen(cmd, env=env, stdout=null, stderr=null)
+    _, _, usage = os.wait4(child.pid, 0)
+    child.returncode = 0  # reaped here, with its usage
+    return usage.ru_utime + usage.ru_stime
+
+
+def interleaved(cmds, env, runs):
+    """Each command's times, the commands run in turn so that a change of
+    the machine's load meets them alike."""
     times = [[] for _ in cmds]
     for _ in range(runs):
         for cmd, spent in zip(cmds, times):
-            start = time.perf_counter()
-            subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-            spent.append(time.perf_counter() - start)
-    return [statistics.median(spent) for spent in times]
+            spent.append(run_time(cmd, env))
+    return times
 
 
 def requests(binary, xelsim, words, env):
@@ -46,7 +54,7 @@ def requests(binary, xelsim, words, env):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin", default="build/bin")
-    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--runs", type=int, default=21)
     args = parser.parse_args()
     binary, xelsim = os.path.join(args.bin, "ixo-sim"), os.path.join(args.bin, "xelsim")
     print(f"{'adapters':>8}  {'command':<18} {'text ms':>8} {'-j ms':>8} {'ratio':>6} {'requests':>9}")
@@ -60,12 +68,13 @@ def main():
             subprocess.run([xelsim, "create", path], env=env, stdout=subprocess.DEVNULL, check=True)
             os.unlink(path)
             for words in COMMANDS:
-                # One run first: the host's first command registers it.
                 subprocess.run([binary, *words], env=env, stdout=subprocess.DEVNULL, check=False)
-                text, js = median_times([[binary, *words], [binary, "-j", *words]], env, args.runs)
+                texts, jsons = interleaved([[binary, *words], [binary, "-j", *words]], env, args.runs)
+                text, js = statistics.median(texts), statistics.median(jsons)
+                ratio = statistics.median(j / t for t, j in zip(texts, jsons))
                 same = requests(binary, xelsim, words, env) == requests(binary, xelsim, ["-j", *words], env)
                 count = len(requests(binary, xelsim, words, env))
-                print(f"{adapters:>8}  {' '.join(words):<18} {text * 1000:8.2f} {js * 1000:8.2f} {js / text:6.2f} "
+                print(f"{adapters:>8}  {' '.join(words):<18} {text * 1000:8.2f} {js * 1000:8.2f} {ratio:6.2f} "
                       f"{count:>5} {'same' if same else 'DIFFER'}")
         finally:
             shutil.rmtree(root)

@@ -2,14 +2,12 @@
 // server's and a remote port's answers and of REPORT LUNS and READ
 // CAPACITY data, the emulated targets' answers to any CDB (built-in ones
 // and those a topology file shapes), the LUN masking filter of REPORT
-// LUNS data, and the topology reader's fabrics and targets. The first
-// byte picks the reader.
+// LUNS data. The first byte picks the reader (the topology reader has a
+// target of its own).
 #include "sim_fabric.h"
 #include "sim_scsi_target.h"
 #include "xell_fcpt.h"
 #include "xell_scsi.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <cstdlib>
@@ -26,7 +24,7 @@ void check(bool ok)
 
 // The built-in remote ports of an uncabled port, and the targets of a
 // fabric with LUNs of every shape.
-const sim_topology &fuzz_topology()
+const sim_host_state &fuzz_host()
 {
     static const char text[] = R"({"adapters": [{"functions": [
         {"pci": "0000:05:00.0", "type": "fc", "port": 0},
@@ -36,23 +34,23 @@ const sim_topology &fuzz_topology()
           {"lun": 1, "capacity_bytes": 4398046511104}, {"lun": 2, "type": 1}, {"lun": 3, "qualifier": 1},
           {"lun": 4, "inject": "busy"}, {"lun": 5, "inject": "04/44/00"}, {"lun": 16, "count": 4, "addressing": "flat"}]},
         {"fabric": "F", "switch_port": 3, "report_luns": "05/20/00", "luns": [{"lun": 0}]}]})";
-    static const sim_topology topology = [] {
+    static const sim_host_state host = [] {
         sim_topology t;
         std::string error;
         check(sim_parse_topology(text, &t, &error));
-        return t;
+        return sim_initial_state(t);
     }();
-    return topology;
+    return host;
 }
 
 void target_answer(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return;
-    const sim_topology &topology = fuzz_topology();
-    const auto &functions = topology.adapters[0].functions;
-    std::vector<sim_rport> rports = sim_fabric_rports(topology, 0, functions[0]);
-    for (const auto &r : sim_fabric_rports(topology, 0, functions[1]))
+    const sim_host_state &host = fuzz_host();
+    const auto &functions = host.topology.adapters[0].functions;
+    std::vector<sim_rport> rports = sim_fabric_rports(host, 0, functions[0]);
+    for (const auto &r : sim_fabric_rports(host, 0, functions[1]))
         rports.push_back(r);
     const sim_rport &rport = rports[data[0] % rports.size()];
     std::vector<uint8_t> cdb(data + 2, data + size);
@@ -107,27 +105,6 @@ void lun_mask_filter(const uint8_t *data, size_t size)
     }
 }
 
-// Any text as a topology file: read or refused with a message, and what
-// is read writes out and reads back as itself.
-void topology_file(const uint8_t *data, size_t size)
-{
-    sim_topology topology;
-    std::string error;
-    if (!sim_parse_topology(std::string(reinterpret_cast<const char *>(data), size), &topology, &error)) {
-        check(!error.empty());
-        return;
-    }
-    sim_topology again;
-    nlohmann::ordered_json doc = sim_topology_to_json(topology);
-    check(sim_topology_from_json(doc, &again, &error));
-    check(sim_topology_to_json(again) == doc);
-    for (size_t a = 0; a < topology.adapters.size(); a++)
-        for (const auto &fn : topology.adapters[a].functions)
-            for (const auto &r : sim_fabric_rports(topology, a, fn))
-                for (uint32_t n = 0; n < r.luns; n++)
-                    (void)sim_rport_lun(r, n);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -136,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const uint8_t *rest = data + 1;
     auto n = static_cast<uint32_t>(size - 1);
-    switch (data[0] % 5) {
+    switch (data[0] % 4) {
     case 0: {
         char name[16];
         std::memset(name, 'x', sizeof name);
@@ -161,9 +138,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         break;
     }
     case 3:
-        topology_file(rest, n);
-        break;
-    case 4:
         lun_mask_filter(rest, n);
         break;
     default:

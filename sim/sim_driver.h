@@ -173,6 +173,10 @@ int32_t sim_lport_get_stats(sim_call &call);
 int32_t sim_lport_get_iostats(sim_call &call);
 // The function's traffic by the host's clock, over all its disk nexuses.
 void sim_add_traffic(const sim_call &call, xel_itnim_iostats_t *stats);
+// The base logical port's I/O counters: its disk nexuses' together.
+void sim_lport_iostats(const sim_call &call, xel_itnim_iostats_t *stats);
+// The base logical port's symbolic name, as it registers it.
+std::string sim_lport_symbolic_name(const sim_call &call);
 int32_t sim_lport_reset_stats(sim_call &call);
 int32_t sim_rport_get_attr(sim_call &call);
 int32_t sim_rport_get_stats(sim_call &call);

@@ -8,7 +8,6 @@
 // port's trunk, CEE, SFP, D-port, counters and logical ports have files of
 // their own.
 #include "sim_fabric.h"
-#include "sim_fabric_events.h"
 #include "sim_port.h"
 
 #include <algorithm>
@@ -116,15 +115,16 @@ uint32_t sim_fc_address(uint8_t domain, uint8_t area, uint8_t port)
 }
 
 // Fabric ports get a domain per adapter and an area per port (a trunk the
-// area of its first port); a loop port its hard AL_PA, or 0xef. A port
+// area of its first port); a loop port the AL_PA loop initialisation gave
+// it, a fabric port configured for loop its hard AL_PA, or 0xef. A port
 // looped back to itself has no fabric to give it one.
 uint32_t sim_port_address(const sim_call &call, const sim_port_state &port)
 {
     if (!sim_link_up(call, port) || port.loopback)
         return 0;
-    sim_attachment at = sim_port_attachment(call.host.topology, call.ref.adapter_index, call.fn());
+    sim_attachment at = sim_port_attachment(call.host, call.ref.adapter_index, call.fn());
     if (at.medium != sim_medium::fabric)
-        return sim_fc_address(0, 0, port.op_cfg_hardalpa && at.medium == sim_medium::loop ? port.op_hardalpa : at.alpa);
+        return sim_fc_address(0, 0, at.alpa);
     if (port.op_topology == XEL_PORT_TOPOLOGY_LOOP)
         return sim_fc_address(0, 0, port.op_cfg_hardalpa ? port.op_hardalpa : 0xef);
     if (!call.fn().fabric.empty())
@@ -137,7 +137,7 @@ uint32_t sim_port_address(const sim_call &call, const sim_port_state &port)
 // it was configured to try.
 uint32_t sim_port_topology(const sim_call &call, const sim_port_state &port)
 {
-    sim_medium medium = sim_port_attachment(call.host.topology, call.ref.adapter_index, call.fn()).medium;
+    sim_medium medium = sim_port_attachment(call.host, call.ref.adapter_index, call.fn()).medium;
     if (medium == sim_medium::fabric)
         return port.op_topology;
     return medium == sim_medium::loop ? XEL_PORT_TOPOLOGY_LOOP : XEL_PORT_TOPOLOGY_P2P;
@@ -147,7 +147,7 @@ uint32_t sim_port_type(const sim_call &call, const sim_port_state &port)
 {
     if (!sim_link_up(call, port))
         return XEL_PORT_TYPE_UNKNOWN;
-    sim_medium medium = sim_port_attachment(call.host.topology, call.ref.adapter_index, call.fn()).medium;
+    sim_medium medium = sim_port_attachment(call.host, call.ref.adapter_index, call.fn()).medium;
     if (medium == sim_medium::p2p)
         return XEL_PORT_TYPE_P2P;
     bool loop = medium == sim_medium::loop || port.op_topology == XEL_PORT_TOPOLOGY_LOOP;
@@ -238,15 +238,11 @@ int32_t set_port_enabled(sim_call &call, bool enable)
         return XEL_STATUS_DPORT_ERR;
     if (enable && !call.stuck && (!port.enabled || !port.fcoe_enabled || port.in_transit))
         sim_port_come_up(port);
-    bool was_in = sim_port_address(call, port) != 0;
     port.enabled = enable;
     port.in_transit = call.stuck;
     port.preboot_disabled = false;
     if (enable)
         port.fcoe_enabled = true;
-    bool is_in = sim_port_address(call, port) != 0;
-    if (call.fn().storage() && was_in != is_in)
-        sim_count_fabric_event(call.st, is_in ? "fabric_online" : "fabric_offline");
     call.changed = true;
     return XEL_STATUS_OK;
 }

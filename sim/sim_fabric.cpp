@@ -5,6 +5,7 @@
 #include "xel_enums.h"
 #include "xel_fabric_records.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -66,6 +67,56 @@ bool behind_isl(sim_rport_kind kind)
 
 std::vector<sim_rport> builtin_rports(size_t adapter_index, const sim_function &fn);
 
+// The addresses loop initialisation hands out: a hard address goes to the
+// first port that claims it, a later claimant takes a soft one as the
+// others do; the targets take soft addresses from the lowest up, the host
+// ports from the highest down.
+struct loop_map {
+    std::vector<uint8_t> hosts;   // by the host ports' order in the topology
+    std::vector<uint8_t> targets; // by the targets' order
+};
+
+loop_map loop_addresses(const sim_topology &topology, const sim_host_state *host, const sim_fabric_shape &f)
+{
+    loop_map m;
+    std::array<bool, 256> taken{};
+    std::vector<bool> soft;
+    for (const auto &ad : topology.adapters)
+        for (const auto &fn : ad.functions) {
+            if (fn.fabric != f.name)
+                continue;
+            const sim_port_state *port = nullptr;
+            if (host != nullptr) {
+                auto it = host->ports.find(sim_port_key(ad, fn.port));
+                port = it == host->ports.end() ? nullptr : &it->second;
+            }
+            bool hard = port != nullptr && port->op_cfg_hardalpa && !taken[port->op_hardalpa];
+            m.hosts.push_back(hard ? port->op_hardalpa : 0);
+            soft.push_back(!hard);
+            if (hard)
+                taken[port->op_hardalpa] = true;
+        }
+    size_t low = 0;
+    for (const auto &t : topology.targets) {
+        if (t.fabric != f.name)
+            continue;
+        while (taken[loop_alpas[low]])
+            low++;
+        taken[loop_alpas[low]] = true;
+        m.targets.push_back(loop_alpas[low]);
+    }
+    size_t high = std::size(loop_alpas);
+    for (size_t i = 0; i < m.hosts.size(); i++) {
+        if (!soft[i])
+            continue;
+        while (taken[loop_alpas[high - 1]])
+            high--;
+        taken[loop_alpas[high - 1]] = true;
+        m.hosts[i] = loop_alpas[high - 1];
+    }
+    return m;
+}
+
 // Where the function sits among the host ports of its loop or link.
 size_t host_member(const sim_topology &topology, const sim_function &fn)
 {
@@ -79,7 +130,7 @@ size_t host_member(const sim_topology &topology, const sim_function &fn)
     return n;
 }
 
-sim_rport cabled_rport(const sim_target_shape &t, const sim_fabric_shape &f, uint32_t index, uint32_t member)
+sim_rport cabled_rport(const sim_target_shape &t, const sim_fabric_shape &f, uint32_t index, uint8_t alpa)
 {
     sim_rport r{};
     r.kind = sim_rport_kind::cabled;
@@ -90,7 +141,7 @@ sim_rport cabled_rport(const sim_target_shape &t, const sim_fabric_shape &f, uin
     if (f.medium == sim_medium::fabric)
         r.pid_value = (uint32_t{t.switch_domain} << 16) | (t.switch_port << 8);
     else
-        r.pid_value = f.medium == sim_medium::loop ? loop_alpas[member] : 2;
+        r.pid_value = alpa;
     r.pid = pid_of(static_cast<uint8_t>(r.pid_value >> 16), static_cast<uint8_t>(r.pid_value >> 8),
                    static_cast<uint8_t>(r.pid_value));
     r.symname = t.symname;
@@ -120,7 +171,12 @@ wwn_t sim_switch_wwn(uint8_t domain)
     return wwn_of(name);
 }
 
-std::vector<sim_rport> sim_fabric_rports(const sim_topology &topology, size_t adapter_index, const sim_function &fn)
+namespace {
+
+// The function's remote ports; host (when given) tells the hard AL_PAs
+// claimed on a loop, which move only addresses.
+std::vector<sim_rport> rports_of(const sim_topology &topology, const sim_host_state *host, size_t adapter_index,
+                                 const sim_function &fn)
 {
     if (!fn.storage())
         return {};
@@ -128,16 +184,29 @@ std::vector<sim_rport> sim_fabric_rports(const sim_topology &topology, size_t ad
     if (f == nullptr)
         return builtin_rports(adapter_index, fn);
     std::vector<sim_rport> rports;
-    // Loop addresses go to the targets in order, after the host ports'.
+    // A point-to-point link gives the target 0x000002.
+    loop_map loop;
+    if (f->medium == sim_medium::loop)
+        loop = loop_addresses(topology, host, *f);
     uint32_t member = 0;
     for (const auto &t : topology.targets)
-        if (t.fabric == fn.fabric)
-            rports.push_back(cabled_rport(t, *f, static_cast<uint32_t>(rports.size()), member++));
+        if (t.fabric == fn.fabric) {
+            uint8_t alpa = f->medium == sim_medium::loop ? loop.targets[member++] : 2;
+            rports.push_back(cabled_rport(t, *f, static_cast<uint32_t>(rports.size()), alpa));
+        }
     return rports;
 }
 
-sim_attachment sim_port_attachment(const sim_topology &topology, size_t adapter_index, const sim_function &fn)
+} // namespace
+
+std::vector<sim_rport> sim_fabric_rports(const sim_host_state &host, size_t adapter_index, const sim_function &fn)
 {
+    return rports_of(host.topology, &host, adapter_index, fn);
+}
+
+sim_attachment sim_port_attachment(const sim_host_state &host, size_t adapter_index, const sim_function &fn)
+{
+    const sim_topology &topology = host.topology;
     sim_attachment at;
     const sim_fabric_shape *f = topology.find_fabric(fn.fabric);
     if (f == nullptr) {
@@ -148,12 +217,10 @@ sim_attachment sim_port_attachment(const sim_topology &topology, size_t adapter_
         return at;
     }
     at.medium = f->medium;
-    if (f->medium == sim_medium::loop)
-        at.alpa = loop_alpas[std::size(loop_alpas) - 1 - host_member(topology, fn)];
-    else if (f->medium == sim_medium::p2p)
-        at.alpa = 1;
-    if (f->medium != sim_medium::fabric)
+    if (f->medium != sim_medium::fabric) {
+        at.alpa = f->medium == sim_medium::p2p ? 1 : loop_addresses(topology, &host, *f).hosts[host_member(topology, fn)];
         return at;
+    }
     at.fabric_name = f->switches.front().wwn;
     at.domain = fn.switch_domain;
     at.area = static_cast<uint8_t>(fn.switch_port);
@@ -248,22 +315,80 @@ uint32_t sim_rport_sysfs_luns(const sim_rport &rport)
     return rport.kind == sim_rport_kind::array ? rport.luns + 1 : rport.luns;
 }
 
+namespace {
+
+// The entries of the remote port's LUNs that have a device, in order.
+const std::vector<uint32_t> &device_luns(const sim_rport &rport, std::vector<uint32_t> *scratch)
+{
+    if (rport.shape != nullptr && rport.shape->device_luns_known)
+        return rport.shape->device_luns;
+    std::vector<uint32_t> &luns = rport.shape != nullptr ? rport.shape->device_luns : *scratch;
+    luns.clear();
+    if (rport.has_scsi_devices())
+        for (uint32_t n = 0; n < sim_rport_sysfs_luns(rport); n++)
+            if (sim_rport_lun_has_device(rport, n))
+                luns.push_back(n);
+    if (rport.shape != nullptr)
+        rport.shape->device_luns_known = true;
+    return luns;
+}
+
+// Calls fn(function, rport, first sg number) for every remote port with
+// devices, in the order the kernel numbered their nodes, until it answers
+// false.
+template <typename Fn>
+void each_device_rport(const sim_topology &topology, Fn fn)
+{
+    int sg = 0;
+    std::vector<uint32_t> scratch;
+    for (size_t a = 0; a < topology.adapters.size(); a++)
+        for (const auto &f : topology.adapters[a].functions) {
+            if (!f.storage() || f.host < 0)
+                continue;
+            for (const auto &r : rports_of(topology, nullptr, a, f)) {
+                const std::vector<uint32_t> &luns = device_luns(r, &scratch);
+                if (luns.empty())
+                    continue;
+                if (!fn(f, r, luns, sg))
+                    return;
+                sg += static_cast<int>(luns.size());
+            }
+        }
+}
+
+sim_sg_device sg_device(const sim_function &f, const sim_rport &r, uint32_t n, int sg)
+{
+    return {sg, f.pci, f.host, r.index, n, sim_rport_linux_lun(r, n), f.ioc_type == XEL_IOC_TYPE_FCoE};
+}
+
+} // namespace
+
 std::vector<sim_sg_device> sim_fabric_sg_devices(const sim_topology &topology)
 {
     std::vector<sim_sg_device> devices;
-    int sg = 0;
-    for (size_t a = 0; a < topology.adapters.size(); a++)
-        for (const auto &fn : topology.adapters[a].functions) {
-            if (!fn.storage() || fn.host < 0)
-                continue;
-            for (const auto &r : sim_fabric_rports(topology, a, fn)) {
-                if (!r.has_scsi_devices())
-                    continue;
-                for (uint32_t n = 0; n < sim_rport_sysfs_luns(r); n++)
-                    if (sim_rport_lun_has_device(r, n))
-                    devices.push_back({sg++, fn.pci, fn.host, r.index, n, sim_rport_linux_lun(r, n),
-                                       fn.ioc_type == XEL_IOC_TYPE_FCoE});
-            }
-        }
+    sim_fabric_for_each_device(topology, [&](const sim_rport &, const sim_sg_device &dev) { devices.push_back(dev); });
     return devices;
+}
+
+void sim_fabric_for_each_device(const sim_topology &topology,
+                                const std::function<void(const sim_rport &, const sim_sg_device &)> &fn)
+{
+    each_device_rport(topology, [&](const sim_function &f, const sim_rport &r, const std::vector<uint32_t> &luns, int sg) {
+        for (uint32_t n : luns)
+            fn(r, sg_device(f, r, n, sg++));
+        return true;
+    });
+}
+
+bool sim_fabric_sg_device(const sim_topology &topology, int sg, sim_sg_device *dev)
+{
+    bool found = false;
+    each_device_rport(topology, [&](const sim_function &f, const sim_rport &r, const std::vector<uint32_t> &luns, int first) {
+        if (sg < first || sg >= first + static_cast<int>(luns.size()))
+            return true;
+        *dev = sg_device(f, r, luns[static_cast<size_t>(sg - first)], sg);
+        found = true;
+        return false;
+    });
+    return found;
 }

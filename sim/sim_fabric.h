@@ -5,10 +5,12 @@
 // LUNs, and the SCSI generic nodes the kernel makes for the LUNs.
 #pragma once
 
+#include "sim_state.h"
 #include "sim_topology.h"
 #include "xel_enums.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,8 +57,9 @@ uint8_t sim_fabric_domain(size_t adapter_index);
 // A switch's WWN when the topology gives none.
 wwn_t sim_switch_wwn(uint8_t domain);
 // Every remote port the function's fabric holds (whether its link is up
-// or not, offline ones too: their index stays theirs).
-std::vector<sim_rport> sim_fabric_rports(const sim_topology &topology, size_t adapter_index, const sim_function &fn);
+// or not, offline ones too: their index stays theirs). On a loop the
+// addresses depend on the hard AL_PAs the host ports run with.
+std::vector<sim_rport> sim_fabric_rports(const sim_host_state &host, size_t adapter_index, const sim_function &fn);
 
 // What the function's port is cabled to: a fabric of the topology (its
 // principal switch names it, and its own switch has a domain and address),
@@ -69,7 +72,7 @@ struct sim_attachment {
     uint8_t area = 0;
     uint8_t alpa = 0; // on a loop or link: the port's address
 };
-sim_attachment sim_port_attachment(const sim_topology &topology, size_t adapter_index, const sim_function &fn);
+sim_attachment sim_port_attachment(const sim_host_state &host, size_t adapter_index, const sim_function &fn);
 
 // The eight wire bytes of LUN number n as the target reports it.
 uint64_t sim_rport_lun(const sim_rport &rport, uint32_t n);
@@ -95,8 +98,16 @@ struct sim_sg_device {
     uint64_t linux_lun = 0;
     bool old_layout = false; // "scsi_generic:sg<N>" in the device directory (FCoE functions)
 };
-// Every LUN's node of the host, numbered in topology order.
+// Every LUN's node of the host, numbered in topology order; and the same
+// walk with each node's remote port at hand.
 std::vector<sim_sg_device> sim_fabric_sg_devices(const sim_topology &topology);
+void sim_fabric_for_each_device(const sim_topology &topology,
+                                const std::function<void(const sim_rport &, const sim_sg_device &)> &fn);
+// The node /dev/sg<sg>, found by counting remote ports rather than
+// listing LUNs; false when the host has none of that number.
+bool sim_fabric_sg_device(const sim_topology &topology, int sg, sim_sg_device *dev);
 // Lays out one LUN's device and node under root, as a scan makes them
-// (sim_tree.cpp).
-bool sim_add_scsi_device(const std::string &root, const sim_sg_device &dev);
+// (sim_tree.cpp), with the queue depth the driver gives its devices.
+bool sim_add_scsi_device(const std::string &root, const sim_rport &rport, const sim_sg_device &dev, uint32_t q_depth);
+// Takes a LUN's device, its disk and its node away, as a delete does.
+void sim_remove_scsi_device(const std::string &root, const sim_sg_device &dev);

@@ -114,7 +114,7 @@ std::vector<uint8_t> trace_route(const sim_call &call, const std::vector<sim_rpo
     const sim_vport *vport = sim_find_vport(call, src);
     bool own = src == call.fn().pwwn || (vport != nullptr && sim_vport_logged_in(*vport));
     uint32_t reject = !own ? 4 : dst == nullptr ? 5 : 0;
-    sim_attachment at = sim_port_attachment(call.host.topology, call.ref.adapter_index, call.fn());
+    sim_attachment at = sim_port_attachment(call.host, call.ref.adapter_index, call.fn());
     uint32_t hops = dst != nullptr && dst->switch_domain != at.domain ? 2 : 1;
     if (reject == 0 && hops > hops_allowed)
         reject = 3;

@@ -112,13 +112,13 @@ int32_t sim_fabric_frame(const sim_call &call, const fchs_t &fchs, std::span<con
     uint32_t own = sim_port_address(call, sim_port_of(call));
     if (own == 0)
         return XEL_STATUS_PORT_OFFLINE;
-    std::vector<sim_rport> rports = sim_fabric_rports(call.host.topology, call.ref.adapter_index, call.fn());
+    std::vector<sim_rport> rports = sim_fabric_rports(call.host, call.ref.adapter_index, call.fn());
     std::erase_if(rports, [](const sim_rport &r) { return !r.present(); });
     uint32_t d_id = fc_id(fchs.d_id);
     // A private loop or a point-to-point link has no switch to run the
     // name server, the management server or the fabric controller.
     bool well_known = d_id >= 0xFFFFF0;
-    if (well_known && sim_port_attachment(call.host.topology, call.ref.adapter_index, call.fn()).medium != sim_medium::fabric)
+    if (well_known && sim_port_attachment(call.host, call.ref.adapter_index, call.fn()).medium != sim_medium::fabric)
         return XEL_STATUS_NO_FABRIC;
     if (fchs.type == FC_TYPE_SERVICES) {
         if (request.size() < sizeof(ct_hdr_t))

@@ -6,6 +6,7 @@
 #include "sim_fabric_frames.h"
 #include "sim_port.h"
 #include "sim_scsi_target.h"
+#include "sim_sysfs.h"
 #include "xel_fabric_records.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ bool rport_found(const sim_call &call, int rport)
 {
     if (sim_port_address(call, sim_port_of(call)) == 0)
         return false;
-    auto rports = sim_fabric_rports(call.host.topology, call.ref.adapter_index, call.fn());
+    auto rports = sim_fabric_rports(call.host, call.ref.adapter_index, call.fn());
     return static_cast<size_t>(rport) < rports.size() && rports[static_cast<size_t>(rport)].present();
 }
 
@@ -104,10 +105,9 @@ int sim_scsi_generic_job(sim_store::session &s, const std::string &root, int sg,
         return ENOSYS;
     if (h->cmd_len < 6 || h->cmd_len > 16 || h->cmdp == nullptr || (h->dxfer_len > 0 && h->dxferp == nullptr))
         return EINVAL;
-    auto devices = sim_fabric_sg_devices(s.state.topology);
-    if (sg < 0 || static_cast<size_t>(sg) >= devices.size())
+    sim_sg_device dev;
+    if (!sim_fabric_sg_device(s.state.topology, sg, &dev))
         return ENXIO;
-    const sim_sg_device &dev = devices[static_cast<size_t>(sg)];
     auto refs = sim_driver_functions(s.state.topology, "xel");
     const sim_function_ref *ref = by_pci(refs, dev.pci);
     if (ref == nullptr)
@@ -126,13 +126,13 @@ int sim_scsi_generic_job(sim_store::session &s, const std::string &root, int sg,
         h->info = SG_INFO_CHECK;
         return 0;
     }
-    const sim_rport rport = sim_fabric_rports(s.state.topology, ref->adapter_index, *ref->function)[dev.target];
+    const sim_rport rport = sim_fabric_rports(s.state, ref->adapter_index, *ref->function)[dev.target];
     if (rport.state != XEL_RPORT_ONLINE) {
         // The transport has blocked the port's SCSI target: the command
         // waits for dev_loss_tmo (the driver sets it to the path time-out
         // plus one second), then the device is taken offline and the
         // command rejected without a connection. The target sees nothing.
-        *wait_ms = (call.st.models.fcpim.path_tov + 1u) * 1000u;
+        *wait_ms = sim_dev_loss_tmo(call.st) * 1000u;
         h->duration = *wait_ms;
         h->host_status = 0x01; // DID_NO_CONNECT
         h->info = SG_INFO_CHECK;

@@ -65,7 +65,7 @@ int32_t lunmask_entry(sim_call &call, xel_ioctl_fcpim_lunmask_t *record)
         record->pwwn = call.fn().pwwn;
     if (!is_local_port(call, record->pwwn))
         return XEL_STATUS_UNKNOWN_LWWN;
-    if (find_rport(sim_fabric_rports(call.host.topology, call.ref.adapter_index, call.fn()), record->rpwwn) == nullptr)
+    if (find_rport(sim_fabric_rports(call.host, call.ref.adapter_index, call.fn()), record->rpwwn) == nullptr)
         return XEL_STATUS_UNKNOWN_RWWN;
     return XEL_STATUS_OK;
 }
@@ -123,14 +123,14 @@ int sim_scsi_host_scan(sim_host_state &state, const std::string &root, int host,
             if (!fn.storage() || fn.host != host)
                 continue;
             const sim_fcpim_state &f = state.functions.at(fn.pci).models.fcpim;
-            std::vector<sim_rport> rports = sim_fabric_rports(state.topology, a, fn);
+            std::vector<sim_rport> rports = sim_fabric_rports(state, a, fn);
             for (const sim_sg_device &dev : sim_fabric_sg_devices(state.topology)) {
                 if (dev.pci != fn.pci || fs::exists(root + "/sys/class/scsi_device/" + device_name(dev)))
                     continue;
                 const sim_rport &r = rports.at(dev.target);
                 // A rescan finds what the target reports and the mask lets through.
                 if (dev.lun_index < r.luns && sim_lun_visible(fn, f, r, dev.lun_index) &&
-                    !sim_add_scsi_device(root, dev))
+                    !sim_add_scsi_device(root, r, dev, f.q_depth))
                     return EIO;
             }
             return 0;
@@ -143,9 +143,7 @@ int sim_scsi_device_delete(const sim_host_state &state, const std::string &root,
     for (const sim_sg_device &dev : sim_fabric_sg_devices(state.topology)) {
         if (device_name(dev) != name)
             continue;
-        std::error_code ec;
-        fs::remove_all(root + "/sys/class/scsi_device/" + name, ec);
-        fs::remove(root + "/dev/sg" + std::to_string(dev.sg), ec);
+        sim_remove_scsi_device(root, dev);
         return 0;
     }
     return ENODEV;
@@ -188,7 +186,7 @@ int32_t sim_fcpim_lunmask_query(sim_call &call)
     if (!call.fn().storage())
         return XEL_STATUS_CMD_NOTSUPP;
     const sim_fcpim_state &f = fcpim_of(call);
-    std::vector<sim_rport> rports = sim_fabric_rports(call.host.topology, call.ref.adapter_index, call.fn());
+    std::vector<sim_rport> rports = sim_fabric_rports(call.host, call.ref.adapter_index, call.fn());
     xel_lunmask_cfg_s cfg{};
     cfg.status = f.lunmask;
     for (size_t i = 0; i < f.masks.size() && i < XEL_LUNMASK_ENTRIES; i++) {

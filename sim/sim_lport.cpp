@@ -28,6 +28,11 @@ int32_t sim_fabric_get_lports(sim_call &call)
     return XEL_STATUS_OK;
 }
 
+std::string sim_lport_symbolic_name(const sim_call &call)
+{
+    return call.adapter().model + " | " + call.adapter().driver_ver + " | Linux | host" + std::to_string(call.fn().host);
+}
+
 int32_t sim_lport_get_attr(sim_call &call)
 {
     if (!call.fn().storage())
@@ -51,14 +56,13 @@ int32_t sim_lport_get_attr(sim_call &call)
     a.pid = sim_port_address(call, port);
     a.port_cfg.pwwn = fn.pwwn;
     a.port_cfg.nwwn = fn.nwwn;
-    std::snprintf(a.port_cfg.sym_name, sizeof a.port_cfg.sym_name, "%s | %s | Linux | host%d",
-                  call.adapter().model.c_str(), call.adapter().driver_ver.c_str(), fn.host);
+    std::snprintf(a.port_cfg.sym_name, sizeof a.port_cfg.sym_name, "%s", sim_lport_symbolic_name(call).c_str());
     std::snprintf(a.port_cfg.node_sym_name, sizeof a.port_cfg.node_sym_name, "%s | %s | Linux",
                   call.adapter().model.c_str(), call.adapter().driver_ver.c_str());
     a.port_cfg.roles = fn.roles;
     a.port_type = sim_port_type(call, port);
     if (a.port_type == XEL_PORT_TYPE_NPORT) {
-        sim_attachment at = sim_port_attachment(call.host.topology, call.ref.adapter_index, fn);
+        sim_attachment at = sim_port_attachment(call.host, call.ref.adapter_index, fn);
         a.fabric_name = at.fabric_name;
         std::snprintf(a.fabric_ip_addr, sizeof a.fabric_ip_addr, "%s", at.switch_ip.c_str());
     }

@@ -21,7 +21,7 @@ std::vector<sim_rport> found_rports(const sim_call &call)
 {
     if (sim_port_address(call, sim_port_of(call)) == 0)
         return {};
-    std::vector<sim_rport> rports = sim_fabric_rports(call.host.topology, call.ref.adapter_index, call.fn());
+    std::vector<sim_rport> rports = sim_fabric_rports(call.host, call.ref.adapter_index, call.fn());
     std::erase_if(rports, [](const sim_rport &r) { return !r.present(); });
     return rports;
 }
@@ -91,7 +91,7 @@ void lport_events(const sim_call &call, xel_lport_stats_t *s)
 void rport_events(const sim_call &call, uint32_t index, xel_rport_stats_t *s)
 {
     std::string n = std::to_string(index);
-    s->remote_port_offline_count += sim_fabric_events(call.st, "offline:" + n);
+    s->remote_port_offline_count += sim_fabric_events(call.st, "offline:" + n) + sim_fabric_events(call.st, "lost:" + n);
     s->logo_from_remote_port += sim_fabric_events(call.st, "offline:" + n);
     s->remote_port_online_count += sim_fabric_events(call.st, "online:" + n);
     s->plogis_sent += sim_fabric_events(call.st, "online:" + n);
@@ -108,9 +108,19 @@ void vf_events(const sim_call &call, xel_vf_stats_t *s)
     s->fabric_offline_notifications += sim_fabric_events(call.st, "fabric_offline");
 }
 
-// What the port's logins left in the counters.
-void lport_counters(xel_lport_stats_t *s)
+bool on_switched_fabric(const sim_call &call)
 {
+    return sim_port_attachment(call.host, call.ref.adapter_index, call.fn()).medium == sim_medium::fabric;
+}
+
+// What the port's logins left in the counters: the name and management
+// servers and the RSCNs of a switched fabric, which a loop or a
+// point-to-point link does not have.
+void lport_counters(const sim_call &call, xel_lport_stats_t *s)
+{
+    put(s, {{offsetof(xel_lport_stats_t, received_plogi), 1}, {offsetof(xel_lport_stats_t, received_prli), 1}});
+    if (!on_switched_fabric(call))
+        return;
     put(s, {{offsetof(xel_lport_stats_t, ns_plogi_sent), 1},
             {offsetof(xel_lport_stats_t, ns_plogi_accepts), 1},
             {offsetof(xel_lport_stats_t, ns_rspnid_sent), 1},
@@ -124,9 +134,7 @@ void lport_counters(xel_lport_stats_t *s)
             {offsetof(xel_lport_stats_t, ms_plogi_sent), 1},
             {offsetof(xel_lport_stats_t, ms_plogi_accepts), 1},
             {offsetof(xel_lport_stats_t, num_of_rscn_received), 2},
-            {offsetof(xel_lport_stats_t, num_portid_format_rscn_rcvd), 2},
-            {offsetof(xel_lport_stats_t, received_plogi), 1},
-            {offsetof(xel_lport_stats_t, received_prli), 1}});
+            {offsetof(xel_lport_stats_t, num_portid_format_rscn_rcvd), 2}});
 }
 
 void iostats_counters(xel_itnim_iostats_t *s, uint32_t scale)
@@ -139,11 +147,12 @@ void iostats_counters(xel_itnim_iostats_t *s, uint32_t scale)
             {offsetof(xel_itnim_iostats_t, write_data_transferred_in_bytes), 1638400 * scale}});
 }
 
-// What the function's traffic has added to one disk nexus's counters by
-// the host's clock; the 32-bit counters wrap as the firmware's do.
-void traffic_counters(const sim_call &call, xel_itnim_iostats_t *s, uint32_t nexuses)
+// What the function's traffic has added to one disk nexus's counters
+// while it was logged in, by the host's clock; the 32-bit counters wrap
+// as the firmware's do.
+void traffic_counters(const sim_call &call, xel_itnim_iostats_t *s, uint32_t index)
 {
-    uint64_t seconds = call.host.clock_ms / 1000 * nexuses;
+    uint64_t seconds = sim_nexus_online_ms(call.st, index, call.host.clock_ms) / 1000;
     s->total_io = static_cast<uint32_t>(s->total_io + call.fn().io_rate * seconds);
     s->total_io_completions = static_cast<uint32_t>(s->total_io_completions + call.fn().io_rate * seconds);
     s->read_data_transferred_in_bytes =
@@ -163,21 +172,14 @@ int32_t rport_pair_answer(sim_call &call, const char *what)
 
 } // namespace
 
-namespace {
-
-uint32_t disk_nexuses(const sim_call &call)
-{
-    uint32_t disks = 0;
-    for (const auto &r : found_rports(call))
-        disks += r.has_scsi_devices() ? 1 : 0;
-    return disks;
-}
-
-} // namespace
-
+// The disk nexuses the port has had: a target that left, or a port that
+// went down, stops their counters, and the logical port's keep what they
+// counted.
 void sim_add_traffic(const sim_call &call, xel_itnim_iostats_t *stats)
 {
-    traffic_counters(call, stats, disk_nexuses(call));
+    for (const auto &r : sim_fabric_rports(call.host, call.ref.adapter_index, call.fn()))
+        if (r.has_scsi_devices() && sim_nexus_seen(call.st, r.index))
+            traffic_counters(call, stats, r.index);
 }
 
 int32_t sim_lport_get_rports(sim_call &call)
@@ -329,7 +331,7 @@ int32_t sim_itnim_get_iostats(sim_call &call)
     if (r->has_scsi_devices() && !cleared(call, "itnim:" + std::to_string(r->index)))
         iostats_counters(&record.iostats, 1);
     if (r->has_scsi_devices())
-        traffic_counters(call, &record.iostats, 1);
+        traffic_counters(call, &record.iostats, r->index);
     store(call, record);
     return XEL_STATUS_OK;
 }
@@ -400,7 +402,7 @@ int32_t sim_lport_get_stats(sim_call &call)
         return XEL_STATUS_UNKNOWN_LWWN;
     record.stats = {};
     if (!cleared(call, "lport"))
-        lport_counters(&record.stats);
+        lport_counters(call, &record.stats);
     lport_events(call, &record.stats);
     store(call, record);
     return XEL_STATUS_OK;
@@ -414,16 +416,22 @@ int32_t sim_lport_get_iostats(sim_call &call)
     auto record = load<xel_ioctl_lport_iostats_t>(call);
     if (!is_base_port(call, record.pwwn))
         return XEL_STATUS_UNKNOWN_LWWN;
-    record.iostats = {};
-    uint32_t scale = 0;
-    for (const auto &r : found_rports(call))
-        if (r.has_scsi_devices() && !cleared(call, "itnim:" + std::to_string(r.index)))
-            scale++;
-    if (scale > 0 && !cleared(call, "lport"))
-        iostats_counters(&record.iostats, scale);
-    sim_add_traffic(call, &record.iostats);
+    sim_lport_iostats(call, &record.iostats);
     store(call, record);
     return XEL_STATUS_OK;
+}
+
+void sim_lport_iostats(const sim_call &call, xel_itnim_iostats_t *stats)
+{
+    *stats = {};
+    uint32_t scale = 0;
+    for (const auto &r : sim_fabric_rports(call.host, call.ref.adapter_index, call.fn()))
+        if (r.has_scsi_devices() && sim_nexus_seen(call.st, r.index) &&
+            !cleared(call, "itnim:" + std::to_string(r.index)))
+            scale++;
+    if (scale > 0 && !cleared(call, "lport"))
+        iostats_counters(stats, scale);
+    sim_add_traffic(call, stats);
 }
 
 int32_t sim_lport_reset_stats(sim_call &call)
@@ -445,7 +453,7 @@ int32_t sim_vf_get_stats(sim_call &call)
     if (record.vf_id != 0)
         return XEL_STATUS_CMD_NOTSUPP;
     record.stats = {};
-    if (!cleared(call, "vf") && sim_port_address(call, sim_port_of(call)) != 0) {
+    if (!cleared(call, "vf") && sim_port_address(call, sim_port_of(call)) != 0 && on_switched_fabric(call)) {
         record.stats.num_flogis_sent = 1;
         record.stats.flogi_accepts_received = 1;
         record.stats.fabric_online_notifications = 1;

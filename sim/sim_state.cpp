@@ -1,6 +1,8 @@
 // Keeping the emulated host's state under its root, one locked access at a
 // time.
 #include "sim_state.h"
+#include "sim_fabric_events.h"
+#include "sim_sysfs.h"
 #include "sim_vport.h"
 
 #include "xel_ioctl.h"
@@ -60,6 +62,7 @@ sim_host_state sim_initial_state(const sim_topology &topology)
             state.functions[fn.pci] = sim_initial_function_state(fn);
     }
     state.ports = sim_initial_ports(topology);
+    sim_settle_fabric(state);
     return state;
 }
 
@@ -291,6 +294,7 @@ json state_to_json(const sim_host_state &state)
     doc["optrom_enabled"] = state.optrom_enabled;
     doc["clock_ms"] = state.clock_ms;
     doc["vnics"] = state.vnics;
+    doc["published"] = state.published;
     json &functions = doc["functions"] = json::object();
     for (const auto &[pci, st] : state.functions)
         functions[pci] = {{"state", st.ioc_state},       {"name", st.name},
@@ -300,7 +304,13 @@ json state_to_json(const sim_host_state &state)
                           {"portlog", st.portlog},       {"vnic_stats", word_map(st.vnic_stats, false)},
                           {"im_stats", word_map(st.im_stats, false)},
                           {"fabric_cleared", st.fabric_cleared}, {"rport_speeds", word_map(st.rport_speeds, false)},
-                          {"fabric_events", st.fabric_events}};
+                          {"fabric_events", st.fabric_events}, {"logged_in", st.logged_in},
+                          {"logout_ms", st.logout_ms}};
+    for (const auto &[pci, st] : state.functions) {
+        json &absence = functions[pci]["nexus_absence"] = json::object();
+        for (const auto &[n, a] : st.nexus_absence)
+            absence[std::to_string(n)] = {a.away_ms, a.since, a.away, a.seen};
+    }
     for (const auto &[pci, st] : state.functions)
         sim_function_models_to_json(st.models, &functions[pci]);
     doc["pcifn_tables"] = json::array();
@@ -332,6 +342,7 @@ sim_host_state state_from_json(const json &doc)
     state.optrom_enabled = doc.value("optrom_enabled", std::vector<uint8_t>(state.adapter_names.size(), 1));
     state.clock_ms = doc.value("clock_ms", uint64_t{0});
     state.vnics = doc.value("vnics", std::vector<std::string>{});
+    state.published = doc.value("published", std::map<std::string, uint64_t>{});
     for (const auto &item : doc.at("functions").items()) {
         const json &obj = item.value();
         sim_function_state &st = state.functions[item.key()];
@@ -353,6 +364,13 @@ sim_host_state state_from_json(const json &doc)
         if (obj.contains("rport_speeds"))
             st.rport_speeds = word_map_from(obj.at("rport_speeds"));
         st.fabric_events = obj.value("fabric_events", std::map<std::string, uint32_t>{});
+        st.logged_in = obj.value("logged_in", -1);
+        st.logout_ms = obj.value("logout_ms", int64_t{-1});
+        if (obj.contains("nexus_absence"))
+            for (const auto &a : obj.at("nexus_absence").items())
+                st.nexus_absence[static_cast<uint32_t>(std::stoul(a.key()))] = {
+                    a.value().at(0).get<uint64_t>(), a.value().at(1).get<uint64_t>(), a.value().at(2).get<bool>(),
+                    a.value().at(3).get<bool>()};
     }
     // A host made before the function tables were kept starts them afresh.
     if (doc.contains("pcifn_tables"))
@@ -466,14 +484,26 @@ private:
     int fd_ = -1;
 };
 
-bool read_file(const std::string &path, std::string *text)
+// The host state of the largest topology is a few megabytes.
+constexpr size_t max_state_size = size_t{64} << 20;
+
+// Read whole, or not at all when longer than limit.
+bool read_file(const std::string &path, std::string *text, size_t limit = SIZE_MAX)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
     std::ostringstream out;
-    out << in.rdbuf();
-    *text = out.str();
+    if (limit == SIZE_MAX) {
+        out << in.rdbuf();
+        *text = out.str();
+        return true;
+    }
+    text->assign(limit + 1, '\0');
+    in.read(text->data(), static_cast<std::streamsize>(limit + 1));
+    if (static_cast<size_t>(in.gcount()) > limit)
+        return false;
+    text->resize(static_cast<size_t>(in.gcount()));
     return true;
 }
 
@@ -546,15 +576,14 @@ bool load_state(const std::string &dir, const host_lock &lock, sim_host_state *s
         return true;
     }
     std::string text;
-    if (!read_file(dir + "/host.json", &text)) {
+    if (!read_file(dir + "/host.json", &text, max_state_size)) {
         bool missing = !fs::exists(dir + "/host.json");
         set_error(error, missing ? "no emulated host under " + dir : dir + ": cannot lock or read the host state");
         return false;
     }
-    try {
-        *state = state_from_json(json::parse(text));
-    } catch (const std::exception &e) {
-        set_error(error, dir + "/host.json: damaged: " + e.what());
+    std::string why;
+    if (!sim_state_from_text(text, state, &why)) {
+        set_error(error, dir + "/host.json: damaged: " + why);
         return false;
     }
     // A host laid out before generations were kept gets its first one now.
@@ -573,7 +602,7 @@ bool save_state(const std::string &dir, const host_lock &lock, const sim_host_st
     std::string generation = new_generation();
     state_cache = {};
     if (!lock.set_generation(generation) ||
-        !write_file(dir + "/host.json", state_to_json(state).dump(1) + "\n"))
+        !write_file(dir + "/host.json", sim_state_text(state)))
         return false;
     state_cache = {dir, generation, state, {}};
     return true;
@@ -615,6 +644,22 @@ bool root_may_be_recreated(const std::string &root, std::string *error)
 
 } // namespace
 
+std::string sim_state_text(const sim_host_state &state)
+{
+    return state_to_json(state).dump(1) + "\n";
+}
+
+bool sim_state_from_text(const std::string &text, sim_host_state *state, std::string *error)
+{
+    try {
+        *state = state_from_json(json::parse(text));
+        return true;
+    } catch (const std::exception &e) {
+        *error = e.what();
+        return false;
+    }
+}
+
 sim_store::sim_store(std::string root) : root_(std::move(root))
 {
 }
@@ -635,6 +680,10 @@ int sim_store::transact(const std::function<void(session &)> &fn, std::string *e
     if (!load_state(dir, lock, &s.state, error))
         return fs::exists(dir + "/host.json") ? EIO : ENOENT;
     fn(s);
+    if (s.changed) {
+        sim_settle_fabric(s.state);
+        sim_sysfs_publish(root_, s.state);
+    }
     bool saved = !s.changed || save_state(dir, lock, s.state);
     if (!s.changed)
         keep_state(dir, std::move(s.state));

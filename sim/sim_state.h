@@ -41,6 +41,16 @@ enum sim_fw_word : uint32_t {
     SIM_FW_IOIM_FRAMES_PARSED = 14,
 };
 
+// How long a disk nexus of a storage function has not been logged in, by
+// the host's clock (sim_fabric_events.h); one that has been there since
+// the host started has none.
+struct sim_nexus_absence {
+    uint64_t away_ms = 0; // closed absences
+    uint64_t since = 0;   // when the open one began
+    bool away = false;    // absent now
+    bool seen = false;    // logged in at some time
+};
+
 struct sim_function_state {
     uint32_t ioc_state = 6;                 // xel_ioc_state_t
     std::string name;                       // the IOC (port) name
@@ -62,6 +72,13 @@ struct sim_function_state {
     // What happened on the fabric since the host started, counted by the
     // statistics that show it (sim_fabric_events.h).
     std::map<std::string, uint32_t> fabric_events;
+    // Whether its port was logged into the fabric when the host last
+    // changed (-1: not yet known), and its disk nexuses' absences by
+    // remote port number: what the port's logins and the I/O counters
+    // follow.
+    int logged_in = -1;
+    int64_t logout_ms = -1; // when by the host's clock it last logged out; -1: never logged in
+    std::map<uint32_t, sim_nexus_absence> nexus_absence;
 };
 
 // One physical port: the FC port of an HBA, or the port that a converged
@@ -150,6 +167,9 @@ struct sim_host_state {
     // Functions a reboot enumerated from vNICs created before it: unlike
     // the topology's own, they may be deleted.
     std::vector<std::string> vnics;
+    // A digest of the sysfs files last written for each SCSI host
+    // (sim_sysfs.h), so that an unchanged one is not written again.
+    std::map<std::string, uint64_t> published;
 };
 
 // The word for an IOC state the model uses: "operational", "disabled",
@@ -182,6 +202,11 @@ struct sim_reboot_changes {
     std::vector<std::string> added, removed;
 };
 sim_reboot_changes sim_reboot_host(sim_host_state &state);
+
+// The state as host.json holds it, and back; false with a message for a
+// text that is not a state this host wrote.
+std::string sim_state_text(const sim_host_state &state);
+bool sim_state_from_text(const std::string &text, sim_host_state *state, std::string *error);
 
 // Where the state is kept under a root.
 std::string sim_state_dir(const std::string &root);

@@ -746,6 +746,11 @@ bool sim_topology_from_json(const json &doc, sim_topology *topology, std::string
     topo.flash_latency_ms = r.number(doc, "flash_latency_ms", "topology", 0, 10000);
     if (doc.contains("adapters") && !doc["adapters"].is_array())
         return r.fail("adapters", "expected a list of adapters");
+    // The library shows at most this many; a host past it would only fill
+    // the disk.
+    constexpr size_t max_adapters = 128;
+    if (doc.contains("adapters") && doc["adapters"].size() > max_adapters)
+        return r.fail("adapters", "more than " + std::to_string(max_adapters) + " adapters");
     int eth_count = 0;
     for (size_t i = 0; r.ok && doc.contains("adapters") && i < doc["adapters"].size(); i++) {
         sim_adapter ad;

@@ -226,6 +226,11 @@ struct sim_target_shape {
     sim_scsi_inject report_luns;  // what REPORT LUNS answers instead
     std::vector<sim_lun_shape> luns;
     bool scsi_target() const { return (roles & 2) != 0; }
+    // The LUN entries the kernel keeps a device for, in order: worked out
+    // once (sim_fabric.cpp), so that a node finds its LUN without a walk
+    // through the others.
+    mutable std::vector<uint32_t> device_luns;
+    mutable bool device_luns_known = false;
 };
 
 struct sim_topology {

@@ -3,7 +3,9 @@
 // state the host starts from.
 #include "sim_fabric.h"
 #include "sim_fabric_events.h"
+#include "sim_scsi_target.h"
 #include "sim_state.h"
+#include "sim_sysfs.h"
 #include "sim_vport.h"
 #include "sim_topology.h"
 #include "xel_bsg.h"
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -36,6 +39,28 @@ public:
             fail(path, "cannot write");
     }
 
+    // A symbolic link at path to target, which is made relative to the
+    // link's directory so that it resolves under the root.
+    void link(const std::string &path, const std::string &target)
+    {
+        fs::path to = target.front() == '/' ? fs::path(target).lexically_relative(fs::path(path).parent_path())
+                                            : fs::path(target);
+        std::error_code ec;
+        fs::create_directories(fs::path(root_ + path).parent_path(), ec);
+        fs::create_symlink(to, root_ + path, ec);
+        if (ec)
+            fail(path, ec.message());
+    }
+
+    // Another name for the file at existing.
+    void hard_link(const std::string &existing, const std::string &path)
+    {
+        std::error_code ec;
+        fs::create_hard_link(root_ + existing, root_ + path, ec);
+        if (ec)
+            fail(path, ec.message());
+    }
+
     bool ok() const { return ok_; }
 
 private:
@@ -51,18 +76,31 @@ private:
     bool ok_ = true;
 };
 
+// Files of the same text under many names share one file: a kind's last
+// text and where it was written (kind "" stands for empty files of any
+// name, such as the nodes' placeholders).
+class shared_files {
+public:
+    void file(tree_builder &t, const std::string &path, const std::string &kind, const std::string &text)
+    {
+        auto it = last_.find(kind);
+        if (it != last_.end() && it->second.first == text) {
+            t.hard_link(it->second.second, path);
+            return;
+        }
+        t.file(path, text);
+        last_[kind] = {text, path};
+    }
+
+private:
+    std::map<std::string, std::pair<std::string, std::string>> last_;
+};
+
 std::string hex_id(uint32_t value)
 {
     char text[16];
     std::snprintf(text, sizeof text, "0x%04x\n", value);
     return text;
-}
-
-std::string wwn_attr(wwn_t wwn)
-{
-    std::string text = sim_wwn_text(wwn);
-    std::erase(text, ':');
-    return "0x" + text + "\n";
 }
 
 // A driver's sysfs directory holds its control files beside the functions.
@@ -83,7 +121,6 @@ void build_storage_host(tree_builder &t, const sim_function &fn)
     t.dir(fc_host);
     t.file(fc_host + "/vport_create");
     t.file(fc_host + "/vport_delete");
-    t.file(fc_host + "/npiv_vports_inuse", std::to_string(fn.pbc_vports.size()) + "\n");
     // The pre-boot configuration's virtual ports exist once the driver is up.
     for (const sim_vport &v : sim_preboot_vports(fn).list) {
         std::string dir = sim_vport_entry(fn.host, v.number);
@@ -92,8 +129,6 @@ void build_storage_host(tree_builder &t, const sim_function &fn)
             t.file(dir + "/" + name, text);
     }
     t.file(fc_host + "/max_npiv_vports", "255\n");
-    t.file(fc_host + "/port_name", wwn_attr(fn.pwwn));
-    t.file(fc_host + "/node_name", wwn_attr(fn.nwwn));
 }
 
 void build_function(tree_builder &t, const sim_adapter &ad, const sim_function &fn)
@@ -102,8 +137,10 @@ void build_function(tree_builder &t, const sim_adapter &ad, const sim_function &
     t.dir(dir);
     t.file(dir + "/vendor", hex_id(static_cast<uint32_t>(XEL_PCI_VENDOR_ID)));
     t.file(dir + "/device", hex_id(ad.device_id));
-    if (!fn.storage())
+    if (!fn.storage()) {
         t.dir(dir + "/net/" + fn.eth_name);
+        t.file(dir + "/net/" + fn.eth_name + "/address", sim_mac_text(fn.mac) + "\n");
+    }
     else if (fn.host >= 0)
         build_storage_host(t, fn);
     if (fn.storage() && fn.host < 0)
@@ -115,24 +152,17 @@ void build_function(tree_builder &t, const sim_adapter &ad, const sim_function &
 }
 
 // The FC transport's remote ports of a function's fabric and their BSG
-// nodes, as the kernel lists them once the port has logged in.
-void build_remote_ports(tree_builder &t, const sim_topology &topology, size_t adapter_index, const sim_function &fn)
+// nodes, as the kernel lists them once the port has logged in (their
+// attributes follow the state: sim_sysfs.h).
+void build_remote_ports(tree_builder &t, const sim_host_state &state, size_t adapter_index, const sim_function &fn)
 {
     t.dir("/sys/class/scsi_host/host" + std::to_string(fn.host));
     t.file("/sys/class/scsi_host/host" + std::to_string(fn.host) + "/proc_name", "xel\n");
     t.file("/sys/class/scsi_host/host" + std::to_string(fn.host) + "/scan");
-    for (const auto &r : sim_fabric_rports(topology, adapter_index, fn)) {
+    for (const auto &r : sim_fabric_rports(state, adapter_index, fn)) {
         std::string name = "rport-" + std::to_string(fn.host) + ":0-" + std::to_string(r.index);
         std::string dir = "/sys/class/fc_remote_ports/" + name;
         t.dir(dir);
-        t.file(dir + "/port_name", wwn_attr(r.pwwn));
-        t.file(dir + "/node_name", wwn_attr(r.nwwn));
-        char id[16];
-        std::snprintf(id, sizeof id, "0x%06x\n", r.pid_value);
-        t.file(dir + "/port_id", id);
-        t.file(dir + "/roles", r.scsi_target() ? "FCP Target\n" : "FCP Initiator\n");
-        t.file(dir + "/port_state", sim_transport_rport_state(r.state));
-        t.file(dir + "/scsi_target_id", r.scsi_target() ? std::to_string(r.index) + "\n" : "-1\n");
         t.file("/dev/bsg/" + name);
     }
 }
@@ -146,31 +176,104 @@ std::string sim_disk_name(int n)
     return "sd" + letters;
 }
 
-// A LUN's SCSI device and its SCSI generic node, in the layout of current
-// kernels or, on FCoE functions, of older ones.
-void build_scsi_device(tree_builder &t, const sim_sg_device &dev)
+// The disk driver's device number of the n-th disk: 16 minors a disk,
+// over its sixteen majors and then the extended minors.
+std::string disk_dev(int n)
 {
-    std::string name = std::to_string(dev.host) + ":0:" + std::to_string(dev.target) + ":" +
-                       std::to_string(dev.linux_lun);
-    std::string sg = "sg" + std::to_string(dev.sg);
-    std::string device = "/sys/class/scsi_device/" + name + "/device";
-    std::string disk = sim_disk_name(dev.sg);
-    if (dev.old_layout) {
-        t.dir(device + "/scsi_generic:" + sg);
-        t.dir(device + "/block:" + disk);
-    } else {
-        t.dir(device + "/scsi_generic/" + sg);
-        t.dir(device + "/block/" + disk);
+    unsigned index = static_cast<unsigned>(n);
+    unsigned group = (index & 0xf0) >> 4;
+    unsigned major = group == 0 ? 8 : group < 8 ? 64 + group : 120 + group;
+    unsigned minor = ((index & 0xf) << 4) | (index & 0xfff00);
+    return std::to_string(major) + ":" + std::to_string(minor) + "\n";
+}
+
+std::string inquiry_text(const std::vector<uint8_t> &data, size_t at, size_t width)
+{
+    std::string text(width, ' ');
+    if (data.size() >= at + width)
+        text.assign(reinterpret_cast<const char *>(data.data() + at), width);
+    return text + "\n";
+}
+
+// What the SCSI mid layer and the disk driver learned of a LUN as they
+// scanned it: its INQUIRY identity and, from READ CAPACITY (16), its size
+// in 512-byte sectors.
+std::vector<std::pair<std::string, std::string>> lun_attributes(const sim_rport &r, uint32_t n, uint32_t q_depth)
+{
+    const uint8_t inquiry[6] = {0x12, 0, 0, 0, 96, 0};
+    const uint8_t capacity[16] = {0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0};
+    sim_scsi_answer id = sim_scsi_target_answer(r, n, inquiry);
+    if (id.status != 0)
+        id.data.clear();
+    sim_scsi_answer cap = sim_scsi_target_answer(r, n, capacity);
+    uint64_t sectors = 0;
+    if (cap.status == 0 && cap.data.size() >= 12) {
+        uint64_t lba = 0;
+        uint32_t length = 0;
+        for (int i = 0; i < 8; i++)
+            lba = lba << 8 | cap.data[static_cast<size_t>(i)];
+        for (int i = 8; i < 12; i++)
+            length = length << 8 | cap.data[static_cast<size_t>(i)];
+        sectors = (lba + 1) * length / 512;
     }
-    t.file(device + "/delete");
+    return {{"vendor", inquiry_text(id.data, 8, 8)},
+            {"model", inquiry_text(id.data, 16, 16)},
+            {"rev", inquiry_text(id.data, 32, 4)},
+            {"type", std::to_string(id.data.empty() ? 0x1f : id.data[0] & 0x1f) + "\n"},
+            {"scsi_level", "7\n"},
+            {"state", "running\n"},
+            {"queue_depth", std::to_string(q_depth) + "\n"},
+            {"size", std::to_string(sectors) + "\n"},
+            {"ro", "0\n"},
+            {"removable", std::string(!id.data.empty() && (id.data[1] & 0x80) ? "1" : "0") + "\n"}};
+}
+
+// A LUN's SCSI device as the mid layer makes it, under its SCSI host,
+// remote port and target, with its SCSI generic node and its disk; the
+// bus and class entries link to it. Attribute files alike from LUN to
+// LUN (a run of a target's LUNs) are one file linked under each name,
+// as the state keeps the run as one entry. FCoE functions have the older
+// kernels' layout (scsi_generic:sg<N> and block:sd<X> in the device).
+void build_scsi_device(tree_builder &t, shared_files &shared, const sim_rport &r, const sim_sg_device &dev,
+                       uint32_t q_depth)
+{
+    std::string h = std::to_string(dev.host);
+    std::string name = h + ":0:" + std::to_string(dev.target) + ":" + std::to_string(dev.linux_lun);
+    std::string sg = "sg" + std::to_string(dev.sg);
+    std::string disk = sim_disk_name(dev.sg);
+    // Under its SCSI host's target, a path short enough that the links to
+    // it fit in their inodes.
+    std::string device = "/sys/devices/host" + h + "/target" + h + ":0:" + std::to_string(dev.target) + "/" + name;
+    std::string block = device + (dev.old_layout ? "/block:" : "/block/") + disk;
+    t.dir(block);
+    for (const auto &[attr, text] : lun_attributes(r, dev.lun_index, q_depth)) {
+        bool disk_attr = attr == "size" || attr == "ro" || attr == "removable";
+        shared.file(t, (disk_attr ? block : device) + "/" + attr, attr, text);
+    }
+    t.file(block + "/dev", disk_dev(dev.sg));
+    t.link(block + "/device", (dev.old_layout ? "../../" : "../../../") + name);
+    t.link("/sys/block/" + disk, block);
+    t.link("/sys/dev/block/" + disk_dev(dev.sg).substr(0, disk_dev(dev.sg).size() - 1), block);
+    if (dev.old_layout) {
+        shared.file(t, device + "/scsi_generic:" + sg, "", "");
+    } else {
+        t.dir(device + "/scsi_generic");
+        shared.file(t, device + "/scsi_generic/" + sg, "", "");
+    }
+    shared.file(t, device + "/delete", "", "");
+    t.link("/sys/bus/scsi/devices/" + name, device);
+    t.dir("/sys/class/scsi_device/" + name);
+    t.link("/sys/class/scsi_device/" + name + "/device", device);
     t.file("/dev/" + sg);
 }
 
-bool build_tree(const std::string &root, const sim_topology &topology, std::string *error)
+bool build_tree(const std::string &root, const sim_host_state &state, std::string *error)
 {
+    const sim_topology &topology = state.topology;
     tree_builder t(root, error);
     for (const char *path : {"/etc", "/lib/firmware", "/dev/bsg", "/sys/class/fc_host", "/sys/class/scsi_device",
-                             "/sys/class/scsi_host", "/sys/class/fc_remote_ports", "/sys/kernel/debug"})
+                             "/sys/class/scsi_host", "/sys/class/fc_remote_ports", "/sys/class/fc_transport",
+                             "/sys/bus/scsi/devices", "/sys/block", "/sys/dev/block", "/sys/kernel/debug"})
         t.dir(path);
     if (topology.xel_loaded) {
         build_driver_dir(t, "xel");
@@ -186,19 +289,38 @@ bool build_tree(const std::string &root, const sim_topology &topology, std::stri
     for (size_t a = 0; a < topology.adapters.size(); a++)
         for (const auto &fn : topology.adapters[a].functions)
             if (fn.storage() && fn.host >= 0)
-                build_remote_ports(t, topology, a, fn);
-    for (const auto &dev : sim_fabric_sg_devices(topology))
-        build_scsi_device(t, dev);
+                build_remote_ports(t, state, a, fn);
+    shared_files shared;
+    sim_fabric_for_each_device(topology, [&](const sim_rport &r, const sim_sg_device &dev) {
+        build_scsi_device(t, shared, r, dev, state.functions.at(dev.pci).models.fcpim.q_depth);
+    });
     return t.ok();
 }
 
 } // namespace
 
-bool sim_add_scsi_device(const std::string &root, const sim_sg_device &dev)
+bool sim_add_scsi_device(const std::string &root, const sim_rport &rport, const sim_sg_device &dev, uint32_t q_depth)
 {
     tree_builder t(root, nullptr);
-    build_scsi_device(t, dev);
+    shared_files shared;
+    build_scsi_device(t, shared, rport, dev, q_depth);
     return t.ok();
+}
+
+void sim_remove_scsi_device(const std::string &root, const sim_sg_device &dev)
+{
+    std::string name = std::to_string(dev.host) + ":0:" + std::to_string(dev.target) + ":" + std::to_string(dev.linux_lun);
+    std::string dev_number = disk_dev(dev.sg);
+    std::error_code ec;
+    fs::path link = root + "/sys/bus/scsi/devices/" + name;
+    fs::path device = fs::canonical(link, ec);
+    if (!ec)
+        fs::remove_all(device, ec);
+    for (const std::string &path : {link.string(), root + "/sys/class/scsi_device/" + name,
+                                    root + "/sys/block/" + sim_disk_name(dev.sg),
+                                    root + "/sys/dev/block/" + dev_number.substr(0, dev_number.size() - 1),
+                                    root + "/dev/sg" + std::to_string(dev.sg)})
+        fs::remove_all(path, ec);
 }
 
 bool sim_create_host_from(const std::string &root, const sim_topology &topology, std::string *error)
@@ -206,8 +328,15 @@ bool sim_create_host_from(const std::string &root, const sim_topology &topology,
     if (!sim_check_topology(topology, error))
         return false;
     sim_store store(root);
-    return store.recreate([&](std::string *why) { return build_tree(root, topology, why); },
-                          sim_initial_state(topology), error);
+    sim_host_state state = sim_initial_state(topology);
+    return store.recreate(
+        [&](std::string *why) {
+            if (!build_tree(root, state, why))
+                return false;
+            sim_sysfs_publish(root, state);
+            return true;
+        },
+        state, error);
 }
 
 bool sim_build_function_files(const std::string &root, const sim_topology &topology, const std::string &pci,

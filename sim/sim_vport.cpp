@@ -5,6 +5,7 @@
 
 #include "sim_fabric.h"
 #include "sim_port.h"
+#include "sim_sysfs.h"
 
 #include <cctype>
 #include <cerrno>
@@ -16,16 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-uint64_t wwn_number(uint64_t wwn)
-{
-    uint8_t b[8];
-    std::memcpy(b, &wwn, sizeof b);
-    uint64_t n = 0;
-    for (uint8_t byte : b)
-        n = n << 8 | byte;
-    return n;
-}
 
 // 16 hex digits into wire form.
 bool parse_wwn(const std::string &text, uint64_t *wwn)
@@ -53,13 +44,6 @@ bool parse_ids(std::string text, uint64_t *pwwn, uint64_t *nwwn)
     if (text.size() != 33 || text[16] != ':')
         return false;
     return parse_wwn(text.substr(0, 16), pwwn) && parse_wwn(text.substr(17), nwwn);
-}
-
-std::string hex_attr(uint64_t wwn)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%llx\n", static_cast<unsigned long long>(wwn_number(wwn)));
-    return text;
 }
 
 void write_file(const fs::path &path, const std::string &text)
@@ -102,17 +86,6 @@ bool wwn_in_use(const sim_function &fn, const sim_vports_state &vports, uint64_t
         if (v.pwwn == pwwn)
             return true;
     return false;
-}
-
-// The roles file as the FC transport prints them, in its table's order.
-std::string kernel_roles(uint32_t roles)
-{
-    const std::pair<uint32_t, const char *> names[] = {{2, "FCP Target"}, {1, "FCP Initiator"}, {4, "IP Port"}};
-    std::string text;
-    for (const auto &[bit, name] : names)
-        if ((roles & bit) != 0)
-            text += (text.empty() ? "" : ", ") + std::string(name);
-    return (text.empty() ? "Unknown" : text) + "\n";
 }
 
 // The transport's vport_state for the driver's state; a port being
@@ -161,10 +134,10 @@ std::string sim_vport_entry(int host, uint32_t number)
 
 std::vector<std::pair<std::string, std::string>> sim_vport_entry_files(const sim_vport &v)
 {
-    return {{"port_name", hex_attr(v.pwwn)},
-            {"node_name", hex_attr(v.nwwn)},
+    return {{"port_name", sim_sysfs_wwn(v.pwwn)},
+            {"node_name", sim_sysfs_wwn(v.nwwn)},
             {"symbolic_name", ""},
-            {"roles", kernel_roles(v.roles)},
+            {"roles", sim_sysfs_roles(v.roles)},
             {"vport_state", kernel_state(v.state)}};
 }
 
@@ -192,7 +165,7 @@ int sim_vport_sysfs(sim_host_state &state, const std::string &root, int host, bo
             return ENODEV;
         }
         // A virtual port logs in with FDISC, which only a fabric takes.
-        if (sim_port_attachment(state.topology, ref.adapter_index, *ref.function).medium != sim_medium::fabric)
+        if (sim_port_attachment(state, ref.adapter_index, *ref.function).medium != sim_medium::fabric)
             return EOPNOTSUPP;
         if (static_cast<long>(vports.list.size()) >= fc_host_number(root, host, "max_npiv_vports"))
             return ENOSPC;
@@ -374,7 +347,7 @@ bool sim_set_vport_state(sim_host_state &state, const std::string &root, uint64_
             v.state = vport_state == XEL_FCS_VPORT_ONLINE ? -1 : vport_state;
             v.roles = roles != 0 ? roles : v.roles;
             fs::path dir = vport_dir(root, ref.function->host, v.number);
-            write_file(dir / "roles", kernel_roles(v.roles));
+            write_file(dir / "roles", sim_sysfs_roles(v.roles));
             write_file(dir / "vport_state", kernel_state(v.state));
             return true;
         }

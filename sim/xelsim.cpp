@@ -679,9 +679,8 @@ int cmd_target(const args_t &args)
         return usage_error("target wants a target's port WWN and a remote port state (offline, online, ...)");
     bool known = false;
     std::string error;
-    std::string root = sim_root_from_environment();
     int status = with_host([&](sim_store::session &s) {
-        known = sim_set_target_state(s.state, root, pwwn, state, &error);
+        known = sim_set_target_state(s.state, pwwn, state, &error);
         s.changed = known;
     });
     if (status)

@@ -223,9 +223,9 @@ void write_targets(std::ostream &out)
         << prose("The word after the command word names what the command works on. "
            "Adapters are numbered from 1 in the order of their PCI addresses, ports from 0 within "
            "their adapter, PCI functions by their function number.");
-    verbatim(out, lines_of(ixo_capture_output(1, ixo_usage_ad_id_forms)));
-    verbatim(out, lines_of(ixo_capture_output(1, ixo_usage_port_id_forms)));
-    verbatim(out, lines_of(ixo_capture_output(1, ixo_usage_pcifn_id_forms)));
+    verbatim(out, lines_of(ixo_usage_ad_id_forms()));
+    verbatim(out, lines_of(ixo_usage_port_id_forms()));
+    verbatim(out, lines_of(ixo_usage_pcifn_id_forms()));
 }
 
 // The text print_error_string gives a front-end code, with the words of a
@@ -234,9 +234,7 @@ std::string cli_error_text(int code)
 {
     char prog[] = "ixo", cls[] = "CLASS", cmd[] = "COMMAND", target[] = "TARGET", word[] = "WORD";
     char *argv[] = {prog, cls, cmd, target, word, nullptr};
-    std::string text = ixo_capture_output(2, [&] {
-        ixo_capture_output(1, [&] { print_error_string(code, argv, 5); });
-    });
+    std::string text = ixo_status_report(code, argv, 5).error;
     while (!text.empty() && text.back() == '\n')
         text.pop_back();
     if (code == E_CLI_CONFIG_NOT_SAVED)
@@ -248,7 +246,12 @@ void write_exit_status(std::ostream &out)
 {
     out << ".SH EXIT STATUS\n"
         << prose("The exit status is the command's status, of which the system keeps the low eight bits. "
-           "0 is success. A failing command prints one line on standard error; in the shell it prints none. "
+           "0 is success. A failing command prints one line on standard error, and when a file failed a "
+           "second one naming the file and the system's reason; in the shell it prints none. "
+           "Standard output that cannot be written (a full disk, a closed descriptor, a reader that went away "
+           "while SIGPIPE is ignored) "
+           "fails the command too: it prints \\(lqERROR: Write to standard output failed: REASON\\(rq "
+           "and exits with the command's status, or 1 when the command itself succeeded. "
            "The codes of the program itself and their texts, where CLASS, COMMAND, TARGET and WORD stand "
            "for the words of the command line:");
     for (int code = E_CLI_TOO_FEW_ARGS; code <= E_CLI_CONFIG_NOT_SAVED; code++) {
@@ -392,6 +395,51 @@ after its target, the option words of the command's usage text.
 It prints nothing for words it does not know and always exits 0.
 The listing is meant for scripts:
 one word per line, no headings, nothing on standard error.
+.SH COMMAND TABLE
+.B ixo \-\-command\-table
+prints the command table as one JSON document and exits 0:
+.B classes
+lists each class with its
+.BR name ,
+its help
+.BR group ,
+whether the general help lists it
+.RB ( listed ,
+.BR hidden ),
+its
+.B usage
+and
+.B usage_extended
+texts and its
+.BR commands .
+Each command carries its
+.BR name ,
+the bounds of the words after it
+.RB ( min_args ,
+.BR max_args ),
+the
+.B target
+kind its first word names and the
+.B functions
+it may resolve to,
+whether it is
+.BR supported ,
+its
+.B effect
+(\fBreads\fR; \fBreads_or_sets\fR, reading without a value after the target and setting the one it is given;
+\fBsets\fR; or \fBruns\fR, a test or a sampling monitor),
+the
+.B schema
+its
+.B \-j
+document follows
+(\fBsetting\fR for a command whose lines are messages)
+and its
+.B synopsis
+and
+.B description
+as its class's usage gives them.
+The option is not listed by the help; it is meant for the tests and tools that follow the table.
 .SH FILES
 .TP
 .I /etc/xel.conf

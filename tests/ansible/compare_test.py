@@ -32,6 +32,14 @@ def fc_port(**fc):
     return {"adapter": 1, "port": 0, "port_name": None, "fc": base, "fcoe": None, "eth": None}
 
 
+def converged_port(fcoe_state=5, eth_state=5):
+    """A port --query port of a converged port, as the default host's 2/0."""
+    return {"adapter": 2, "port": 0, "port_name": "cna0", "fc": None,
+            "fcoe": {"state": "Linkup", "state_code": fcoe_state, "max_frame_size": 2112, "qos_enabled": True,
+                     "trl_enabled": False, "trl_default_speed": "1G", "trl_default_speed_gbps": 1},
+            "eth": {"state": "Linkup", "state_code": eth_state}}
+
+
 class PortTest(unittest.TestCase):
     def plan(self, port, **wanted):
         current = compare.port_settings(port, trunk=False, path_tov=30)
@@ -45,31 +53,52 @@ class PortTest(unittest.TestCase):
                      trl_enabled=None, trl_default_speed=None, trl_default_speed_gbps=None),
              {"enabled": False, "speed": "8", "topology": "loop", "qos": None, "ratelimit": None,
               "ratelimit_default_speed": None}),
-            # A converged port: no FC section; its FCoE function carries QoS.
-            ({"port_name": "cna0", "fc": None, "fcoe": {"state_code": 5, "qos_enabled": True, "trl_enabled": False,
-                                                        "trl_default_speed": "1G", "trl_default_speed_gbps": 1},
-              "eth": {"state_code": 5}},
-             {"name": "cna0", "enabled": True, "speed": None, "topology": None, "max_frame_size": None, "qos": True}),
+            # No FC section: no FC link settings and no FC QoS; the frame
+            # size and rate limiting are the FCoE function's.
+            (converged_port(), {"name": "cna0", "enabled": True, "speed": None, "topology": None,
+                                "max_frame_size": 2112, "qos": None, "ratelimit": False}),
         ]
         for port, expected in cases:
             with self.subTest(expected=expected):
                 got = compare.port_settings(port)
                 self.assertEqual(dict((k, got[k]) for k in expected), expected)
 
-    def test_only_what_differs_is_changed(self):
-        self.assertEqual(self.plan(fc_port(), speed="auto", name="", enabled=True, qos=False, path_tov=30), ([], []))
-        changes, _ = self.plan(fc_port(), speed="8", name="data0", enabled=True, topology=None)
-        self.assertEqual([c[3] for c in changes], [["port", "--speed", "1/0", "8"], ["port", "--name", "1/0", "data0"]])
-        self.assertEqual([(c[1], c[2]) for c in changes], [("auto", "8"), ("", "data0")])
+    def test_enabled_as_port_enable_and_disable_judge_it(self):
+        # (port, wanted, the command sent or None)
+        cases = [
+            (fc_port(state_code=5), False, "--disable"),
+            (fc_port(state_code=4), True, None),  # link down is enabled
+            (fc_port(state_code=8), False, None),
+            (fc_port(state_code=8), True, "--enable"),
+            # Disabled by the IOC or the pre-boot configuration, in D-port:
+            # neither enabled nor disabled.
+            (fc_port(state_code=13), False, "--disable"),
+            (fc_port(state_code=13), True, "--enable"),
+            (fc_port(state_code=16), False, "--disable"),
+            (fc_port(state_code=11), False, "--disable"),
+            (converged_port(eth_state=8), True, "--enable"),
+            (converged_port(fcoe_state=8), False, "--disable"),
+            (converged_port(fcoe_state=8, eth_state=8), False, None),
+        ]
+        for port, wanted, command in cases:
+            with self.subTest(state=(port.get("fc") or port["fcoe"])["state_code"], wanted=wanted):
+                changes, _ = self.plan(port, enabled=wanted)
+                self.assertEqual([c[3][1] for c in changes], [command] if command else [])
 
-    def test_order_refusable_first_enable_last_and_rival_off_before_on(self):
+    def test_only_what_differs_is_changed_each_with_its_undo(self):
+        self.assertEqual(self.plan(fc_port(), speed="auto", name="", enabled=True, qos=False, path_tov=30), ([], []))
+        changes, _ = self.plan(fc_port(), speed="8", name="data0", enabled=True, topology=None, path_tov=5)
+        self.assertEqual([(c[3], c[4]) for c in changes], [
+            (["port", "--speed", "1/0", "8"], ["port", "--speed", "1/0", "auto"]),
+            (["fcpim", "--pathtov", "1/0", "5"], ["fcpim", "--pathtov", "1/0", "30"]),
+            (["port", "--name", "1/0", "data0"], ["port", "--name", "1/0", ""])])
+
+    def test_order_enable_last_and_rival_off_before_on(self):
         port = fc_port(state_code=8, qos_enabled=True, configured_speed_gbps=4)
-        port["fc"]["qos_enabled"] = True
         changes, _ = self.plan(port, enabled=True, name="x", ratelimit=True, qos=False, speed="16", trunk=True,
                                path_tov=0)
         self.assertEqual([c[0] for c in changes], ["speed", "path_tov", "trunk", "qos", "ratelimit", "name", "enabled"])
-        self.assertEqual(changes[1][3], ["fcpim", "--pathtov", "1/0", "0"])
-        self.assertEqual(changes[2][3], ["trunk", "--enable", "1"])
+        self.assertEqual(changes[2][3:], (["trunk", "--enable", "1"], ["trunk", "--disable", "1"]))
         self.assertEqual(changes[4][3], ["ratelim", "--enable", "1/0"])
 
     def test_hard_alpa(self):
@@ -95,40 +124,84 @@ class PortTest(unittest.TestCase):
         changes, unknown = self.plan(port, qos=True, enabled=False)
         self.assertEqual((changes, unknown), ([], ["qos"]))
 
+    def test_refused_before_anything_is_sent(self):
+        sibling = dict(fc_port(configured_speed_gbps=8), port=1)
+        # (kind, port, wanted, siblings, the refusals' beginnings)
+        cases = [
+            ("converged", converged_port(), {"speed": "10"}, [], ["speed: a converged"]),
+            ("converged", converged_port(), {"topology": "p2p", "qos": True}, [], ["qos: ", "topology: "]),
+            ("converged", converged_port(), {"ratelimit_default_speed": "8"}, [], ["ratelimit_default_speed: "]),
+            ("ethernet", {"port_name": None, "eth": {"state_code": 5}}, {"path_tov": 5, "ratelimit": True}, [],
+             ["path_tov: an Ethernet", "ratelimit: an Ethernet"]),
+            ("fc", fc_port(), {"path_tov": 61}, [], ["path_tov: 61"]),
+            ("fc", fc_port(trl_enabled=True), {"qos": True}, [], ["qos: QoS and rate limiting"]),
+            ("fc", fc_port(trl_enabled=True), {"qos": True, "ratelimit": False}, [], []),
+            ("fc", fc_port(), {"topology": "loop", "ratelimit": True}, [], ["ratelimit: rate limiting needs"]),
+            ("fc", fc_port(), {"trunk": True}, [sibling], ["trunk: the ports of a trunk need the same speed"]),
+            ("fc", fc_port(), {"trunk": True, "speed": "8"}, [sibling], []),
+        ]
+        for kind, port, wanted, siblings, expected in cases:
+            with self.subTest(kind=kind, wanted=wanted):
+                current = compare.port_settings(port, trunk=False, path_tov=30)
+                changes, _ = compare.port_plan(current, wanted, "1/0", 1)
+                refusals = compare.port_refusals(kind, current, wanted, changes, siblings)
+                self.assertEqual(len(refusals), len(expected), refusals)
+                for got, start in zip(refusals, expected):
+                    self.assertTrue(got.startswith(start), got)
+
 
 VPORT = {"pwwn": "10:00:00:00:00:00:00:01", "nwwn": "20:00:00:7a:3c:05:10:00", "symbolic_name": "vp1",
          "preboot": False}
+FUNCTION_NWWN = "20:00:00:7a:3c:05:10:ff"
 
 
 class VportTest(unittest.TestCase):
-    def test_plans(self):
+    def test_plans_carry_over_what_the_task_leaves_out(self):
         create = ["vport", "--create", "1/0", "10:00:00:00:00:00:00:01"]
         delete = ["vport", "--delete", "1/0", "10:00:00:00:00:00:00:01"]
         present = compare.vport_settings(VPORT)
         absent = compare.vport_settings(None)
         cases = [
-            ("create", absent, {"state": "present", "name": "vp1"}, [create + ["-s", "vp1"]]),
-            ("create with node WWN", absent, {"state": "present", "nwwn": "20:00:00:00:00:00:00:0A"},
+            ("create: the function's node WWN", absent, {"name": "vp1"},
+             [create + ["-n", FUNCTION_NWWN, "-s", "vp1"]]),
+            ("create with node WWN", absent, {"nwwn": "20:00:00:00:00:00:00:0A"},
              [create + ["-n", "20:00:00:00:00:00:00:0a"]]),
-            ("same, WWN in capitals", present, {"state": "present", "pwwn": "10:00:00:00:00:00:00:01".upper(),
+            ("same, WWN in capitals", present, {"pwwn": "10:00:00:00:00:00:00:01".upper(),
                                                 "nwwn": "20:00:00:7A:3C:05:10:00", "name": "vp1"}, []),
-            ("name not managed", present, {"state": "present"}, []),
-            ("other name: created anew", present, {"state": "present", "name": "vp2"},
-             [delete, create + ["-s", "vp2"]]),
+            ("nothing named", present, {}, []),
+            ("rename keeps the node WWN", present, {"name": "vp2"},
+             [delete, create + ["-n", VPORT["nwwn"], "-s", "vp2"]]),
+            ("other node WWN keeps the name", present, {"nwwn": "20:00:00:00:00:00:00:02"},
+             [delete, create + ["-n", "20:00:00:00:00:00:00:02", "-s", "vp1"]]),
+            ("name removed", present, {"name": ""}, [delete, create + ["-n", VPORT["nwwn"]]]),
             ("delete", present, {"state": "absent"}, [delete]),
             ("already absent", absent, {"state": "absent"}, []),
         ]
         for name, current, wanted, expected in cases:
             with self.subTest(case=name):
-                wanted = dict({"pwwn": "10:00:00:00:00:00:00:01", "nwwn": None, "name": None}, **wanted)
-                self.assertEqual(compare.vport_plan(current, wanted, "1/0"), expected)
+                wanted = dict({"pwwn": "10:00:00:00:00:00:00:01", "nwwn": None, "name": None, "state": "present"},
+                              **wanted)
+                after = compare.vport_after(current, wanted, FUNCTION_NWWN)
+                self.assertEqual([words for words, _ in compare.vport_plan(current, after, "1/0")], expected)
 
-
-    def test_restore_creates_the_old_one_as_it_was(self):
-        create = ["vport", "--create", "1/0", "10:00:00:00:00:00:00:01", "-n", "20:00:00:7a:3c:05:10:00"]
+    def test_undo_creates_the_old_one_as_it_was(self):
         present = compare.vport_settings(VPORT)
-        self.assertEqual(compare.vport_restore(present, "1/0"), create + ["-s", "vp1"])
-        self.assertEqual(compare.vport_restore(dict(present, name=""), "1/0"), create)
+        after = compare.vport_after(present, {"pwwn": VPORT["pwwn"], "nwwn": None, "name": "vp2",
+                                              "state": "present"}, None)
+        self.assertEqual(compare.vport_plan(present, after, "1/0")[0][1],
+                         ["vport", "--create", "1/0", VPORT["pwwn"], "-n", VPORT["nwwn"], "-s", "vp1"])
+
+    def test_wwn_users_and_names(self):
+        lports = {"1/0": [{"port_type": "base", "pwwn": "10:00:00:7a:3c:05:10:00"}],
+                  "1/1": [{"port_type": "base", "pwwn": "10:00:00:7a:3c:05:10:01"},
+                          {"port_type": "virtual", "pwwn": "10:00:00:00:00:00:00:01"}]}
+        self.assertEqual(compare.wwn_users("10:00:00:00:00:00:00:01".upper(), lports), ["1/1 (virtual)"])
+        self.assertEqual(compare.wwn_users("10:00:00:7a:3c:05:10:00", lports), ["1/0 (base)"])
+        self.assertEqual(compare.wwn_users("10:00:00:00:00:00:00:09", lports), [])
+        for name, refused in (("vp-$HOME ~x", False), ("x" * 128, False), ("x" * 129, True), ("a,b", True),
+                              ("a\nb", True)):
+            with self.subTest(name=name):
+                self.assertEqual(compare.vport_name_refusal(name) is not None, refused)
 
 
 def boot(enabled=True, luns=(), speed_gbps=None, topology="p2p", source=0, delay=0):
@@ -175,20 +248,24 @@ class AuthTest(unittest.TestCase):
     def test_plans(self):
         off = {"enabled": False, "algorithm": None, "secret_set": False}
         on = {"enabled": True, "algorithm": "sha1", "secret_set": True}
+        # (case, current, wanted, [(command, undo)]): undo None where the
+        # value before cannot be read back.
         cases = [
             ("turn on: algorithm and secret first", off, {"enabled": True, "algorithm": "sha1", "secret": "abcdefgh1"},
-             [["--algo", "sha1"], ["--secret", "abcdefgh1"], ["--policy", "on"]]),
+             [(["--algo", "sha1"], None), (["--secret", "abcdefgh1"], None), (["--policy", "on"], ["--policy", "off"])]),
             ("as wanted; the secret is set already", on, {"enabled": True, "algorithm": "sha1", "secret": "abcdefgh1"},
              []),
-            ("secret always sent", on, {"secret": "abcdefgh1", "update_secret": "always"}, [["--secret", "abcdefgh1"]]),
-            ("other algorithm", on, {"algorithm": "md5"}, [["--algo", "md5"]]),
+            ("secret always sent", on, {"secret": "abcdefgh1", "update_secret": "always"},
+             [(["--secret", "abcdefgh1"], None)]),
+            ("other algorithm", on, {"algorithm": "md5"}, [(["--algo", "md5"], ["--algo", "sha1"])]),
             ("off: the algorithm cannot be compared", off, {"algorithm": "md5"}, []),
-            ("turn off first", on, {"enabled": False, "algorithm": "md5"}, [["--policy", "off"]]),
+            ("turn off first", on, {"enabled": False, "algorithm": "md5"}, [(["--policy", "off"], ["--policy", "on"])]),
         ]
         for name, current, wanted, expected in cases:
             with self.subTest(case=name):
-                _, commands = compare.auth_plan(current, wanted, "1/0")
-                self.assertEqual([c[:2] + c[3:] for c in commands], [["auth"] + e for e in expected])
+                _, steps = compare.auth_plan(current, wanted, "1/0")
+                self.assertEqual([(words[:2] + words[3:], undo and undo[:2] + undo[3:]) for words, undo in steps],
+                                 [(["auth"] + e, u and ["auth"] + u) for e, u in expected])
 
 
 def tar_bytes(members):

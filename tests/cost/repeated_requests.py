@@ -4,60 +4,30 @@ and on a converged-only host, each on every target of its kind, and fails
 when one command sends the same request (same code, same PCI function,
 same bytes) to a driver twice: on hardware each is a firmware round trip.
 
-A row is read-only unless it is named below as one that changes the
-adapter, runs a test or samples on purpose. Every row of the table must
-be known here one way or the other, every name here must be in the table,
-and every read-only row must succeed at least once, so a new row can
-neither escape the check nor pass it by failing at once. The metrics
-collection (ixo-sim-metrics) is held to the same rule on both hosts.
+Which rows are read-only the program's command table says (ixo
+--command-table): those that read, and those that read or set, run in
+their reading form; a row that sets something, runs a test or samples on
+purpose is left out. Every name given arguments here must be a read-only
+row of the table, and every read-only row must succeed at least once, so
+a new row can neither escape the check nor pass it by failing at once.
+The metrics collection (ixo-sim-metrics) is held to the same rule on
+both hosts.
 
-    repeated_requests.py --bin DIR [--source DIR]
+    repeated_requests.py --bin DIR
 """
 
 import argparse
 import collections
+import json
 import os
 import re
 import subprocess
 import sys
 import tempfile
 
-HOSTS = ["default", "cna"]
+from command_table import TARGET, table_rows
 
-# Rows that change what the adapter, its driver or the configuration
-# hold, and rows that repeat requests by design (tests that run rounds,
-# monitors that sample at intervals).
-CHANGING = {
-    "adapter": "--autostart --disable --enable --mode",
-    "auth": "--algo --encrypt --policy --secret --statsclr",
-    "bios": "--disable --enable",
-    "boot": "--blunZone --update",
-    "bootdup": "--update",
-    "dcb": "--statsclr",
-    "debug": "--dstart --dstop --fsaveclr --fstart --fstop --portlogclear --portlogctl --regwrite",
-    "diag": "--beacon --dportdisable --dportenable --ethloopback --ledtest --loopback --memtest"
-            " --pciloopback --queuetest",
-    "ethboot": "--disable --enable --vlan",
-    "fabric": "--statsclr",
-    "fcoe": "--disable --enable --statsclr",
-    "fcdiag": "--linkbeacon",
-    "fcpim": "--ioperf --lunmaskadd --lunmaskclear --lunmaskdelete --lunmaskdisable --lunmaskenable"
-             " --pathtov --profile_off --profile_on --statsclr --throttleclear --throttleset",
-    "flash": "--doptrom --eoptrom --erase --update",
-    "fruvpd": "--update",
-    "ipfc": "--disable --enable --statsclr",
-    "lport": "--statsclr",
-    "mfg": "--update",
-    "phy": "--update",
-    "port": "--alpaclr --disable --enable --fccr_disable --fccr_enable --fwstatsclr --mode --perf --statsclr",
-    "qos": "--disable --enable --setbw --statsclr",
-    "ratelim": "--disable --enable",
-    "rport": "--speed --statsclr",
-    "trunk": "--disable --enable",
-    "vhba": "--bw --create --delete --disable --enable --intr --statsclr",
-    "vnic": "--bw --create --delete --disable --enable --statsclr",
-    "vport": "--create --delete --statsclr",
-}
+HOSTS = ["default", "cna"]
 
 # The arguments of read-only rows that take more than their target, or
 # whose target alone would change something; {port}, {adapter} and {fn}
@@ -107,38 +77,15 @@ SUCCESS = {"debug --itrc": 26}
 # The virtual port made on the first FC function before the run.
 VPORT = "20:00:00:7a:3c:ee:00:01"
 
-ROW = re.compile(r'\{"(--[\w-]+)", (\d+), (\d+), (\w+), (\w+),')
-ARRAY = re.compile(r"const ixo_cmd_desc_t (\w+)\[\] = \{(.*?)\n\};", re.S)
-CLASS = re.compile(r'\{"(\w+)", count\((\w+)\),')
-SIZE = re.compile(r"static_assert\(std::size\((\w+)\) == (\d+)\);")
-TARGET = {"PORT_ID": "{port}", "PORT_FIRST_IOC": "{port}", "ADAPTER_ID": "{adapter}", "PCIFN_ID": "{fn}",
-          "PCIFN_FIRST_IOC": "{fn}", "PCIFN_ID_STRICT": "{fn}", "TEAM_ID": "{port}", "ID_NONE": ""}
-
-
-def table_rows(source):
-    """The rows of the command table: "class --word" to its target kind;
-    an error for a class whose rows were not all read."""
-    with open(os.path.join(source, "cli/src/main/ixotable.cpp"), encoding="utf-8") as f:
-        text = f.read()
-    arrays = {name: ROW.findall(body) for name, body in ARRAY.findall(text)}
-    sizes = dict(SIZE.findall(text))
-    rows, errors = {}, []
-    for cls, array in CLASS.findall(text):
-        if len(arrays.get(array, [])) != int(sizes.get(array, -1)):
-            errors.append(f"{cls}: cannot read its rows of the command table")
-        for word, _, _, kind, _ in arrays.get(array, []):
-            rows[f"{cls} {word}"] = kind
-    if len(CLASS.findall(text)) != 29:
-        errors.append("cannot read the classes of the command table")
-    return rows, errors
-
-
 def check_lists(rows):
-    changing = {f"{cls} {word}" for cls, words in CHANGING.items() for word in words.split()}
-    errors = [f"{name}: named here but not in the command table"
-              for name in sorted((changing | set(ARGUMENTS)) - set(rows))]
-    errors += [f"{name}: both changing and given read-only arguments" for name in sorted(changing & set(ARGUMENTS))]
-    return [name for name in rows if name not in changing], errors
+    """The read-only rows (those that read, and those that read or set run
+    in their reading form), and the names given arguments here that the
+    table does not have or does not call read-only."""
+    read_only = [name for name, row in rows.items() if row["effect"] in ("reads", "reads_or_sets")]
+    errors = [f"{name}: given arguments here but not in the command table" for name in sorted(set(ARGUMENTS) - set(rows))]
+    errors += [f"{name}: given read-only arguments but it changes the host" for name in sorted(set(ARGUMENTS) & set(rows))
+               if name not in read_only]
+    return read_only, errors
 
 
 class Host:
@@ -197,11 +144,9 @@ def expand(template, adapters, ports, fns, host):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin", required=True)
-    parser.add_argument("--source", default=os.path.join(os.path.dirname(__file__), "..", ".."))
     args = parser.parse_args()
-    rows, errors = table_rows(args.source)
-    read_only, wrong = check_lists(rows)
-    errors += wrong
+    rows = table_rows(os.path.abspath(args.bin))
+    read_only, errors = check_lists(rows)
     succeeded = set()
     for preset in HOSTS:
         with tempfile.TemporaryDirectory() as root, tempfile.TemporaryDirectory() as work:
@@ -213,7 +158,7 @@ def main():
             first_fc = next(fn for fn, kind in fns if kind in ("fc", "fcoe"))
             host.run("ixo-sim", "vport", "--create", first_fc, VPORT)
             for name in read_only:
-                for template in ARGUMENTS.get(name, [TARGET[rows[name]]]):
+                for template in ARGUMENTS.get(name, [TARGET[rows[name]["target"]]]):
                     for words in expand(template, adapters, ports, fns, host):
                         command = name.split() + words.split()
                         status, repeated = host.repeats(command)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The generated manual pages against their sources, read independently:
-every command row of the command table (cli/src/main/ixotable.cpp) under its
-class in ixo(8), every preset and topology key of a freshly created
+every command row of the command table (as ixo --command-table prints it)
+under its class in ixo(8), every preset and topology key of a freshly created
 emulated host in ixo-sim(1), and every metric family ixo-sim-metrics
 writes on the default and the mixed host in ixo-metrics(8)."""
 import argparse
@@ -13,16 +13,11 @@ import sys
 import tempfile
 
 
-def table_rows(source):
-    """(class, command) for every row, classes mapped from their arrays."""
-    text = open(source).read()
-    arrays = {}
-    for name, body in re.findall(r"const ixo_cmd_desc_t (\w+)\[\] = \{(.*?)\n\};", text, re.S):
-        arrays[name] = re.findall(r'\{"(--[^"]+)",', body)
-    rows = []
-    for cls, array in re.findall(r'\{"(\w+)", count\((\w+)\)', text):
-        rows += [(cls, cmd) for cmd in arrays[array]]
-    return rows
+def table_rows(bindir):
+    """(class, command) for every row of the program's command table."""
+    r = subprocess.run([os.path.join(bindir, "ixo-sim"), "--command-table"], check=True, capture_output=True,
+                       text=True)
+    return [(cls["name"], row["name"]) for cls in json.loads(r.stdout)["classes"] for row in cls["commands"]]
 
 
 def page_commands(page):
@@ -73,15 +68,12 @@ def metric_families_missing(page, bindir):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--source", required=True)
     parser.add_argument("--man", required=True)
     parser.add_argument("--bin", required=True)
     args = parser.parse_args()
     failures = []
 
-    rows = table_rows(os.path.join(args.source, "cli/src/main/ixotable.cpp"))
-    if len(rows) < 150:
-        failures.append(f"only {len(rows)} command rows read from the table")
+    rows = table_rows(args.bin)
     documented = page_commands(os.path.join(args.man, "ixo.8"))
     failures += [f"ixo.8 lacks {cls} {cmd}" for cls, cmd in rows if (cls, cmd) not in documented]
 

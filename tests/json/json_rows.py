@@ -499,13 +499,6 @@ RENDER = {
     ("log", "--level"): (log_level, ("default", "nic"), ["1/0", "1/1/1", "2/0/2", "1/0 -m hal"]),
 }
 
-# The rows whose schema is not named after them.
-SCHEMA = {("vnic", "--stats"): "statistics",
-          **{("diag", cmd): "diag-tests" for cmd in ("--memtest", "--loopback", "--ethloopback", "--pciloopback",
-                                                     "--queuetest")},
-          **{("debug", cmd): "debug-memory" for cmd in ("--membase", "--memread", "--regread")},
-          **{("fcdiag", cmd): "fcdiag" for cmd in ("--fcping", "--fcecho", "--fctraceroute")}}
-
 # What the text is compared in, for a row whose renderer gives less than
 # the whole text.
 PROJECT = {("vnic", "--stats"): numbers_of}

@@ -20,42 +20,10 @@ from jsonschema import Draft202012Validator
 ARGS = None
 SCHEMA_BASE = "https://schemas.ixo.invalid/json/"
 
-# The typed rows and their schemas.
-TYPED = {
-    ("adapter", "--list"): "adapter-list",
-    ("port", "--list"): "port-list",
-    ("port", "--query"): "port-query",
-    ("adapter", "--query"): "adapter-query",
-    ("port", "--stats"): "statistics",
-    ("port", "--fwstats"): "statistics",
-    ("fabric", "--stats"): "statistics",
-    ("vport", "--stats"): "statistics",
-    ("qos", "--stats"): "statistics",
-    ("fcoe", "--stats"): "statistics",
-    ("ipfc", "--stats"): "statistics",
-    ("phy", "--stats"): "statistics",
-    ("dcb", "--stats"): "statistics",
-    ("rport", "--list"): "rport-list",
-    ("fcpim", "--lunlist"): "fcpim-lunlist",
-    ("diag", "--tempshow"): "diag-tempshow",
-    ("diag", "--sfpshow"): "diag-sfpshow",
-    ("vport", "--query"): "vport-query", ("bios", "--query"): "bios-query", ("auth", "--show"): "auth-show",
-    ("trunk", "--query"): "trunk-query", ("pcifn", "--list"): "pcifn-list", ("port", "--alpaset"): "port-alpaset",
-    ("lport", "--list"): "lport-list", ("lport", "--query"): "lport-query", ("lport", "--stats"): "statistics",
-    ("lport", "--bfs_list"): "bare-list",
-    ("rport", "--query"): "rport-query", ("rport", "--stats"): "statistics", ("rport", "--bfs_list"): "bare-list",
-    ("fcpim", "--query"): "fcpim-query", ("fcpim", "--stats"): "statistics", ("fcpim", "--ioperf"): "fcpim-ioperf",
-    ("fcpim", "--throttlequery"): "fcpim-throttlequery", ("fcpim", "--lunmaskquery"): "fcpim-lunmaskquery",
-    ("vhba", "--query"): "vhba-query", ("vhba", "--stats"): "statistics",
-    ("qos", "--query"): "qos-query", ("ratelim", "--query"): "ratelim-query",
-    ("ratelim", "--defspeed"): "ratelim-defspeed",
-    ("port", "--perf"): "port-perf", ("port", "--events"): "port-events", ("port", "--bfs_list"): "bare-list",
-    ("port", "--pcifn_list"): "bare-list", ("port", "--pcifn_fclist"): "bare-list", ("port", "--pcifn_ethlist"): "bare-list",
-    ("auth", "--stats"): "statistics", ("adapter", "--count"): "adapter-count", ("adapter", "--name"): "adapter-name",
-    **{("port", cmd): "port-settings" for cmd in ("--name", "--topology", "--speed", "--dfsize",
-                                                  "--fccr_query", "--faa")},
-    **{row: json_rows.SCHEMA.get(row, "-".join(w.strip("-") for w in row)) for row in json_rows.RENDER},
-}
+# The rows that display data and their schemas, from the program's own
+# command table (ixo --command-table); a row not here gives the setting
+# schema.
+TYPED = {}
 
 TOPOLOGIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "topologies")
 
@@ -74,6 +42,13 @@ TRAFFIC_HOST = {"traffic": True, "adapters": [
     {"model": "XC1002", "functions": [{"pci": "0000:06:00.0", "type": "fcoe", "port": 0},
                                       {"pci": "0000:06:00.2", "type": "eth", "port": 0}]},
     {"model": "XN1002", "functions": [{"pci": "0000:03:00.0", "type": "eth", "port": 0}]}]}
+
+
+def command_table():
+    """(class, command) to its row of the program's command table."""
+    r = subprocess.run([os.path.join(ARGS.bin, "ixo-sim"), "--command-table"], capture_output=True, text=True,
+                       check=True)
+    return {(cls["name"], row["name"]): row for cls in json.loads(r.stdout)["classes"] for row in cls["commands"]}
 
 
 def validator_factory(schemas):
@@ -160,8 +135,10 @@ class JsonTest(unittest.TestCase):
         self.assertEqual(errors, [], doc["command"])
 
     def test_every_row_gives_a_valid_document(self):
+        kinds = {key: row["target"] for key, row in command_table().items()}
         for topology in ("default", "cna", NIC_HOST, "mixed"):
             host = Host(topology)
+            listed = self.listed(host)
             for cls, cmd, target in host.rows():
                 with self.subTest(host=str(topology)[:20], row=(cls, cmd, *target)):
                     r = host.run("-j", cls, cmd, *target, stdin="")
@@ -177,6 +154,38 @@ class JsonTest(unittest.TestCase):
                     else:
                         self.assert_valid(doc, "setting")
                         self.assertNotIn("output", doc)
+                    self.assert_target(doc, kinds[(cls, cmd)], target, listed)
+
+    def listed(self, host):
+        """The adapters by number and the PCI functions by adapter, port and
+        function, as adapter --list and port --list show them."""
+        adapters = self.document(host.run("-j", "adapter", "--list"))["adapters"]
+        ports = self.document(host.run("-j", "port", "--list"))["ports"]
+        return ({a["adapter"]: a for a in adapters},
+                {(p["adapter"], p["port"], f["pci_function"]): f for p in ports for f in p["functions"]})
+
+    def assert_target(self, doc, kind, target, listed):
+        """A row that takes a target names what its word resolved to, as
+        the lists show it; only a word that did not resolve leaves it out."""
+        if kind in ("none", "team") or not target:
+            self.assertNotIn("target", doc)
+            return
+        if "target" not in doc:
+            self.assertGreaterEqual(doc["status"], 4001)
+            return
+        t = doc["target"]
+        self.assertEqual(t["word"], target[0])
+        adapters, functions = listed
+        if kind == "adapter":
+            shown = adapters[t["adapter"]]
+            self.assertEqual((t["pci_address"], t["serial_number"]), (shown["pci_address"], shown["serial_number"]))
+        else:
+            shown = functions[(t["adapter"], t["port"], t["pci_function"])]
+            self.assertEqual((t["pwwn"], t["mac"]), (shown["pwwn"], shown["mac"]))
+
+    def test_command_table_rows_name_known_schemas(self):
+        for key, row in command_table().items():
+            self.assertIn(row["schema"], VALIDATORS, key)
 
     def test_setting_rows_print_their_lines_as_messages(self):
         # Each case on a fresh host: its words, its status, the severities of its messages.
@@ -188,6 +197,9 @@ class JsonTest(unittest.TestCase):
             (["lport", "--statsclr", "1/0"], 0, ["info"]),
             (["trunk", "--disable", "1"], 165, ["error", "error"]),
             (["adapter", "--name", "1", "lab-1"], 0, ["info"]),
+            # A severity is the writer's, not read from the words.
+            (["adapter", "--name", "1", "failed"], 0, ["info"]),
+            (["port", "--name", "1/0", "lab-1"], 0, ["info"]),
         ]
         for words, status, severities in cases:
             with self.subTest(words=words):
@@ -789,6 +801,10 @@ class JsonTest(unittest.TestCase):
                          [["port", "--list"], ["port", "--stats", "9/9"], ["port", "--stats", "1/0"]])
         self.assert_valid(docs[0], "port-list")
         self.assertNotEqual(docs[1]["status"], 0)
+        # A failing line's document says why, as the command alone does.
+        alone = self.document(host.run("-j", "port", "--stats", "9/9"))
+        self.assertEqual(docs[1]["messages"], alone["messages"])
+        self.assertEqual(docs[1]["messages"][0]["severity"], "error")
         self.assert_valid(docs[2], "statistics")
         self.assertEqual(r.returncode, 0)
 
@@ -1134,6 +1150,7 @@ def main():
     ARGS, rest = parser.parse_known_args()
     ARGS.bin = os.path.abspath(ARGS.bin)
     VALIDATORS = load_validators(ARGS.schemas)
+    TYPED.update((key, row["schema"]) for key, row in command_table().items() if row["schema"] != "setting")
     unittest.main(argv=[sys.argv[0], *rest])
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A change on a full file system: the command fails saying that the
-setting is active but not saved, and the file keeps its old bytes and its
-inode, with nothing left beside it. The emulated host's /etc becomes a
+setting is active but not saved, with a second line naming the file that
+could not be written, and the file keeps its old bytes and its inode, with
+nothing left beside it. The emulated host's /etc becomes a
 small tmpfs in a mount namespace of the test's own; where no namespace can
 be made the test is skipped (status 77).
 
@@ -52,7 +53,8 @@ def test(ixo):
     with tempfile.TemporaryDirectory() as tmp:
         root = os.path.join(tmp, "root")
         env = dict(os.environ, IXO_SIM_ROOT=root)
-        run(ixo, env, "port", "--list")
+        # A file with a record in it: a read-only command would write none.
+        run(ixo, env, "port", "--speed", "1/1", "8")
         etc = os.path.join(root, "etc")
         conf = os.path.join(etc, "xel.conf")
         with open(conf, "rb") as f:
@@ -63,18 +65,21 @@ def test(ixo):
                 f.write(before)
             inode = os.stat(conf).st_ino
             filler = fill(etc)
-            expected = "ERROR: Setting is active but not saved in /etc/xel.conf: No space left on device\n"
+            first = "ERROR: Setting is active but not saved in /etc/xel.conf: No space left on device\n"
+            expected = first + "/etc/xel.conf.journal: No space left on device\n"
             check(errors, "full", run(ixo, env, "port", "--name", "1/0", "x" * 15), expected, conf, before, inode)
 
-            # Room for the journal (two pages) but none to grow the file past
-            # its first page: the growth fails before the text changes.
+            # Room for the journal (three pages: both texts) but none to grow
+            # the file past its first page: the growth fails before the text
+            # changes.
             os.unlink(filler)
             pad = "num-rports = 1"
             before = before + (pad + "1" * (4090 - len(before) - len(pad) - 1) + "\n").encode()
             with open(conf, "wb") as f:
                 f.write(before)
             filler = fill(etc)
-            os.truncate(filler, os.stat(filler).st_size - 8192)
+            os.truncate(filler, os.stat(filler).st_size - 12288)
+            expected = first + "/etc/xel.conf: No space left on device\n"
             check(errors, "no room to grow", run(ixo, env, "port", "--name", "1/0", "w" * 15), expected, conf, before,
                   inode)
 

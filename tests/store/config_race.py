@@ -108,6 +108,8 @@ def main():
         env = dict(os.environ, IXO_SIM_ROOT=os.path.join(tmp, "root"))
         subprocess.run([ixo, "port", "--list"], env=env, check=True, capture_output=True)
         path = os.path.join(env["IXO_SIM_ROOT"], CONF)
+        # A read-only command writes nothing: the file starts empty.
+        open(path, "a").close()
         errors, seen = [], {}
         other_rounds = args.rounds * 4
         threads = [threading.Thread(target=other_program, args=(path, other_rounds, seen, errors))]

@@ -21,6 +21,18 @@ $ grep auth-encrypt $IXO_SIM_ROOT/etc/xel.conf
 $ python3 -c "print(','.join(str(pow(ord(c), 27121, 31151)) for c in 'abcd1234'))"
 | 8825,16682,18777,8287,18660,11305,3114,20625
 
+# The file holding the secret is readable by its owner alone: created so,
+# and one that group and others can read loses those read bits, with a
+# notice, keeping its inode, owner and links.
+$ stat -c %a $IXO_SIM_ROOT/etc/xel.conf
+| 600
+$ chmod 0644 $IXO_SIM_ROOT/etc/xel.conf && ln $IXO_SIM_ROOT/etc/xel.conf hard.conf && stat -c '%i %u %g %h' hard.conf > before.stat
+$ ixo-sim auth --secret 1/0 efgh5678
+| Successfully set the auth secret
+! Notice: read permission of group and others removed from /etc/xel.conf, which holds the authentication secret
+$ stat -c %a hard.conf && stat -c '%i %u %g %h' hard.conf | cmp - before.stat && rm hard.conf
+| 600
+
 # Secrets of the wrong length or with other characters are refused.
 $ ixo-sim auth --secret 1/0 abc1234
 ! ERROR: command "--secret" syntax is incorrect or one of the parameters is incorrect

@@ -140,6 +140,27 @@ $ ixo-sim bootdup --swquery 1 -o nodir/x.xml -l nodir/x.log | ./masklog
 | (Total Execution took:T seconds)
 | *****Log file closed on DATE
 |  *****
+# Before the log is named, an output file that cannot be opened is told in
+# the log, leaving standard output to the XML alone.
+$ ixo-sim bootdup --swquery 1 -o nodir/x.xml -l early.log > stdout.xml && xmllint --noout stdout.xml && grep -n 'Output File' early.log
+| 1:Output File (nodir/x.xml) failed to open
+# Every write and close of the XML and the log is checked: one that fails
+# fails the command, the log says so in place of the success, and standard
+# error names the file.
+$ ixo-sim bootdup --query 1 -o /dev/full -l full.log; echo "status $?"; grep -e '^Output file' -e 'written successfully' full.log
+| status 1
+| Output file (/dev/full) could not be written: No space left on device
+| Log file (full.log) written successfully.
+! ERROR: Operation failed 
+! /dev/full: No space left on device
+$ ixo-sim bootdup --query 1 -o fine.xml -l /dev/full; echo "status $?"; xmllint --noout fine.xml
+| status 1
+! ERROR: Operation failed 
+! /dev/full: No space left on device
+$ ixo-sim -j bootdup --query 1 -o /dev/full -l full.log | jq -c '[.status, .files_written]'
+| [1,[{"path":"/dev/full","bytes":0},{"path":"full.log","bytes":358}]]
+! ERROR: Operation failed 
+! /dev/full: No space left on device
 # A version that cannot be read is NA.
 $ xelsim fault add --fn 0000:05:00.0 --cmd 0xC0184355 --status 9 --once > /dev/null && ixo-sim bootdup --query 1 -o na.xml && xmllint --xpath 'string(//Device[1]/Application/@version)' na.xml && echo
 | NA
@@ -192,6 +213,14 @@ $ ixo-sim bootdup --update 1 -s missing.pkg -o m.xml; wc -c < m.xml
 | 0
 ! ERROR(1)-Boot update failed
 ! Operation failed 
+! missing.pkg: No such file or directory
+# The dump is made from the bytes read, never by reading the file back: a
+# FIFO or a character device takes the image and the command ends.
+$ mkfifo fw.fifo && { cat fw.fifo > fifo.img & } && timeout 60 ixo-sim bootdup --read 1 -f fw.fifo; echo "status $?"; wait; "$TESTDIR/../tools/hexdump_check.py" fifo.img fw.fifo.hex
+| status 0
+| 1572864 bytes, 98304 lines
+$ ln -s /dev/null null.img && timeout 60 ixo-sim bootdup --read 1 -f null.img && cmp null.img.hex fw.fifo.hex && test -L null.img && echo same dump
+| same dump
 # The running firmware image, as large as its partition, and its dump.
 $ ixo-sim bootdup --read 1 -f fw.img && cmp -n 5000 fw.bin fw.img && wc -c < fw.img && "$TESTDIR/../tools/hexdump_check.py" fw.img fw.img.hex
 | 1572864

@@ -62,3 +62,12 @@ $ ixo-sim port --query 1/0 >/dev/null
 $ ixo-sim port --speed 1/0 4 >/dev/null
 $ cat $IXO_SIM_ROOT/etc/xel.conf.tmp
 | kept
+
+# A file past the bound a load reads is refused; the second line names the
+# file and the reason.
+$ cp $IXO_SIM_ROOT/etc/xel.conf small.conf && truncate -s 65M $IXO_SIM_ROOT/etc/xel.conf && ixo-sim port --speed 1/0 8
+! ERROR: Failed to open file 
+! /etc/xel.conf: File too large
+[45]
+$ cp small.conf $IXO_SIM_ROOT/etc/xel.conf && ixo-sim port --speed 1/0 8
+| Setting will be enforced after port --disable and --enable

@@ -10,11 +10,13 @@ $ mkdir $IXO_SIM_ROOT/etc/xel.conf.journal
 $ ixo-sim port --speed 1/0 4
 | Setting will be enforced after port --disable and --enable
 ! ERROR: Setting is active but not saved in /etc/xel.conf: Is a directory
+! /etc/xel.conf.journal: Is a directory
 [188]
 $ cmp before.conf $IXO_SIM_ROOT/etc/xel.conf
 $ ixo-sim port --name 1/0 dataA
 | successfully named the port: dataA
 ! ERROR: Setting is active but not saved in /etc/xel.conf: Is a directory
+! /etc/xel.conf.journal: Is a directory
 [188]
 $ ixo-sim port --name 1/0
 | Port name is: dataA
@@ -33,6 +35,7 @@ $ ixo-sim port --query 1/0 | grep -c "function id"
 $ ixo-sim port --speed 1/0 4
 | Setting will be enforced after port --disable and --enable
 ! ERROR: Setting is active but not saved in /etc/xel.conf: File exists
+! /etc/xel.conf.journal: File exists
 [188]
 $ cmp before.conf $IXO_SIM_ROOT/etc/xel.conf
 $ test -p $IXO_SIM_ROOT/etc/xel.conf.journal

@@ -63,6 +63,7 @@ $ wc -c < part.bin
 | 16384
 $ ixo-sim debug --fcoresave 1/0/0 nodir/core.bin
 ! ERROR: Failed to open file 
+! nodir/core.bin: No such file or directory
 [45]
 
 # The traces and the driver state, written where the path says.
@@ -116,6 +117,7 @@ $ xelsim log | grep -c 0xC0204422
 | 1
 $ ixo-sim debug --dsave 1/0/0 /nonexistent/state.bin
 ! ERROR: Failed to open file 
+! /nonexistent/state.bin: No such file or directory
 [45]
 
 # Driver memory: the base, then words from an offset, eight to a line.

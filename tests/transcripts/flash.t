@@ -44,6 +44,7 @@ $ ixo-sim flash --update 1 -f missing.bin -t cfg.bin
 | "cfg" updated successfully
 ! Error: Unable to open file "missing.bin"
 ! ERROR: Failed to open file 
+! missing.bin: No such file or directory
 [45]
 $ ixo-sim flash --update 1 -f fw.bin -i 5
 ! Error: Invalid params Check input parameters 
@@ -77,6 +78,7 @@ $ ixo-sim flash --read 1 -f /nonexistent/dir/x.bin
 ! Error: Failed to open file 
 !
 ! ERROR: Failed to open file 
+! /nonexistent/dir/x.bin: No such file or directory
 [45]
 # The pre-boot configuration is read whole, with a dump of 16-bit words.
 $ printf '\001\002\003\004\005\006\007\010\011\012\013\014\015\016\017\020\021\022\023' > pbc.bin && ixo-sim flash --update 1 -p pbc.bin
@@ -86,6 +88,18 @@ $ ixo-sim flash --read 1 -p p.bin && cmp pbc.bin p.bin && cat p.bin.hex
 | 00000000	0201	0403	0605	0807	0a09	0c0b	0e0d	100f	
 |% 00000010	1211	0013	
 $ python3 -c 'import struct,sys; d=open("p.bin","rb").read()+b"\0"; w=[struct.unpack_from("<H",d,i)[0] for i in range(0,len(d)-1,2)]; sys.stdout.write("\n".join("%08x\t"%(16*r)+"".join("%04x\t"%x for x in w[8*r:8*r+8]) for r in range((len(w)+7)//8)))' > expect.hex && cmp expect.hex p.bin.hex
+# The dump is made from the bytes read, never by reading the file back: a
+# pipe or a character device takes the configuration and the command ends.
+$ timeout 60 bash -c 'ixo-sim flash --read 1 -p >(wc -c > count); echo "status $?"; wait $!; cat count'
+| status 45
+| 19
+! Error: Failed to open file 
+!
+! ERROR: Failed to open file 
+! /dev/fd/63.hex: No such file or directory
+$ ln -s /dev/zero z.bin && timeout 60 ixo-sim flash --read 1 -p z.bin && cmp z.bin.hex p.bin.hex && echo same dump
+| "pbc" read successfully to "z.bin"
+| same dump
 # Erasing asks first; only a whole "yes" or "y" goes ahead.
 $ ixo-sim flash --erase 1 -f
 < no

@@ -27,13 +27,10 @@ $ ixo-sim port --query 2/1 | head -n 3
 $ ixo-sim port --disable 2/0
 | port disabled
 $ grep -E 'port-(wwn|mac|enable)' $IXO_SIM_ROOT/etc/xel.conf
-| xel0-port-wwn = "10:00:00:7a:3c:04:00:00";
-| xel1-port-wwn = "10:00:00:7a:3c:04:01:01";
-| kwo0-port-mac = "00:7a:3c:03:10:00";
-| kwo1-port-mac = "00:7a:3c:03:11:01";
+[1]
 
-# An FC adapter added later takes a record of its own, and nothing in the
-# file keeps it disabled.
+# An FC adapter added later finds nothing in the file that keeps it
+# disabled, and takes no record until a setting is stored for it.
 $ cp $IXO_SIM_ROOT/etc/xel.conf saved.conf
 $ printf '{"adapters": [{"serial": "TSN10030001", "functions": [{"pci": "0000:03:00.0", "type": "eth", "port": 0, "mac": "00:7a:3c:03:10:00", "eth_name": "eth0"}]}, {"serial": "TSF16050001", "functions": [{"pci": "0000:05:00.0", "type": "fc", "port": 0}]}]}' > later.json
 $ xelsim create later.json
@@ -48,8 +45,4 @@ $ ixo-sim port --list -terse
 |  2/0   -   dcb   00:7a:3c:03:10:00        --        sw     DCB Linkup  10G
 | ---------------------------------------------------------------------------
 $ grep -E 'port-(wwn|mac|enable)' $IXO_SIM_ROOT/etc/xel.conf
-| xel0-port-wwn = "10:00:00:7a:3c:04:00:00";
-| xel1-port-wwn = "10:00:00:7a:3c:04:01:01";
-| xel2-port-wwn = "10:00:00:7a:3c:05:00:00";
-| kwo0-port-mac = "00:7a:3c:03:10:00";
-| kwo1-port-mac = "00:7a:3c:03:11:01";
+[1]

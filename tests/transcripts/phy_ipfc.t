@@ -87,6 +87,7 @@ $ ixo-sim phy --update 1 image > /dev/null
 [183]
 $ ixo-sim phy --read 2/0 /nonexistent/out
 ! ERROR: Failed to open file 
+! /nonexistent/out: No such file or directory
 [45]
 
 # An image of 64 KiB or more verifies like any other.

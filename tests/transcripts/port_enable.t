@@ -124,7 +124,7 @@ $ ixo-sim port --disable 1/0
 $ xelsim log | grep -E '0xC0084(33|43)[12]|0xC008C10[34]'
 | xel 0   0xC0084331 status 245   0000:05:00.0
 | xel 0   0xC0084332 status 245   0000:05:00.0
-$ ! grep -q port-enable $IXO_SIM_ROOT/etc/xel.conf
+$ ! grep -qs port-enable $IXO_SIM_ROOT/etc/xel.conf
 
 # A converged port enabled or disabled through its Ethernet function keeps
 # the setting under its FCoE function, so it comes up at the next driver

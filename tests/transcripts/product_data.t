@@ -20,6 +20,7 @@ $ head -c 10001 /dev/zero > big.bin && ixo-sim fruvpd --update 1 big.bin
 | Updating fru vpd data may take time.
 | Please do not terminate the process.
 ! ERROR: fru vpd file is invalid 
+! big.bin: File too large
 [241]
 $ : > empty.bin && ixo-sim fruvpd --update 1 empty.bin
 | Updating fru vpd data may take time.

@@ -16,6 +16,7 @@ $ ixo-sim fruvpd --read 1 /dev/full; echo "status $?"; test -c /dev/full && echo
 | status 1
 | still a device
 ! ERROR: Operation failed 
+! /dev/full: No space left on device
 $ ln -s pbc.real pbc.bin && ln -s hex.real pbc.bin.hex && ixo-sim flash --read 1 -p pbc.bin && test -L pbc.bin && test -L pbc.bin.hex && test -s pbc.real && test -s hex.real && echo both links
 | "pbc" read successfully to "pbc.bin"
 | both links
@@ -35,26 +36,31 @@ $ ixo-sim flash --update 1 -f /dev/zero
 ! Error: Out of resources 
 !
 ! ERROR: Out of resources 
+! /dev/zero: File too large
 [3]
 $ ixo-sim flash --update 1 -v /dev/zero
 ! Error: Out of resources 
 !
 ! ERROR: Out of resources 
+! /dev/zero: File too large
 [3]
 $ truncate -s 17M big.img && ixo-sim flash --update 1 -f big.img
 ! Error: Out of resources 
 !
 ! ERROR: Out of resources 
+! big.img: File too large
 [3]
 $ mkfifo fifo && { timeout 20 yes > fifo 2> /dev/null & } && ixo-sim flash --update 1 -f fifo
 ! Error: Out of resources 
 !
 ! ERROR: Out of resources 
+! fifo: File too large
 [3]
 $ ixo-sim fruvpd --update 1 /dev/zero
 | Updating fru vpd data may take time.
 | Please do not terminate the process.
 ! ERROR: fru vpd file is invalid 
+! /dev/zero: File too large
 [241]
 $ ixo-sim boot --update 1 /dev/zero
 |
@@ -81,7 +87,9 @@ $ ixo-sim boot --update /dev/zero -a
 $ ixo-sim bootdup --update 1 -s /dev/zero -o r.xml -l r.log
 ! ERROR(79)-Boot update failed
 ! Not a valid Tessary Boot Code file 
+! /dev/zero: File too large
 [79]
 $ ixo-sim mfg --update 2 SN123 PN1 1002 2 cna 10:00:00:00:00:00:00:01 00:7a:3c:06:22:00 --cap CNA --ablk /dev/zero
 ! ERROR: Out of resources 
+! /dev/zero: File too large
 [3]

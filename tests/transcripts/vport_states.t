@@ -91,22 +91,22 @@ $ xelsim vport 21:00:00:7a:3c:05:10:00 online --roles 8
 [2]
 
 # The transport takes a symbolic name of at most 63 characters; a longer
-# one fails after the port was made, which stays in the kernel but not in
-# the configuration file.
+# one fails after the port was made, which goes again: the kernel, the
+# configuration file and the logical ports stay as they were.
 $ ixo-sim vport --create 1/0 22:00:00:7a:3c:05:10:00 -s $(printf 'x%.0s' $(seq 63))
 | Vport addition successful
 $ ixo-sim vport --query 1/0 22:00:00:7a:3c:05:10:00 | grep Symbolic
 | Symbolic-Name:	xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
+$ ixo-sim lport --list 1/0 > lports.before && ls $IXO_SIM_ROOT/sys/class/fc_vports > vports.before
 $ ixo-sim vport --create 1/0 23:00:00:7a:3c:05:10:00 -s $(printf 'y%.0s' $(seq 64))
 ! ERROR: Operation failed 
 [1]
-$ cat $IXO_SIM_ROOT/sys/class/fc_vports/vport-2:0-3/port_name $IXO_SIM_ROOT/sys/class/fc_vports/vport-2:0-3/symbolic_name
-| 0x2300007a3c051000
+$ ixo-sim lport --list 1/0 | cmp - lports.before && ls $IXO_SIM_ROOT/sys/class/fc_vports | cmp - vports.before
 $ grep -c 23:00:00:7a:3c:05:10:00 $IXO_SIM_ROOT/etc/xel.conf
 | 0
 [1]
 $ cat $IXO_SIM_ROOT/sys/class/fc_host/host2/npiv_vports_inuse
-| 4
+| 3
 
 # A reboot keeps the pre-boot configuration's virtual port alone, fresh.
 $ xelsim reboot

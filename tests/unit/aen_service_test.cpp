@@ -121,6 +121,8 @@ protected:
         ASSERT_TRUE(start("default"));
         xell_libinit(xel_aen_app_test);
         ASSERT_GT(xell_adapter_scan(), 0);
+        // The handles' identities (WWNs, interface names) come from the driver.
+        ASSERT_EQ(xell_adapter_read_all(), XEL_STATUS_OK);
         for (xell_t *ioc = xell_ioc_get_list(); ioc != nullptr; ioc = ioc->next)
             iocs.push_back(ioc);
         ASSERT_GE(iocs.size(), 2u);

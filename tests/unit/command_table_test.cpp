@@ -21,8 +21,7 @@ int class_count()
 
 TEST(CommandTable, ClassesEndWithTheClosingRow)
 {
-    ASSERT_EQ(class_count(), 29);
-    const ixo_cmd_class_desc_t &none = ixo_class_desc[29];
+    const ixo_cmd_class_desc_t &none = ixo_class_desc[class_count()];
     EXPECT_EQ(none.num_cmd, 0);
     EXPECT_EQ(none.cmd_type, TYPE_MAX);
     EXPECT_EQ(none.os, E_INVALID);
@@ -42,6 +41,10 @@ TEST(CommandTable, RowsAreWellFormed)
             EXPECT_EQ(std::strncmp(row.name, "--", 2), 0) << where;
             EXPECT_LE(0, row.min_args) << where;
             EXPECT_LE(row.min_args, row.max_args) << where;
+            // The value it sets is a word beyond what its query takes.
+            if (row.effect == READS_OR_SETS) {
+                EXPECT_LT(row.min_args, row.max_args) << where;
+            }
             if (i > 0) {
                 EXPECT_LT(std::strcmp(cls.cmds[i - 1].name, row.name), 0) << where;
             }

@@ -257,11 +257,11 @@ private:
 
 } // namespace
 
-// Registering a host's IOCs and adapters is part of the command's one
-// configuration cycle, however many there are: made by the load of a
-// command that changes a setting, or at the end of one that changes
-// nothing. A second command finds them registered and writes nothing.
-TEST(Registration, IsOneConfigurationCyclePerCommand)
+// A function's record is made when a setting is first stored for it, in
+// the command's one configuration cycle, with the number registering the
+// whole host in discovery order gives it; no other function gets one, and
+// a command that stores nothing takes no lock and writes nothing.
+TEST(Registration, MakesOnlyTheRecordOfTheFunctionSet)
 {
     TempRoot root;
     std::string error;
@@ -269,18 +269,22 @@ TEST(Registration, IsOneConfigurationCyclePerCommand)
     SimHost host(root.path());
     CountingKernel kernel(host);
     xell_os_install(&kernel);
-    // What each command changes, and the rewrites it makes. The first
-    // registers the host; the last checks that no other adapter has the
-    // name (a read of the records) before naming the adapter.
+    // The function at a position of a port of an adapter, in the model.
+    auto fn = [](int adapter, int port, int position) {
+        return xell_port_get_ioc(xell_adapter_get_port(xell_adapter_get_by_idx(adapter), port), position);
+    };
     struct command {
         const char *what;
         std::function<void()> change;
-        int rewrites;
+        int locks;
     };
     const command commands[] = {
-        {"a port name", [] { EXPECT_EQ(xell_ioc_set_name(xell_ioc_get_list(), "lab"), XEL_STATUS_OK); }, 1},
-        {"nothing", [] {}, 0},
-        {"another port name", [] { EXPECT_EQ(xell_ioc_set_name(xell_ioc_get_list(), "lab2"), XEL_STATUS_OK); }, 1},
+        {"nothing", [] { EXPECT_EQ(xell_adapter_read_all(), XEL_STATUS_OK); }, 0},
+        // The last FCoE function first, then the first FC one, then the
+        // second Ethernet one: each takes its discovery number.
+        {"a port name of 2/1", [&] { EXPECT_EQ(xell_ioc_set_name(fn(2, 1, 0), "lab"), XEL_STATUS_OK); }, 1},
+        {"a port name of 1/0", [&] { EXPECT_EQ(xell_ioc_set_name(fn(1, 0, 0), "lab2"), XEL_STATUS_OK); }, 1},
+        {"a port name of 2/1/3", [&] { EXPECT_EQ(xell_ioc_set_name(fn(2, 1, 1), "net"), XEL_STATUS_OK); }, 1},
         {"an adapter name",
          [] {
              EXPECT_FALSE(xell_config_get_ad_name_exists(xell_adapter_get_by_idx(2)->serial_num, "labA",
@@ -295,14 +299,91 @@ TEST(Registration, IsOneConfigurationCyclePerCommand)
         EXPECT_EQ(xell_adapter_scan(), 2);
         c.change();
         xell_adapter_free();
-        EXPECT_EQ(kernel.config_locks, 1);
-        EXPECT_EQ(kernel.rewrites, c.rewrites);
+        EXPECT_EQ(kernel.config_locks, c.locks);
+        EXPECT_EQ(kernel.rewrites, c.locks);
     }
     xell_os_install(nullptr);
     std::ifstream conf(root.path() + "/etc/xel.conf");
     std::string text((std::istreambuf_iterator<char>(conf)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("xel3-port-wwn = \"10:00:00:7a:3c:06:20:01\";"), std::string::npos);
-    EXPECT_NE(text.find("kwo1-port-mac = \"00:7a:3c:06:22:01\";"), std::string::npos);
-    EXPECT_NE(text.find("-port-name = \"lab2\";"), std::string::npos);
-    EXPECT_NE(text.find("-name = \"labA\";"), std::string::npos);
+    for (const char *line : {"xel3-port-wwn = \"10:00:00:7a:3c:06:20:01\";", "xel3-port-name = \"lab\";",
+                             "xel0-port-wwn = \"10:00:00:7a:3c:05:10:00\";", "xel0-port-name = \"lab2\";",
+                             "kwo1-port-mac = \"00:7a:3c:06:22:01\";", "kwo1-port-name = \"net\";",
+                             "-name = \"labA\";"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    for (const char *record : {"xel1-", "xel2-", "kwo0-"})
+        EXPECT_EQ(text.find(record), std::string::npos) << record << "\n" << text;
+}
+
+namespace {
+
+class ByNeed : public EmulatedHostTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(start("default")); }
+
+    static xell_t *listed(const char *pci)
+    {
+        for (xell_t *ioc = xell_ioc_get_list(); ioc != nullptr; ioc = ioc->next)
+            if (std::strcmp(ioc->ioc_hwpath, pci) == 0)
+                return ioc;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+// The scan numbers the host from sysfs alone; an adapter's functions are
+// asked about when it is looked up, the others are not.
+TEST_F(ByNeed, AnAdapterIsReadWhenLookedUp)
+{
+    ASSERT_EQ(xell_adapter_scan(), 2);
+    for (xell_t *ioc = xell_ioc_get_list(); ioc != nullptr; ioc = ioc->next)
+        EXPECT_EQ(ioc->read, xell_ioc_read::pending) << ioc->ioc_hwpath;
+    ASSERT_EQ(xell_ioc_get_num(), 6);
+    EXPECT_EQ(listed("0000:06:00.2")->ad_id, 2);
+    ASSERT_NE(xell_adapter_get_by_idx(1), nullptr);
+    EXPECT_EQ(listed("0000:05:00.1")->read, xell_ioc_read::done);
+    EXPECT_EQ(listed("0000:06:00.0")->read, xell_ioc_read::pending);
+    EXPECT_EQ(xell_adapter_get_by_idx(1)->port_count, 2);
+    EXPECT_TRUE(xell_discovery_failures().empty());
+}
+
+// A function that cannot be read stays in the IOC list with what sysfs
+// gives, the failure is kept, and the rest of the host (its numbering
+// included) is as it would be.
+TEST_F(ByNeed, AFunctionThatCannotBeReadIsKeptAndReported)
+{
+    struct {
+        const char *pci;
+        sim_fault_kind kind;
+        uint32_t cmd;
+        int value;
+        int adapter, port, functions_left; // where it belonged, and what its port keeps
+        const char *driver;
+    } const cases[] = {
+        {"0000:05:00.0", sim_fault_kind::status, XEL_CMD_IOC_GET_INFO, XEL_STATUS_FAILED, 1, 0, 0, "xel"},
+        {"0000:06:00.2", sim_fault_kind::transport_errno, XEL_CMD_IOC_GET_ATTR, EIO, 2, 0, 1, "kwo"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pci);
+        add_fault({c.pci, c.kind, c.cmd, c.value, -1, 0});
+        ASSERT_EQ(xell_adapter_scan(), 2);
+        EXPECT_NE(xell_adapter_read(c.adapter), XEL_STATUS_OK);
+        EXPECT_EQ(xell_adapter_read_all(), xell_adapter_read(c.adapter));
+        xell_t *ioc = listed(c.pci);
+        ASSERT_NE(ioc, nullptr);
+        EXPECT_EQ(ioc->read, xell_ioc_read::failed);
+        auto failures = xell_discovery_failures();
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].pci, c.pci);
+        EXPECT_EQ(failures[0].driver, c.driver);
+        EXPECT_EQ(failures[0].cmd, c.cmd);
+        EXPECT_EQ(xell_port_get_ioc_count(xell_adapter_get_port(xell_adapter_get_by_idx(c.adapter), c.port)),
+                  c.functions_left);
+        // The other adapter is whole and keeps its number.
+        int other = 3 - c.adapter;
+        EXPECT_STREQ(xell_adapter_get_by_idx(other)->adapter_hwpath, other == 1 ? "0000:05:00.0" : "0000:06:00.0");
+        EXPECT_EQ(xell_port_get_ioc_count(xell_adapter_get_port(xell_adapter_get_by_idx(other), 0)), other == 1 ? 1 : 2);
+        xell_adapter_free();
+        clear_faults();
+    }
 }

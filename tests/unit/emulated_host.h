@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sim_kernel.h"
+#include "sim_state.h"
 #include "sim_topology.h"
 #include "temp_root.h"
 #include "xell_adapter.h"
@@ -32,6 +33,25 @@ protected:
     {
         xell_adapter_free();
         xell_os_install(nullptr);
+    }
+    // Adds a fault to the host's state, or clears them all.
+    void add_fault(sim_fault fault)
+    {
+        sim_store store(root.path());
+        ASSERT_EQ(store.transact([&](sim_store::session &s) {
+            s.state.faults.push_back(fault);
+            s.changed = true;
+        }),
+                  0);
+    }
+    void clear_faults()
+    {
+        sim_store store(root.path());
+        ASSERT_EQ(store.transact([](sim_store::session &s) {
+            s.state.faults.clear();
+            s.changed = true;
+        }),
+                  0);
     }
 
     TempRoot root;

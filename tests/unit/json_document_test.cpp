@@ -2,8 +2,11 @@
 // statistics tables as JSON.
 #include "ixo_json.h"
 #include "ixo_output.h"
+#include "ixo_show.h"
+#include "ixo_values.h"
 #include "ixo_usage_text.h"
 #include "ixo_stats_json.h"
+#include "xell_message.h"
 
 #include <gtest/gtest.h>
 
@@ -36,105 +39,149 @@ ixo_json_t run_document(int status, const std::function<void()> &fn, std::string
     return ixo_json_t::parse(out);
 }
 
-TEST(JsonDocument, UntypedRowKeepsItsTextAndEveryMessage)
+// Text nobody declared a message stays text: under "output" for an untyped
+// row; on standard error it is an error, since errors are what goes there.
+TEST(JsonDocument, UndeclaredTextStaysTextAndStandardErrorIsErrors)
 {
     std::string err;
     ixo_json_t doc = run_document(
         -1,
         [] {
-            std::printf("table line\nWarning: on stdout\nNote: a note\n");
-            std::fprintf(stderr, "ERROR: failed\nWARNING: on stderr\nsomething else\n\n");
+            std::printf("table line\nWarning: on stdout\n");
+            std::fprintf(stderr, "something else\n\n");
             std::printf("no newline \xff");
         },
         &err);
-    EXPECT_EQ(err, "ERROR: failed\nWARNING: on stderr\nsomething else\n\n");
+    EXPECT_EQ(err, "something else\n\n");
     EXPECT_EQ(doc["command"], ixo_json_t({"port", "--list"}));
-    EXPECT_EQ(doc["output"],
-              ixo_json_t({"table line", "Warning: on stdout", "Note: a note", "no newline \xef\xbf\xbd"}));
-    ixo_json_t expected = ixo_json_t::array();
-    for (auto [severity, text] : {std::pair{"warning", "Warning: on stdout"}, {"notice", "Note: a note"},
-                                  {"error", "ERROR: failed"}, {"warning", "WARNING: on stderr"},
-                                  {"notice", "something else"}})
-        expected.push_back({{"severity", severity}, {"text", text}});
-    EXPECT_EQ(doc["messages"], expected);
+    EXPECT_EQ(doc["output"], ixo_json_t({"table line", "Warning: on stdout", "no newline \xef\xbf\xbd"}));
+    EXPECT_EQ(doc["messages"], ixo_json_t::array({{{"severity", "error"}, {"text", "something else"}}}));
     EXPECT_EQ(doc["status"], -1);
     EXPECT_EQ(doc["exit_status"], 255);
 }
 
-// Also in a class whose lines are messages: a typed row's headers are not.
 TEST(JsonDocument, TypedRowDropsItsTextAndKeepsKeyOrder)
 {
-    for (bool text_is_messages : {false, true}) {
-        std::string err;
-        ixo_json_t doc = run_document(
-            0,
-            [&] {
-                if (text_is_messages)
-                    ixo_json_text_is_messages();
-                ixo_json_data()["ports"] = ixo_json_t::array();
-                std::printf("dropped\nWarning: kept\n");
-            },
-            &err);
-        EXPECT_FALSE(doc.contains("output"));
-        std::string keys;
-        for (const auto &item : doc.items())
-            keys += item.key() + " ";
-        EXPECT_EQ(keys, "json_format_version ixo_version command ports files_written messages status exit_status ");
-        EXPECT_EQ(doc["messages"].size(), 1U) << text_is_messages;
-    }
-}
-
-TEST(JsonDocument, ShownMessagesTakeTheirSeverityFromTheirFirstWord)
-{
     std::string err;
     ixo_json_t doc = run_document(
         0,
-        [] {
+        [&] {
             ixo_json_typed_row();
-            ixo_show_message("\nIgnoring invalid last port_id\n\n");
-            ixo_show_message("ERROR: Could not get adapter handle!!\nError: Could not retrieve port mode\n");
-            ixo_show_message("\nWarning: Port range too high\n");
+            ixo_json_data()["ports"] = ixo_json_t::array();
+            std::printf("dropped\nWarning: dropped too\n");
+            ixo_out(IXO_WARNING, "Warning: kept\n");
         },
         &err);
-    ixo_json_t expected = ixo_json_t::array();
-    for (auto [severity, text] : {std::pair{"notice", "Ignoring invalid last port_id"},
-                                  {"error", "ERROR: Could not get adapter handle!!"},
-                                  {"error", "Error: Could not retrieve port mode"}, {"warning", "Warning: Port range too high"}})
-        expected.push_back({{"severity", severity}, {"text", text}});
-    EXPECT_EQ(doc["messages"], expected);
     EXPECT_FALSE(doc.contains("output"));
-    EXPECT_EQ(err, "");
+    std::string keys;
+    for (const auto &item : doc.items())
+        keys += item.key() + " ";
+    EXPECT_EQ(keys, "json_format_version ixo_version command ports files_written messages status exit_status ");
+    EXPECT_EQ(doc["messages"], ixo_json_t::array({{{"severity", "warning"}, {"text", "Warning: kept"}}}));
 }
 
-// A setting row's every non-blank line is a message, its severity from what
-// the line says; no output, even without data.
-TEST(JsonDocument, SettingRowLinesAreMessagesBySense)
+// A message weighs what its writer says, whatever its words, and each of
+// its non-blank lines is one message; standard error keeps its text once,
+// in order with what reached it undeclared; the library's messages too.
+TEST(JsonDocument, MessagesWeighWhatTheirWriterSays)
 {
     std::string err;
     ixo_json_t doc = run_document(
         0,
         [] {
-            ixo_json_text_is_messages();
-            std::printf("port disabled\n\nSetting will be applied after port --disable and port --enable\n"
-                        "A host reboot is needed for the changes to be effective\nWarning: fcpim profile ON\n"
-                        "Trunk enable for adapter id 1 failed\nQOS can't be enabled\nERROR: on stdout\n"
-                        "boot code update timed out\nPlease don't terminate the command\n"
-                        "Mode change command can take a lot of time to complete.\n");
-            std::fprintf(stderr, "ERROR: refused\n");
+            ixo_out(IXO_INFO, "adapter id %d; name set to: %s\n", 1, "failed");
+            ixo_out_text(IXO_NOTICE, "\nSetting will be applied after port --disable\n\n");
+            ixo_out_text(IXO_ERROR, "Trunk enable for adapter id 1 failed\n");
+            std::fputs("undeclared\n", stderr);
+            ixo_err(IXO_WARNING, "ERROR-looking warning\n");
+            xell_msg(XELL_MSG_NOTICE, "Waiting for the lock on %s\n", "/etc/xel.conf");
         },
         &err);
     ixo_json_t expected = ixo_json_t::array();
-    for (auto [severity, text] :
-         {std::pair{"info", "port disabled"}, {"notice", "Setting will be applied after port --disable and port --enable"},
-          {"notice", "A host reboot is needed for the changes to be effective"}, {"warning", "Warning: fcpim profile ON"},
-          {"error", "Trunk enable for adapter id 1 failed"}, {"error", "QOS can't be enabled"},
-          {"error", "ERROR: on stdout"}, {"error", "boot code update timed out"},
-          {"warning", "Please don't terminate the command"},
-          {"notice", "Mode change command can take a lot of time to complete."}, {"error", "ERROR: refused"}})
+    for (auto [severity, text] : {std::pair{"info", "adapter id 1; name set to: failed"},
+                                  {"notice", "Setting will be applied after port --disable"},
+                                  {"error", "Trunk enable for adapter id 1 failed"},
+                                  {"error", "undeclared"},
+                                  {"warning", "ERROR-looking warning"},
+                                  {"notice", "Waiting for the lock on /etc/xel.conf"}})
         expected.push_back({{"severity", severity}, {"text", text}});
     EXPECT_EQ(doc["messages"], expected);
     EXPECT_FALSE(doc.contains("output"));
-    EXPECT_EQ(err, "ERROR: refused\n");
+    EXPECT_EQ(err, "undeclared\nERROR-looking warning\nWaiting for the lock on /etc/xel.conf\n");
+}
+
+// Without -j a message is its text, on its stream.
+TEST(JsonDocument, MessagesWithoutJsonAreTheirText)
+{
+    std::string err;
+    std::string out = ixo_capture_output(1, [&] {
+        err = ixo_capture_output(2, [] {
+            ixo_out(IXO_ERROR, "\nInvalid %s\n\n", "first port_id");
+            ixo_err_text(IXO_NOTICE, "to standard error\n");
+        });
+    });
+    EXPECT_EQ(out, "\nInvalid first port_id\n\n");
+    EXPECT_EQ(err, "to standard error\n");
+}
+
+// One display, both forms: a field that does not show has no line and a
+// null member, a declared placeholder is null whatever it reads, a name
+// that reads like one is a name; sections and lists nest with their lines.
+TEST(ShowEmitter, OneCallPerFieldRendersBothForms)
+{
+    auto display = [] {
+        ixo_show sh = ixo_show::data("port", "%-8s");
+        sh.text("name", "name:", "NA");
+        sh.none("media", "media:", "--");
+        sh.when(false).number("credits", "bb:", 8);
+        sh.state("state", "state:", "Online", 2, "%-8s|");
+        sh.speed("speed", "speed:", XEL_PORT_SPEED_UNKNOWN);
+        ixo_show fcoe = sh.section("fcoe", "FCoE:", "  ");
+        fcoe.flag("qos", "QOS:", true, "Enabled", "Disabled");
+        sh.when(false).section("eth", "Eth:").number("vlan", "vlan:", 1);
+        ixo_show list = sh.list("functions");
+        for (int fn : {0, 1})
+            list.entry(ixo_format("fn %d:", fn).c_str(), "  ").number("ssid", "ssid:", fn + 16, "0x%04llx");
+    };
+    std::string text = ixo_capture_output(1, display);
+    EXPECT_EQ(text, "name:   NA\nmedia:  --\nstate:  Online  |\nspeed:  ---\nFCoE:\n  QOS:  Enabled\n"
+                    "fn 0:\n  ssid: 0x0010\nfn 1:\n  ssid: 0x0011\n");
+    std::string err;
+    ixo_json_t doc = run_document(0, display, &err);
+    EXPECT_EQ(doc["port"].dump(), R"({"name":"NA","media":null,"credits":null,"state":"Online","state_code":2,)"
+                                  R"("speed":null,"speed_gbps":null,"fcoe":{"qos":true},"eth":null,)"
+                                  R"("functions":[{"ssid":16},{"ssid":17}]})");
+}
+
+// What a row writes comes back from the document as written: exact 64-bit
+// counters, negative numbers, doubles, every control character and quote
+// of a string, text past the Basic Multilingual Plane, nesting; bytes that
+// are not UTF-8 come back as U+FFFD, and only they.
+TEST(JsonDocument, DocumentsParseBackToTheValuesWritten)
+{
+    std::string control;
+    for (int c = 1; c < 0x20; c++)
+        control += static_cast<char>(c);
+    ixo_json_t written = {{"max", UINT64_MAX},
+                          {"min", INT64_MIN},
+                          {"celsius", 45.102191},
+                          {"text", control + "\"\\/ \xc3\xa9 \xf0\x9f\x98\x80"},
+                          {"nested", {{"list", {1, nullptr, true, "x"}}, {"empty", ixo_json_t::object()}}}};
+    for (bool pretty : {false, true}) {
+        std::string err;
+        ixo_json_set_mode(true, pretty);
+        std::string out = ixo_capture_output(1, [&] {
+            ixo_json_begin({"port", "--query"});
+            ixo_json_data()["value"] = written;
+            ixo_json_data()["bad"] = "a\xff\xfe" "b";
+            ixo_json_end(0);
+        });
+        ixo_json_set_mode(false, false);
+        ixo_json_t doc = ixo_json_t::parse(out);
+        EXPECT_EQ(doc["value"], written) << pretty;
+        EXPECT_EQ(doc["value"]["max"].get<uint64_t>(), UINT64_MAX);
+        EXPECT_EQ(doc["bad"], "a\xef\xbf\xbd\xef\xbf\xbd" "b");
+    }
 }
 
 // ISO 8601 in local time with the offset in its extended form.

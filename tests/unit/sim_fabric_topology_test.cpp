@@ -120,8 +120,8 @@ TEST(SimFabricTopology, RefusesCablingThatCannotBe)
 // switch ports, in the same order; a loop hands out AL_PAs.
 TEST(SimFabricTopology, PortsOfAFabricFindTheSameTargetsAtTheirSwitchPorts)
 {
-    sim_topology topo = read_file("multipath.json");
-    const auto &fns = topo.adapters.at(0).functions;
+    sim_host_state topo = sim_initial_state(read_file("multipath.json"));
+    const auto &fns = topo.topology.adapters.at(0).functions;
     auto a = sim_fabric_rports(topo, 0, fns[0]);
     auto b = sim_fabric_rports(topo, 0, fns[1]);
     ASSERT_EQ(a.size(), 4u);
@@ -135,26 +135,59 @@ TEST(SimFabricTopology, PortsOfAFabricFindTheSameTargetsAtTheirSwitchPorts)
     EXPECT_FALSE(a[3].scsi_target());
     EXPECT_EQ(sim_port_attachment(topo, 0, fns[1]).switch_ip, "192.0.2.22");
 
-    sim_topology loop = read_file("loop.json");
-    auto l = sim_fabric_rports(loop, 0, loop.adapters[0].functions[0]);
+    sim_host_state loop = sim_initial_state(read_file("loop.json"));
+    const auto &ports = loop.topology.adapters[0].functions;
+    auto l = sim_fabric_rports(loop, 0, ports[0]);
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0].pid_value, 0x01u);
     EXPECT_EQ(l[1].pid_value, 0x02u);
-    EXPECT_EQ(sim_port_attachment(loop, 0, loop.adapters[0].functions[0]).alpa, 0xef);
+    EXPECT_EQ(sim_port_attachment(loop, 0, ports[0]).alpa, 0xef);
+    EXPECT_EQ(sim_port_attachment(loop, 0, ports[1]).alpa, 0xe8);
+}
+
+// Loop initialisation gives every port its own AL_PA: a hard address goes
+// to its first claimant, and whoever would have had it takes the next
+// soft one.
+TEST(SimFabricTopology, LoopAddressesAreDistinctWithHardClaims)
+{
+    sim_host_state loop = sim_initial_state(read_file("loop.json"));
+    const auto &ports = loop.topology.adapters[0].functions;
+    auto claim = [&](uint32_t port, uint8_t alpa) {
+        sim_port_state &p = loop.ports.at(sim_port_key(loop.topology.adapters[0], port));
+        p.op_cfg_hardalpa = true;
+        p.op_hardalpa = alpa;
+    };
+    auto addresses = [&] {
+        std::vector<uint32_t> all;
+        for (const auto &fn : ports)
+            all.push_back(sim_port_attachment(loop, 0, fn).alpa);
+        for (const auto &r : sim_fabric_rports(loop, 0, ports[0]))
+            all.push_back(r.pid_value);
+        return all;
+    };
+    claim(0, 0x02);
+    EXPECT_EQ(addresses(), (std::vector<uint32_t>{0x02, 0xef, 0x01, 0x04}));
+    claim(1, 0x02);
+    EXPECT_EQ(addresses(), (std::vector<uint32_t>{0x02, 0xef, 0x01, 0x04}));
+    claim(1, 0xef);
+    EXPECT_EQ(addresses(), (std::vector<uint32_t>{0x02, 0xef, 0x01, 0x04}));
+    claim(0, 0x01);
+    EXPECT_EQ(addresses(), (std::vector<uint32_t>{0x01, 0xef, 0x02, 0x04}));
 }
 
 // Uncabled ports keep the built-in fabric; what sits behind the
 // inter-switch link has that switch's domain.
 TEST(SimFabricTopology, BuiltInFabricAddressesFollowItsSwitches)
 {
-    sim_topology topo;
-    ASSERT_TRUE(sim_preset_topology("default", &topo));
-    auto rports = sim_fabric_rports(topo, 1, topo.adapters[1].functions[0]);
+    sim_topology preset;
+    ASSERT_TRUE(sim_preset_topology("default", &preset));
+    sim_host_state topo = sim_initial_state(preset);
+    auto rports = sim_fabric_rports(topo, 1, topo.topology.adapters[1].functions[0]);
     ASSERT_EQ(rports.size(), 3u);
     EXPECT_EQ(rports[0].pid_value >> 16, 0x0bu);
     EXPECT_EQ(rports[1].pid_value >> 16, 0x1bu);
     EXPECT_EQ(rports[1].switch_domain, 0x1b);
-    EXPECT_EQ(sim_port_attachment(topo, 1, topo.adapters[1].functions[0]).fabric_name, sim_switch_wwn(0x0b));
+    EXPECT_EQ(sim_port_attachment(topo, 1, topo.topology.adapters[1].functions[0]).fabric_name, sim_switch_wwn(0x0b));
 }
 
 } // namespace

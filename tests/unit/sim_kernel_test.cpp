@@ -33,16 +33,6 @@ protected:
         kernel->set_time_scale(0.001);
     }
 
-    void add_fault(sim_fault fault)
-    {
-        sim_store store(root.path());
-        ASSERT_EQ(store.transact([&](sim_store::session &s) {
-            s.state.faults.push_back(fault);
-            s.changed = true;
-        }),
-                  0);
-    }
-
     // What an IOC information request for instance 0 on host 2's node
     // came back with: the errno, the header and the reply block.
     struct outcome {
@@ -320,9 +310,9 @@ TEST_F(EmulatedKernel, AnUnprivilegedCallerMeetsTheHostsPermissions)
     EXPECT_EQ(kernel->ioctl(fd, xel_cmd_for_kwo(XEL_CMD_IOC_GET_ATTR), &record), -1);
     EXPECT_EQ(errno, EPERM);
     kernel->close(fd);
-    ASSERT_EQ(xell_adapter_scan(), 0);
-    EXPECT_EQ(xell_get_last_error(), XEL_STATUS_INSUFFICIENT_PERMS);
-    xell_set_last_error(XEL_STATUS_OK);
+    // Discovery reads sysfs alone; the first request tells.
+    ASSERT_EQ(xell_adapter_scan(), 2);
+    EXPECT_EQ(xell_adapter_read_all(), XEL_STATUS_INSUFFICIENT_PERMS);
 }
 
 // The library numbers storage functions as the driver does, by position
@@ -405,7 +395,7 @@ TEST_F(EmulatedKernel, ALunAnswersOnlyWhileItsTargetIsOnline)
         sim_store(root.path()).transact([&](sim_store::session &s) {
             wwn_t pwwn = 0;
             ASSERT_TRUE(sim_parse_wwn("50:00:7a:3c:10:00:00:01", &pwwn));
-            ASSERT_TRUE(sim_set_target_state(s.state, root.path(), pwwn, state, &error)) << error;
+            ASSERT_TRUE(sim_set_target_state(s.state, pwwn, state, &error)) << error;
             s.changed = true;
         });
     };

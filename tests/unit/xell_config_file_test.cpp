@@ -171,13 +171,13 @@ TEST_F(ConfigTest, ALockOnAReplacedFileIsTakenAgainOnTheNewOne)
     EXPECT_EQ(xell_config_ioc_get_num(), 0);
 }
 
-TEST_F(ConfigTest, AMissingFileIsCreatedEmptyWithMode0644)
+TEST_F(ConfigTest, AMissingFileIsCreatedEmptyWithMode0600)
 {
     mode_t old = ::umask(077);
     EXPECT_EQ(load(), XEL_STATUS_OK);
     ::umask(old);
     EXPECT_EQ(xell_config_ioc_get_num(), 0);
-    EXPECT_EQ(file_stat().st_mode & 07777, 0644U);
+    EXPECT_EQ(file_stat().st_mode & 07777, 0600U);
     EXPECT_EQ(read_file(), "");
 }
 
@@ -248,7 +248,7 @@ TEST_F(ConfigTest, ADanglingLinkGetsItsTargetCreated)
     ASSERT_EQ(::lstat(conf_path().c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     ASSERT_EQ(::stat((root_ + "/etc/xel.conf.real").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0644U);
+    EXPECT_EQ(st.st_mode & 07777, 0600U);
     EXPECT_EQ(body_lines(read_file()), std::vector<std::string>{one_fc.substr(0, one_fc.size() - 1)});
 }
 
@@ -376,12 +376,11 @@ uint64_t fnv1a64(std::string_view text)
     return hash;
 }
 
-// A journal is finished only over the file it was written against: once
-// another program has changed the file, the journal is stale.
+// A journal is finished only over a torn file. A writer that died before
+// the file changed never reported success: its change is dropped, as is
+// the journal once another program has changed the file.
 TEST_F(ConfigTest, ALeftoverJournalNeverUndoesALaterChange)
 {
-    const std::string after = changed(one_fc, change_speed);
-
     for (bool changed_since : {false, true}) {
         SCOPED_TRACE(changed_since);
         write_file(one_fc);
@@ -405,7 +404,7 @@ TEST_F(ConfigTest, ALeftoverJournalNeverUndoesALaterChange)
             rewrite_under_lock(conf_path(), "num-ios = 7\n");
         ASSERT_EQ(load(), XEL_STATUS_OK);
         xell_config_unload();
-        EXPECT_EQ(read_file(), changed_since ? one_fc + "num-ios = 7\n" : after);
+        EXPECT_EQ(read_file(), changed_since ? one_fc + "num-ios = 7\n" : one_fc);
         EXPECT_FALSE(std::filesystem::exists(conf_path() + ".journal"));
     }
 

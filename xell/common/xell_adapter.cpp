@@ -49,76 +49,87 @@ xell_port_t *xell_adapter_port_for(xell_adapter_t *adapter, int port_num)
     return adapter->port_list.back().get();
 }
 
-void xell_adapter_fill(xell_adapter_t *adapter, const xell_t *ioc, const xel_ioc_attr_t &attr,
-                       const xel_ioctl_ioc_info_t &info)
+void xell_adapter_fill(xell_adapter_t *adapter, const xell_t *ioc, const xel_ioc_attr_t &attr)
 {
     xell_copy_field(adapter->serial_num, ioc->serialnum);
     xell_copy_field(adapter->model_descr, attr.adapter_attr.model_descr);
     xell_copy_field(adapter->adapter_hwpath, ioc->adapter_hwpath);
-    xell_copy_field(adapter->name, info.name);
+    xell_copy_field(adapter->name, ioc->name);
     adapter->cna_capable = attr.adapter_attr.cna_capable != 0;
     adapter->trunk_capable = attr.adapter_attr.trunk_capable != 0;
     xell_copy_field(adapter->adapter_type, xell_adapter_type_text(attr.cap_bm));
 }
 
-// Places one IOC of the list in its adapter and port; false with the last
-// error set when its attributes or information cannot be read.
-bool xell_adapter_place_ioc(xell_t *ioc)
+// Places a read function in its port; the first one placed also fills
+// the adapter. False with the last error set when memory runs out.
+bool xell_adapter_place_ioc(xell_adapter_t *adapter, xell_t *ioc, const xel_ioc_attr_t &attr)
 {
-    xel_ioc_attr_t attr{};
-    xel_status_t status = xell_ioc_get_attr(ioc, &attr);
-    if (status != XEL_STATUS_OK) {
-        xell_set_last_error(status);
-        return false;
+    if (adapter->port_list.empty()) {
+        adapter->port_count = ioc->port_num + 1;
+        xell_adapter_fill(adapter, ioc, attr);
     }
-    ioc->port_num = static_cast<int>(attr.port_id);
-    ioc->pcifn_id = static_cast<int>(attr.pci_attr.pcifn);
-    ioc->vendor_id = attr.pci_attr.vendor_id;
-    ioc->device_id = attr.pci_attr.device_id;
-    // The information of a function that is not reported is refused; the
-    // function is left out, and the rest of the host still works.
-    if (xell_ioc_is_unreported(&attr))
-        return true;
-    xel_ioctl_ioc_info_t info{};
-    status = xell_ioc_get_info(ioc, &info);
-    if (status != XEL_STATUS_OK) {
-        xell_set_last_error(status);
+    if (xell_port_add_ioc(xell_adapter_port_for(adapter, ioc->port_num), ioc, &attr) != XEL_STATUS_OK)
         return false;
-    }
-    for (auto &adapter : adapter_list) {
-        if (xell_compare_ad_hwpath(adapter->adapter_hwpath, info.adapter_hwpath) != 0)
-            continue;
-        ioc->ad_id = adapter->id;
-        if (xell_port_add_ioc(xell_adapter_port_for(adapter.get(), ioc->port_num), ioc, &attr) != XEL_STATUS_OK)
-            return false;
-        if (ioc->port_num + 1 > adapter->port_count)
-            adapter->port_count = ioc->port_num + 1;
-        return true;
-    }
-    auto adapter = std::make_unique<xell_adapter_t>();
-    adapter->id = static_cast<int>(adapter_list.size()) + 1;
-    adapter->port_count = ioc->port_num + 1;
-    ioc->ad_id = adapter->id;
-    xell_adapter_fill(adapter.get(), ioc, attr, info);
-    if (xell_port_add_ioc(xell_adapter_port_for(adapter.get(), ioc->port_num), ioc, &attr) != XEL_STATUS_OK)
-        return false;
-    adapter_list.push_back(std::move(adapter));
+    if (ioc->port_num + 1 > adapter->port_count)
+        adapter->port_count = ioc->port_num + 1;
     return true;
 }
 
-// Every IOC found and every adapter made has a record in the configuration
-// file, made by the command's first load, or at its end when it loads
-// nothing: one load and at most one write-back per command, whatever the
-// host's size. Failures here are not the command's.
+// Groups the IOC list into adapters, functions on one PCI domain and bus
+// forming one, numbered in the order their first function was found: the
+// numbering needs nothing the driver answers. A function the driver does
+// not report (told by its PCI ids) is left out.
+void xell_adapter_group()
+{
+    for (xell_t *ioc = xell_ioc_get_list(); ioc != nullptr; ioc = ioc->next) {
+        if (xell_ioc_is_hidden(ioc))
+            continue;
+        xell_adapter_t *adapter = nullptr;
+        for (auto &each : adapter_list)
+            if (xell_compare_ad_hwpath(each->functions.front()->ioc_hwpath, ioc->ioc_hwpath) == 0)
+                adapter = each.get();
+        if (adapter == nullptr) {
+            adapter_list.push_back(std::make_unique<xell_adapter_t>());
+            adapter = adapter_list.back().get();
+            adapter->id = static_cast<int>(adapter_list.size());
+        }
+        adapter->functions.push_back(ioc);
+        ioc->ad_id = adapter->id;
+    }
+}
+
+// Asks the driver about an adapter's functions, once per command, and
+// builds its ports. A function that cannot be read stays out of its port
+// (discovery keeps the failure); the first failure is returned.
+xel_status_t xell_adapter_read_functions(xell_adapter_t *adapter)
+{
+    if (adapter->read)
+        return adapter->read_status;
+    adapter->read = true;
+    for (xell_t *ioc : adapter->functions) {
+        xel_ioc_attr_t attr{};
+        xel_status_t status = xell_ioc_read(ioc, &attr);
+        if (status != XEL_STATUS_OK) {
+            if (adapter->read_status == XEL_STATUS_OK)
+                adapter->read_status = status;
+            continue;
+        }
+        if (!xell_ioc_is_hidden(ioc) && !xell_adapter_place_ioc(adapter, ioc, attr)) {
+            adapter->read_status = XEL_STATUS_ENOMEM;
+            break;
+        }
+    }
+    return adapter->read_status;
+}
+
+// The functions discovery found are known to the configuration store,
+// which makes a function's record when a setting is first stored for it.
 void xell_adapter_register()
 {
     std::vector<const xell_t *> iocs;
     for (const xell_t *ioc = xell_ioc_get_list(); ioc != nullptr; ioc = ioc->next)
         iocs.push_back(ioc);
-    std::vector<const char *> serials;
-    for (const auto &adapter : adapter_list)
-        serials.push_back(adapter->serial_num);
-    xell_config_register_later(iocs, serials);
+    xell_config_known_functions(std::move(iocs), xell_ioc_config_key);
 }
 
 // Every IOC of an adapter: ports in order, then positions within a port.
@@ -138,6 +149,7 @@ bool xell_adapter_for_each_ioc(xell_adapter_t *adapter, Visit visit)
 template <typename Test>
 xell_t *xell_adapter_find_ioc(Test test)
 {
+    xell_adapter_read_all();
     for (auto &adapter : adapter_list) {
         xell_t *found = nullptr;
         xell_adapter_for_each_ioc(adapter.get(), [&](xell_t *ioc) {
@@ -175,11 +187,27 @@ int xell_adapter_scan()
     xell_ioc_scan();
     hold.unlock();
     adapter_list.clear();
-    bool placed = true;
-    for (xell_t *ioc = xell_ioc_get_list(); ioc != nullptr && placed; ioc = ioc->next)
-        placed = xell_adapter_place_ioc(ioc);
+    xell_adapter_group();
     xell_adapter_register();
-    return placed ? static_cast<int>(adapter_list.size()) : 0;
+    return static_cast<int>(adapter_list.size());
+}
+
+xel_status_t xell_adapter_read(int ad_id)
+{
+    if (ad_id < 1 || ad_id > static_cast<int>(adapter_list.size()))
+        return XEL_STATUS_OK;
+    return xell_adapter_read_functions(adapter_list[static_cast<size_t>(ad_id) - 1].get());
+}
+
+xel_status_t xell_adapter_read_all()
+{
+    xel_status_t first = XEL_STATUS_OK;
+    for (auto &adapter : adapter_list) {
+        xel_status_t status = xell_adapter_read_functions(adapter.get());
+        if (first == XEL_STATUS_OK)
+            first = status;
+    }
+    return first;
 }
 
 void xell_adapter_free()
@@ -201,7 +229,9 @@ xell_adapter_t *xell_adapter_get_by_idx(int ad_idx)
 {
     if (ad_idx < 1 || ad_idx > static_cast<int>(adapter_list.size()))
         return nullptr;
-    return adapter_list[static_cast<size_t>(ad_idx) - 1].get();
+    xell_adapter_t *adapter = adapter_list[static_cast<size_t>(ad_idx) - 1].get();
+    xell_adapter_read_functions(adapter);
+    return adapter;
 }
 
 xell_port_t *xell_adapter_get_port(xell_adapter_t *adapter, int port_idx)
@@ -216,6 +246,7 @@ xell_port_t *xell_adapter_get_port(xell_adapter_t *adapter, int port_idx)
 
 xell_adapter_t *xell_adapter_get_by_str(const char *text)
 {
+    xell_adapter_read_all();
     for (auto &adapter : adapter_list)
         if (std::strcmp(adapter->serial_num, text) == 0 || std::strcmp(adapter->name, text) == 0 ||
             std::strcmp(adapter->adapter_hwpath, text) == 0)

@@ -1,7 +1,9 @@
 // The configuration file: its lexical rules, the key table, the line
 // parser, the file lock and the loader.
 
+#include "xell.h"
 #include "xell_config_internal.h"
+#include "xell_message.h"
 #include "xell_sys.h"
 
 #include <fcntl.h>
@@ -277,28 +279,32 @@ void parse_text(std::string_view text)
     }
 }
 
-// Opens the file, creating it with mode 0644 (whatever the umask) when it
-// is missing. A symbolic link is followed by the kernel alone, and a
-// dangling one gets its target created, as open with O_CREAT does.
+// A new file is readable by its owner alone (whatever the umask): it may
+// come to hold the authentication secret.
+constexpr mode_t new_file_mode = 0600;
+
+// Opens the file, creating it with new_file_mode when it is missing. A
+// symbolic link is followed by the kernel alone, and a dangling one gets
+// its target created, as open with O_CREAT does.
 int open_or_create(const char *path)
 {
     xell_sys &os = xell_os();
     int fd = os.open(path, O_RDWR | O_CLOEXEC);
     if (fd >= 0 || errno != ENOENT)
         return fd;
-    fd = os.open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    fd = os.open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, new_file_mode);
     if (fd >= 0) {
-        os.fchmod(fd, 0644);
+        os.fchmod(fd, new_file_mode);
         return fd;
     }
     if (errno != EEXIST)
         return -1;
     // A dangling link (O_EXCL refuses any link), or a file another process
     // has just created; a target still empty is one we created.
-    fd = os.open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fd = os.open(path, O_RDWR | O_CREAT | O_CLOEXEC, new_file_mode);
     struct stat st = {};
     if (fd >= 0 && os.fstat(fd, &st) == 0 && st.st_size == 0)
-        os.fchmod(fd, 0644);
+        os.fchmod(fd, new_file_mode);
     return fd;
 }
 
@@ -321,8 +327,10 @@ xel_status_t lock_conf_file(const char *path)
     unsigned poll = lock_first_poll_ms;
     for (;;) {
         int fd = open_or_create(path);
-        if (fd < 0)
+        if (fd < 0) {
+            xell_set_file_error(path, errno);
             return XEL_STATUS_EFOPEN;
+        }
         if (os.flock(fd, LOCK_EX | LOCK_NB) == 0) {
             if (is_file_at_path(fd, path)) {
                 lock_fd = fd;
@@ -336,8 +344,9 @@ xel_status_t lock_conf_file(const char *path)
         os.close(fd);
         if (lock_waited_ms >= lock_budget_ms) {
             if (!lock_gave_up)
-                std::fprintf(stderr, "Gave up waiting for the lock on %s: another process has held it for %u seconds\n",
-                             path, lock_budget_ms / 1000);
+                xell_msg(XELL_MSG_ERROR,
+                         "Gave up waiting for the lock on %s: another process has held it for %u seconds\n", path,
+                         lock_budget_ms / 1000);
             lock_gave_up = true;
             return XEL_STATUS_EFOPEN;
         }
@@ -346,7 +355,7 @@ xel_status_t lock_conf_file(const char *path)
         lock_waited_ms += step;
         poll = std::min(poll * 2, lock_poll_ms);
         if (lock_waited_ms >= lock_notice_ms && !lock_notice_given) {
-            std::fprintf(stderr, "Waiting for the lock on %s, which another process holds\n", path);
+            xell_msg(XELL_MSG_NOTICE, "Waiting for the lock on %s, which another process holds\n", path);
             lock_notice_given = true;
         }
     }
@@ -676,6 +685,24 @@ void xell_unlock_conf_file()
     loaded_text.clear();
 }
 
+void xell_cfg_make_private()
+{
+    std::lock_guard<std::mutex> guard(lock_mutex);
+    xell_sys &os = xell_os();
+    struct stat st = {};
+    if (lock_fd < 0 || os.fstat(lock_fd, &st) != 0 || (st.st_mode & (S_IRGRP | S_IROTH)) == 0)
+        return;
+    if (os.fchmod(lock_fd, st.st_mode & 07777 & ~static_cast<mode_t>(S_IRGRP | S_IROTH)) != 0) {
+        std::fprintf(stderr, "Warning: %s holds the authentication secret and stays readable by others: %s\n",
+                     xell_get_cfg_path(), std::strerror(errno));
+        return;
+    }
+    std::fprintf(stderr,
+                 "Notice: read permission of group and others removed from %s, which holds the authentication "
+                 "secret\n",
+                 xell_get_cfg_path());
+}
+
 bool xell_config_is_loaded()
 {
     std::lock_guard<std::mutex> guard(lock_mutex);
@@ -685,8 +712,7 @@ bool xell_config_is_loaded()
 namespace {
 
 // The load itself; the caller holds lock_mutex and no load holds the lock.
-// The tables as read are what a write-back compares with, so that the
-// registration applied after them is written when it adds a line.
+// The tables as read are what a write-back compares with.
 xel_status_t load_locked(const char *path)
 {
     xel_status_t status = lock_conf_file(path);
@@ -694,7 +720,10 @@ xel_status_t load_locked(const char *path)
         return status;
 
     std::string text;
-    if (!xell_cfg_read_all(lock_fd, xell_cfg_max_file_bytes, &text) || xell_cfg_recover(path, lock_fd, &text) != 0) {
+    int err = xell_cfg_read_all(lock_fd, xell_cfg_max_file_bytes, &text) ? xell_cfg_recover(path, lock_fd, &text)
+                                                                          : errno;
+    if (err != 0) {
+        xell_set_file_error(path, err);
         xell_os().flock(lock_fd, LOCK_UN);
         xell_os().close(lock_fd);
         lock_fd = -1;
@@ -715,7 +744,6 @@ xel_status_t load_locked(const char *path)
         loaded_tables = xell_cfg();
         loaded_text = std::move(text);
     }
-    xell_cfg_registration_apply();
     return XEL_STATUS_OK;
 }
 
@@ -750,13 +778,8 @@ xel_status_t xell_config_command_end()
         std::lock_guard<std::mutex> guard(lock_mutex);
         held = held_for_command && lock_fd >= 0;
     }
-    if (!held && !xell_cfg_registration_pending())
+    if (!held)
         return XEL_STATUS_OK;
-    if (!held) {
-        xel_status_t status = xell_config_load(xell_get_cfg_path());
-        if (status != XEL_STATUS_OK)
-            return status;
-    }
     return xell_config_sync(xell_get_cfg_path());
 }
 
@@ -767,7 +790,7 @@ void xell_config_command_begin()
     lock_notice_given = false;
     lock_gave_up = false;
     xell_config_unsaved_forget();
-    xell_cfg_registration_forget();
+    xell_config_known_functions({}, nullptr);
 }
 
 void xell_config_unload()

@@ -94,14 +94,16 @@ const std::string &xell_cfg_loaded_text();
 void xell_cfg_vport_index_forget();
 // Forgets an unsaved change (part of xell_config_command_begin).
 void xell_config_unsaved_forget();
-// The registration xell_config_register_later keeps for the command's
-// first load: applied to the tables just read, forgotten once a sync has
-// written it (or found it already there) or a new command begins.
-bool xell_cfg_registration_pending();
-void xell_cfg_registration_apply();
-void xell_cfg_registration_forget();
+// The record index of a function's record (FC and FCoE by port WWN,
+// Ethernet by MAC); with make, one is made when it has none and discovery
+// found it (xell_config_known_functions). -1 when there is none.
+int xell_cfg_record_of(const xell_t *xell, bool make);
 // Releases the lock; nothing when none is held.
 void xell_unlock_conf_file();
+// The loaded file is to hold the authentication secret: group and others
+// lose their read permission on it (inode, owner and links stay), and a
+// notice on standard error says so; nothing when they had none.
+void xell_cfg_make_private();
 
 // The most bytes a load reads of the file: far above anything the tables
 // can make, so that a runaway file fails the load instead of the process.
@@ -115,10 +117,10 @@ bool xell_cfg_read_all(int fd, size_t bound, std::string *text);
 // failed; the file then holds old_text.
 int xell_cfg_rewrite(const char *path, int fd, const std::string &old_text, const std::string &text);
 // Run by a load on the text it read from the locked file (fd, at path):
-// a complete journal beside the file is finished when the file still
-// holds what the journal was written against (the old text, or what an
-// interrupted rewrite left), and dropped otherwise, so that a later change
-// by another program is never undone; text then holds the file's bytes.
+// a complete journal beside the file is finished when the file holds what
+// an interrupted rewrite left (neither text whole), and dropped otherwise,
+// so that a later change or revert by another program is never undone;
+// text then holds the file's bytes.
 // An incomplete journal is dropped; anything at the journal's name that is
 // not a regular file is left alone. 0 or an errno.
 int xell_cfg_recover(const char *path, int fd, std::string *text);

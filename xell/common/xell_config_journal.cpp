@@ -6,9 +6,11 @@
 // go first to a journal beside the file, whose trailer proves it complete;
 // only then is the file itself rewritten. A load that finds a complete
 // journal finishes the rewrite, but only over the file the journal was
-// written against: once another program has changed the file, the journal
-// is stale and dropped. An incomplete journal never touched the file.
+// written against, and only when the rewrite left it torn: a file that
+// holds either text whole is as a writer or an administrator left it, and
+// the journal is dropped. An incomplete journal never touched the file.
 
+#include "xell.h"
 #include "xell_config_internal.h"
 #include "xell_sys.h"
 
@@ -289,11 +291,14 @@ bool xell_cfg_read_all(int fd, size_t bound, std::string *text)
 
 int xell_cfg_rewrite(const char *path, int fd, const std::string &old_text, const std::string &text)
 {
-    if (int err = write_journal(path, old_text, text))
+    if (int err = write_journal(path, old_text, text)) {
+        xell_set_file_error(journal_path(path).c_str(), err);
         return err;
+    }
     bool touched = false;
     int err = rewrite_in_place(fd, text, &touched);
     if (err != 0) {
+        xell_set_file_error(path, err);
         // Put the old text back; when even that fails, the journal stays
         // so that the next load finishes the new text instead of a torn file.
         bool again = false;
@@ -319,7 +324,10 @@ int xell_cfg_recover(const char *path, int fd, std::string *text)
     case journal_found::whole:
         break;
     }
-    if (*text != texts.new_text && left_by_rewrite(*text, texts)) {
+    // A file that holds the old text whole is left as it is: the writer
+    // died before it reported success, or someone has put that text back
+    // since (a revert the journal must not undo).
+    if (*text != texts.new_text && *text != texts.old_text && left_by_rewrite(*text, texts)) {
         bool touched = false;
         if (int err = rewrite_in_place(fd, texts.new_text, &touched))
             return err;

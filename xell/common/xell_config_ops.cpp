@@ -8,13 +8,13 @@
 
 namespace {
 
-// The port settings live in an FC function's record; an Ethernet function
-// has none, and its settings are not kept.
+// The port settings live in an FC function's record, made when the first
+// is stored; an Ethernet function has none, and its settings are not kept.
 xell_ioc_config_t *record_of(const xell_t *xell)
 {
     if (!xell_ioc_is_storage(xell))
         return nullptr;
-    int idx = xell_config_ioc_lookup(xell->pwwn);
+    int idx = xell_cfg_record_of(xell, true);
     return idx == -1 ? nullptr : &xell_cfg().ioc[static_cast<size_t>(idx)];
 }
 
@@ -169,6 +169,8 @@ xel_status_t xell_config_auth_secretstring(const xell_t *xell, std::span<const u
     xell_ioc_config_t *rec = record_of(xell);
     if (rec == nullptr)
         return XEL_STATUS_OK;
+    if (!text.empty())
+        xell_cfg_make_private();
     global_check(XELL_CFG_AUTH_SSTRING, text != rec->authsstring);
     set_flag(*rec, XELL_CFG_AUTH_SSTRING, !text.empty());
     xell_cfg_copy_text(rec->authsstring, text);
@@ -266,7 +268,7 @@ xel_status_t xell_config_ioc_name(const xell_t *xell, const char *name)
     bool fc = xell_ioc_is_storage(xell);
     if (xell_config_check_ioc_name(xell, name) != XEL_STATUS_OK)
         return XEL_STATUS_EINVAL;
-    int idx = fc ? xell_config_ioc_lookup(xell->pwwn) : xell_config_ethioc_lookup(xell->mac);
+    int idx = xell_cfg_record_of(xell, true);
     if (idx == -1)
         return XEL_STATUS_OK;
     xell_ioc_config_t &rec = xell_cfg().ioc[static_cast<size_t>(idx)];
@@ -281,7 +283,7 @@ xel_status_t xell_config_vport_add(const xell_t *xell, uint16_t vf_id, wwn_t vpw
 {
     if (bad_symname(sym_name))
         return XEL_STATUS_EINVAL;
-    int idx = xell_config_ioc_lookup(xell->pwwn);
+    int idx = xell_cfg_record_of(xell, true);
     if (idx == -1)
         return XEL_STATUS_OK;
     std::string text = xell_cfg_wwn_text(vpwwn) + "," + xell_cfg_wwn_text(vnwwn) + ",\"" + sym_name + "\"," +

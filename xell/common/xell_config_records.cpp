@@ -1,5 +1,5 @@
-// Configuration records: lookup and creation by key, registration at
-// discovery, and virtual port entries.
+// Configuration records: lookup and creation by key, records made on a
+// function's first setting, and virtual port entries.
 
 #include "xell_config_internal.h"
 #include "xell_ioc.h"
@@ -243,59 +243,83 @@ int xell_config_ioc_get_num()
 
 namespace {
 
-// What discovery found, kept until a load takes it.
-struct registration {
-    bool pending = false;
-    std::vector<wwn_t> wwns;
-    std::vector<mac_t> macs;
-    std::vector<std::string> serials;
+// The host's functions in discovery order, for the records made on first
+// use.
+struct known_host {
+    std::vector<const xell_t *> iocs;
+    xell_config_key_fn key = nullptr;
 };
-registration discovered;
+known_host known;
+
+// The record number registering every function of the host in discovery
+// order (each that has no record taking the first free one) would give
+// this one: so a record made on first use has the number it always had,
+// whatever was set first. -1 for a function discovery did not find.
+int new_record_index(const xell_t *xell)
+{
+    bool storage = xell_ioc_is_storage(xell);
+    int flag = storage ? XELL_CFG_PWWN : XELL_CFG_MAC;
+    int slot = -1;
+    auto next_free = [&] {
+        do
+            slot++;
+        while (slot < XELL_CONFIG_MAX_RECORDS && xell_cfg_flag_test(xell_cfg().ioc[static_cast<size_t>(slot)].flags, flag));
+    };
+    for (const xell_t *ioc : known.iocs) {
+        if (xell_ioc_is_storage(ioc) != storage)
+            continue;
+        if (std::strcmp(ioc->ioc_hwpath, xell->ioc_hwpath) == 0) {
+            next_free();
+            return slot < XELL_CONFIG_MAX_RECORDS ? slot : -1;
+        }
+        wwn_t wwn = 0;
+        mac_t mac{};
+        bool has_record = known.key != nullptr && known.key(ioc, &wwn, &mac) &&
+                          (storage ? xell_config_ioc_lookup(wwn) : xell_config_ethioc_lookup(mac)) != -1;
+        if (!has_record)
+            next_free();
+    }
+    return -1;
+}
 
 } // namespace
 
-void xell_config_register_later(const std::vector<const xell_t *> &iocs, const std::vector<const char *> &serials)
+void xell_config_known_functions(std::vector<const xell_t *> iocs, xell_config_key_fn key)
 {
-    discovered = registration{};
-    discovered.pending = true;
-    for (const xell_t *ioc : iocs) {
-        if (xell_ioc_is_storage(ioc))
-            discovered.wwns.push_back(ioc->pwwn);
-        else
-            discovered.macs.push_back(ioc->mac);
-    }
-    discovered.serials.assign(serials.begin(), serials.end());
+    known = known_host{std::move(iocs), key};
 }
 
-bool xell_cfg_registration_pending()
+int xell_cfg_record_of(const xell_t *xell, bool make)
 {
-    return discovered.pending;
-}
-
-void xell_cfg_registration_apply()
-{
-    if (!discovered.pending)
-        return;
-    for (wwn_t wwn : discovered.wwns)
-        if (xell_config_ioc_lookup(wwn) == -1)
-            xell_config_ioc_add(wwn);
-    for (const mac_t &mac : discovered.macs)
-        if (xell_config_ethioc_lookup(mac) == -1)
-            xell_config_ethioc_add(mac);
-    for (const std::string &serialnum : discovered.serials)
-        if (xell_config_ad_lookup(serialnum.c_str()) == -1)
-            xell_config_ad_add(serialnum.c_str());
-}
-
-void xell_cfg_registration_forget()
-{
-    discovered = registration{};
+    bool storage = xell_ioc_is_storage(xell);
+    int idx = storage ? xell_config_ioc_lookup(xell->pwwn) : xell_config_ethioc_lookup(xell->mac);
+    if (idx != -1 || !make)
+        return idx;
+    idx = new_record_index(xell);
+    if (idx == -1)
+        return -1;
+    if (storage)
+        xell_config_ioc_pwwn(idx, xell->pwwn);
+    else
+        xell_config_ethioc_mac(idx, xell->mac);
+    return idx;
 }
 
 xel_status_t xell_config_register(const std::vector<const xell_t *> &iocs, const std::vector<const char *> &serials)
 {
-    xell_config_register_later(iocs, serials);
-    return xell_config_command_end();
+    xel_status_t status = xell_config_load(xell_get_cfg_path());
+    if (status != XEL_STATUS_OK)
+        return status;
+    for (const xell_t *ioc : iocs) {
+        if (xell_ioc_is_storage(ioc) && xell_config_ioc_lookup(ioc->pwwn) == -1)
+            xell_config_ioc_add(ioc->pwwn);
+        else if (!xell_ioc_is_storage(ioc) && xell_config_ethioc_lookup(ioc->mac) == -1)
+            xell_config_ethioc_add(ioc->mac);
+    }
+    for (const char *serialnum : serials)
+        if (xell_config_ad_lookup(serialnum) == -1)
+            xell_config_ad_add(serialnum);
+    return xell_config_sync(xell_get_cfg_path());
 }
 
 bool xell_config_get_ad_name_exists(const char *ad_serial, const char *nm, const char *snum)

@@ -345,8 +345,8 @@ xel_status_t xell_config_sync(const char *path)
         return XEL_STATUS_FAILED;
     xel_status_t status = XEL_STATUS_OK;
     // Only a change the file shows rewrites it, however it was written
-    // (registration adds adapter records that have no line), and not when
-    // the file already holds the new text.
+    // (an adapter record has no line until it is named), and not when the
+    // file already holds the new text.
     std::string text;
     bool rewrite = false;
     {
@@ -362,7 +362,6 @@ xel_status_t xell_config_sync(const char *path)
         sync_errno = xell_cfg_rewrite(path, xell_cfg_lock_fd(), xell_cfg_loaded_text(), text);
     if (sync_errno != 0)
         status = XEL_STATUS_EFOPEN;
-    xell_cfg_registration_forget();
     xell_unlock_conf_file();
     return status;
 }

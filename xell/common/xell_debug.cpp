@@ -1,23 +1,16 @@
 #include "xell_debug.h"
 
+#include "xell.h"
+#include "xell_flash.h"
 #include "xell_request.h"
 #include "xell_sys.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <new>
 #include <vector>
 
 namespace {
-
-xel_status_t xell_debug_save(const char *path, const uint8_t *data, size_t size, xel_status_t status)
-{
-    int fd = xell_os_open_output(path);
-    if (fd < 0)
-        return XEL_STATUS_EFOPEN;
-    bool ok = xell_os_write_all(fd, data, size);
-    ok = xell_os().close(fd) == 0 && ok;
-    return ok ? status : XEL_STATUS_FAILED;
-}
 
 // A trace read into a buffer of its own; bufsz is bounded by that buffer.
 xel_status_t xell_debug_trace(xell_t *ioc, uint32_t cmd, const char *path)
@@ -35,7 +28,7 @@ xel_status_t xell_debug_trace(xell_t *ioc, uint32_t cmd, const char *path)
     xel_status_t status = xell_request_data(ioc, cmd, &record, buf.data(), buf.size(), 0, 0);
     if (status != XEL_STATUS_OK)
         return status;
-    return xell_debug_save(path, buf.data(), std::min<size_t>(record.bufsz, buf.size()), status);
+    return xell_file_write(path, buf.data(), std::min<size_t>(record.bufsz, buf.size()));
 }
 
 } // namespace
@@ -72,8 +65,10 @@ xel_status_t xell_debug_fw_core(xell_t *ioc, const char *path)
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
     int fd = xell_os_open_output(path);
-    if (fd < 0)
+    if (fd < 0) {
+        xell_set_file_error(path, errno);
         return XEL_STATUS_EFOPEN;
+    }
     std::vector<uint8_t> chunk(XEL_DEBUG_CORE_CHUNK);
     xel_ioctl_debug_t record{};
     xel_status_t status = XEL_STATUS_FAILED;
@@ -83,7 +78,9 @@ xel_status_t xell_debug_fw_core(xell_t *ioc, const char *path)
         status = xell_request_data(ioc, XEL_CMD_DEBUG_FW_CORE, &record, chunk.data(), chunk.size(), 0, 0);
         if (status != XEL_STATUS_OK)
             break;
+        errno = 0;
         if (!xell_os_write_all(fd, chunk.data(), std::min<size_t>(record.bufsz, chunk.size()))) {
+            xell_set_file_error(path, errno != 0 ? errno : EIO);
             status = XEL_STATUS_FAILED;
             break;
         }
@@ -92,8 +89,10 @@ xel_status_t xell_debug_fw_core(xell_t *ioc, const char *path)
         if (n + 1 == XELL_CORE_MAX_CHUNKS)
             status = XEL_STATUS_FAILED;
     }
-    if (xell_os().close(fd) != 0 && status == XEL_STATUS_OK)
+    if (xell_os().close(fd) != 0 && status == XEL_STATUS_OK) {
+        xell_set_file_error(path, errno);
         status = XEL_STATUS_FAILED;
+    }
     return status;
 }
 

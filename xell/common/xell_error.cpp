@@ -1,6 +1,12 @@
 #include "xell.h"
+#include "xell_message.h"
 
 #include <array>
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <exception>
+#include <string>
 
 namespace {
 
@@ -266,6 +272,8 @@ static_assert(errorlist.size() == XEL_STATUS_MAX_VAL);
 // Per thread: the event service's watchers send requests of their own, and
 // what fails for them is no answer to the caller's last call.
 thread_local xel_status_t last_status = XEL_STATUS_OK;
+thread_local std::string file_error_path;
+thread_local int file_error_errno = 0;
 
 } // namespace
 
@@ -286,4 +294,52 @@ void xell_set_last_error(xel_status_t status)
 xel_status_t xell_get_last_error()
 {
     return last_status;
+}
+
+void xell_set_file_error(const char *path, int err)
+{
+    try {
+        file_error_path = path != nullptr ? path : "";
+        file_error_errno = err;
+    } catch (const std::exception &) {
+        xell_clear_file_error(); // out of memory: the status alone is told
+    }
+}
+
+const char *xell_get_file_error(int *err)
+{
+    if (file_error_errno == 0)
+        return nullptr;
+    *err = file_error_errno;
+    return file_error_path.c_str();
+}
+
+void xell_clear_file_error()
+{
+    file_error_path.clear();
+    file_error_errno = 0;
+}
+
+namespace {
+
+std::atomic<xell_msg_sink_t> msg_sink{nullptr};
+
+} // namespace
+
+void xell_set_msg_sink(xell_msg_sink_t sink)
+{
+    msg_sink = sink;
+}
+
+void xell_msg(xell_msg_severity_t severity, const char *format, ...)
+{
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (xell_msg_sink_t sink = msg_sink.load())
+        sink(severity, text);
+    else
+        std::fputs(text, stderr);
 }

@@ -1,10 +1,12 @@
 #include "xell_flash.h"
 
 #include "xel_port_records.h"
+#include "xell.h"
 #include "xell_request.h"
 #include "xell_sys.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <string>
@@ -20,14 +22,26 @@ bool xell_flash_readback_skipped(const xell_t *ioc, uint32_t type)
 
 } // namespace
 
-xel_status_t xell_flash_write_file(const char *path, const std::vector<uint8_t> &data)
+xel_status_t xell_file_write(const char *path, const void *data, size_t size)
 {
     int fd = xell_os_open_output(path);
-    if (fd < 0)
+    if (fd < 0) {
+        xell_set_file_error(path, errno);
         return XEL_STATUS_EFOPEN;
-    bool ok = xell_os_write_all(fd, data.data(), data.size());
-    ok = xell_os().close(fd) == 0 && ok;
-    return ok ? XEL_STATUS_OK : XEL_STATUS_FAILED;
+    }
+    errno = 0;
+    int err = xell_os_write_all(fd, data, size) ? 0 : errno != 0 ? errno : EIO;
+    if (xell_os().close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0)
+        return XEL_STATUS_OK;
+    xell_set_file_error(path, err);
+    return XEL_STATUS_FAILED;
+}
+
+xel_status_t xell_flash_write_file(const char *path, const std::vector<uint8_t> &data)
+{
+    return xell_file_write(path, data.data(), data.size());
 }
 
 namespace {
@@ -46,13 +60,17 @@ xel_status_t xell_flash_write(xell_t *ioc, uint32_t type, uint8_t instance, std:
 xel_status_t xell_file_read(const char *path, std::vector<uint8_t> *buf, size_t max)
 {
     std::string text;
+    errno = 0;
     switch (xell_os_read_bounded(path, max, &text)) {
     case xell_read_result::not_opened:
+        xell_set_file_error(path, errno);
         return XEL_STATUS_EFOPEN;
     case xell_read_result::failed:
+        xell_set_file_error(path, errno != 0 ? errno : EIO);
         buf->clear();
         return XEL_STATUS_FAILED;
     case xell_read_result::too_large:
+        xell_set_file_error(path, EFBIG);
         buf->clear();
         return XEL_STATUS_ENOMEM;
     case xell_read_result::ok:

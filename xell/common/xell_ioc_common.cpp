@@ -1,6 +1,7 @@
 #include "xell_ioc.h"
 
 #include "xel_ioctl.h"
+#include "xell_adapter.h"
 #include "xell_config.h"
 #include "xell_discovery.h"
 #include "xell_request.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -171,6 +173,7 @@ void xell_ioc_close(xell_t *ioc)
 
 xell_t *xell_ioc_get_by_eth_name(const char *name)
 {
+    xell_adapter_read_all(); // a lookup by identity needs every function's
     for (xell_t *ioc = xell_ioc_get_list(); ioc != nullptr; ioc = ioc->next)
         if (std::strcmp(ioc->eth_name, name) == 0)
             return ioc;
@@ -179,6 +182,7 @@ xell_t *xell_ioc_get_by_eth_name(const char *name)
 
 int xell_ioc_get_inst_num_by_pwwn(wwn_t wwn)
 {
+    xell_adapter_read_all(); // a lookup by identity needs every function's
     for (xell_t *ioc = xell_ioc_get_list(); ioc != nullptr; ioc = ioc->next)
         if (xell_ioc_is_storage(ioc) && ioc->pwwn == wwn)
             return ioc->instance;
@@ -187,6 +191,7 @@ int xell_ioc_get_inst_num_by_pwwn(wwn_t wwn)
 
 int xell_ioc_get_inst_num_by_mac(mac_t mac)
 {
+    xell_adapter_read_all(); // a lookup by identity needs every function's
     for (xell_t *ioc = xell_ioc_get_list(); ioc != nullptr; ioc = ioc->next)
         if (ioc->ioc_type == XEL_IOC_TYPE_LL && ioc->mac == mac)
             return ioc->instance;
@@ -251,9 +256,14 @@ xel_status_t xell_ioc_get_attr(xell_t *ioc, xel_ioc_attr_t *attr)
     return status;
 }
 
+bool xell_pci_fn_is_unreported(uint16_t device_id, int pcifn)
+{
+    return device_id == 0x17 && pcifn == 1;
+}
+
 bool xell_ioc_is_unreported(const xel_ioc_attr_t *attr)
 {
-    return attr->pci_attr.device_id == 0x17 && attr->pci_attr.pcifn == 1;
+    return xell_pci_fn_is_unreported(attr->pci_attr.device_id, static_cast<int>(attr->pci_attr.pcifn));
 }
 
 xel_status_t xell_ioc_get_info(xell_t *ioc, xel_ioctl_ioc_info_t *info)
@@ -329,9 +339,11 @@ xel_status_t xell_ioc_disable(xell_t *ioc)
     return xell_ioc_change_state(ioc, XEL_CMD_IOC_DISABLE, XEL_IOC_DISABLED);
 }
 
+namespace {
+
 // A name the configuration file cannot keep is refused before the driver
 // takes it, so that the two never disagree.
-xel_status_t xell_ioc_set_name(xell_t *ioc, const char *name)
+xel_status_t xell_ioc_send_name(xell_t *ioc, const char *name)
 {
     xel_status_t refused = xell_config_check_ioc_name(ioc, name);
     if (refused != XEL_STATUS_OK)
@@ -339,19 +351,45 @@ xel_status_t xell_ioc_set_name(xell_t *ioc, const char *name)
     xel_ioctl_ioc_name_t record{};
     std::snprintf(record.name, sizeof record.name, "%s", name);
     xel_status_t status = xell_ioc_request(ioc, XEL_CMD_IOC_SET_NAME, &record);
+    if (status == XEL_STATUS_OK)
+        xell_copy_text(ioc->port_name, record.name);
+    return status;
+}
+
+// The names the drivers took, recorded in one load and one write-back.
+xel_status_t xell_ioc_record_names(std::span<xell_t *const> iocs, const char *name)
+{
+    xel_status_t status = xell_config_load(xell_get_cfg_path());
     if (status != XEL_STATUS_OK)
         return status;
-    xell_copy_text(ioc->port_name, record.name);
-    status = xell_config_load(xell_get_cfg_path());
-    if (status != XEL_STATUS_OK)
-        return status;
-    status = xell_config_ioc_name(ioc, name);
-    if (status != XEL_STATUS_OK) {
-        xell_config_unload();
-        return status;
+    for (const xell_t *ioc : iocs) {
+        status = xell_config_ioc_name(ioc, name);
+        if (status != XEL_STATUS_OK) {
+            xell_config_unload();
+            return status;
+        }
     }
     xell_config_commit(xell_get_cfg_path());
     return XEL_STATUS_OK;
+}
+
+} // namespace
+
+xel_status_t xell_ioc_set_name(xell_t *ioc, const char *name)
+{
+    return xell_iocs_set_name(std::span<xell_t *const>(&ioc, 1), name);
+}
+
+xel_status_t xell_iocs_set_name(std::span<xell_t *const> iocs, const char *name)
+{
+    size_t taken = 0;
+    xel_status_t status = XEL_STATUS_OK;
+    while (taken < iocs.size() && (status = xell_ioc_send_name(iocs[taken], name)) == XEL_STATUS_OK)
+        taken++;
+    if (taken == 0)
+        return status;
+    xel_status_t recorded = xell_ioc_record_names(iocs.first(taken), name);
+    return status != XEL_STATUS_OK ? status : recorded;
 }
 
 xel_status_t xell_iocfc_get_attr(xell_t *ioc, xel_iocfc_attr_t *attr)

@@ -8,6 +8,15 @@ const char *xell_status_to_string(xel_status_t status);
 void xell_set_last_error(xel_status_t status);
 xel_status_t xell_get_last_error();
 
+// The file behind the last failed file operation (a user's file, the
+// configuration file or its journal) and the system's reason, one cell per
+// thread: a status message says what failed, this says where and why.
+void xell_set_file_error(const char *path, int err);
+// The path of the noted failure, or null when none was noted since the
+// last clear; *err gets its errno.
+const char *xell_get_file_error(int *err);
+void xell_clear_file_error();
+
 // Library lifecycle.
 xel_status_t xell_libinit(int app_id);
 void xell_libexit();

@@ -33,6 +33,11 @@ struct xell_adapter_t {
     bool trunk_capable = false;
     int port_count = 0; // highest physical port number seen + 1
     std::vector<std::unique_ptr<xell_port_t>> port_list; // in the order found
+    // Its functions in the IOC list, in discovery order; the driver is
+    // asked about them (read) when the adapter is first looked up.
+    std::vector<xell_t *> functions;
+    bool read = false;
+    xel_status_t read_status = XEL_STATUS_OK; // the first function that could not be read
 };
 
 // The adapter mode record of a mode change.
@@ -43,6 +48,12 @@ struct xel_adapter_cfg_mode_t {
 };
 static_assert(sizeof(xel_adapter_cfg_mode_t) == 8);
 
+// The model is numbered from what the kernel publishes; an adapter's
+// functions are read from the driver when it is first looked up (by
+// number, or by any lookup that walks all adapters). These read them at
+// once: the first failure's status, OK when every function was read.
+xel_status_t xell_adapter_read(int ad_id);
+xel_status_t xell_adapter_read_all();
 unsigned xell_adapter_get_count();
 xell_adapter_t *xell_adapter_get_by_idx(int ad_idx);
 xell_port_t *xell_adapter_get_port(xell_adapter_t *adapter, int port_idx);

@@ -148,7 +148,7 @@ const char *xell_get_cfg_path();
 
 // --- Loading, write-back and the file lock -------------------------------
 
-// Locks the file (creating it empty, mode 0644, when missing), finishes or
+// Locks the file (creating it empty, mode 0600, when missing), finishes or
 // drops a write-back a killed command left, and reads the file into the
 // tables. XEL_STATUS_FAILED when this process already holds the lock;
 // XEL_STATUS_EFOPEN when the file cannot be opened or read, or the lock
@@ -167,11 +167,10 @@ xel_status_t xell_config_commit(const char *path);
 // a change the driver had taken; 0 when every change was saved.
 int xell_config_unsaved();
 // Starts a command: no change unsaved yet, the whole lock wait ahead, no
-// registration pending.
+// functions known.
 void xell_config_command_begin();
-// Ends a command: writes back a load xell_config_hold kept, or makes the
-// one load and sync of a registration no change of the command has taken.
-// The status of that load or sync; OK when there was nothing to do.
+// Ends a command: writes back a load xell_config_hold kept. The status of
+// that sync; OK when there was nothing to do.
 xel_status_t xell_config_command_end();
 // Loads the file for the rest of the command unless a load holds it, so
 // that a reader of the records outside a change sees the file's, and the
@@ -236,14 +235,16 @@ void xell_config_ethioc_mac(int inst, const mac_t &mac);
 int xell_config_ad_get_num();
 int xell_config_ioc_get_num();
 
-// Registration at discovery: a record for every IOC (FC and FCoE keyed by
-// port WWN, Ethernet by MAC), then for every adapter (by serial number),
-// that has none. xell_config_register_later makes it part of the command's
-// first load, so that a command that changes a setting loads and writes
-// back once; one that changes nothing registers at xell_config_command_end.
-void xell_config_register_later(const std::vector<const xell_t *> &iocs, const std::vector<const char *> &serials);
-// The same at once, in one load and sync for the whole host (the sync
-// writes only when something was added). Returns the load or sync status.
+// The functions discovery found, in its order, and how to tell a
+// function's record key (port WWN or MAC) without asking its driver. A
+// function's record is made when a setting is first stored for it, with
+// the number registering every function in this order would give it; no
+// other function's record is made. Forgotten when a command begins.
+using xell_config_key_fn = bool (*)(const xell_t *ioc, wwn_t *wwn, mac_t *mac);
+void xell_config_known_functions(std::vector<const xell_t *> iocs, xell_config_key_fn key);
+// Registers IOCs (FC and FCoE keyed by port WWN, Ethernet by MAC) and
+// adapters (by serial number) that have no record, in one load and sync
+// (which writes only when something was added). The load or sync status.
 xel_status_t xell_config_register(const std::vector<const xell_t *> &iocs, const std::vector<const char *> &serials);
 
 // True when `nm` is not empty, the adapter with serial `ad_serial` has a
@@ -273,7 +274,8 @@ void xell_config_auth_algo(const xell_t *xell, int algo);
 void xell_config_auth_group(const xell_t *xell, int group);
 void xell_config_auth_secretsource(const xell_t *xell, int source);
 // The encrypted secret, one word per character. XEL_STATUS_EINVAL, changing
-// nothing, when its text would not fit one line of the file.
+// nothing, when its text would not fit one line of the file. The file
+// loses the read permission of group and others first, with a notice.
 xel_status_t xell_config_auth_secretstring(const xell_t *xell, std::span<const uint32_t> encrypt_data);
 void xell_config_fcpim(const xell_t *xell, uint16_t pathtov);
 void xell_config_qdepth(const xell_t *xell, uint16_t qdepth);

@@ -38,11 +38,14 @@ constexpr size_t XELL_FLASH_MAX_SIZE = 16u << 20;
 // A whole user file of at most max bytes through the system seam:
 // XEL_STATUS_EFOPEN when it cannot be opened, XEL_STATUS_FAILED when it
 // cannot be read, XEL_STATUS_ENOMEM when it holds more than max bytes
-// (a regular file is judged by its size before anything is read).
+// (a regular file is judged by its size before anything is read). A
+// failure notes the file and its reason (xell_set_file_error).
 xel_status_t xell_file_read(const char *path, std::vector<uint8_t> *buf, size_t max);
 // Writes data to a new or emptied file, opened as the shell's ">" would:
 // XEL_STATUS_EFOPEN when it cannot be opened, XEL_STATUS_FAILED when not
-// all of it is written.
+// all of it is written or the close fails. A failure notes the file and
+// its reason.
+xel_status_t xell_file_write(const char *path, const void *data, size_t size);
 xel_status_t xell_flash_write_file(const char *path, const std::vector<uint8_t> &data);
 // The partitions the table lists, never more than it has room for.
 uint32_t xell_flash_part_count(const xel_flash_attr_t &attr);

@@ -4,7 +4,13 @@
 #include "xel_status.h"
 #include "xel_types.h"
 
+#include <span>
 #include <string>
+
+// How much of a function the driver has told: discovery knows a function
+// from what the kernel publishes and asks the driver only when a command
+// needs it. A handle made outside discovery is taken as read.
+enum class xell_ioc_read : uint8_t { done, pending, failed };
 
 struct xell_t {
     int fd = -1;      // /dev/kwo for network IOCs (shared); -1 for storage IOCs
@@ -34,6 +40,7 @@ struct xell_t {
     xel_ioc_type_t ioc_type = XEL_IOC_TYPE_FC;
     uint16_t vendor_id = 0;
     uint16_t device_id = 0;
+    xell_ioc_read read = xell_ioc_read::done;
     xell_t *next = nullptr;
 };
 
@@ -89,6 +96,7 @@ xel_status_t xell_ioc_get_attr(xell_t *ioc, xel_ioc_attr_t *attr);
 xel_status_t xell_ioc_get_info(xell_t *ioc, xel_ioctl_ioc_info_t *info);
 // Function 1 of a device with id 0x17 is not reported.
 bool xell_ioc_is_unreported(const xel_ioc_attr_t *attr);
+bool xell_pci_fn_is_unreported(uint16_t device_id, int pcifn);
 mac_t xell_ioc_get_current_mac(xell_t *ioc);
 // Statistics records and the descriptor tables that print them.
 xel_status_t xell_ioc_get_stats(xell_t *ioc, const xell_stats_t **desc, xel_ioc_stats_t *stats);
@@ -98,6 +106,11 @@ xel_status_t xell_ioc_reset_fwstats(xell_t *ioc);
 xel_status_t xell_ioc_enable(xell_t *ioc);
 xel_status_t xell_ioc_disable(xell_t *ioc);
 xel_status_t xell_ioc_set_name(xell_t *ioc, const char *name);
+// Names the functions of one port: each driver takes the name in turn (the
+// first refusal stops, and the functions before it keep the name), then
+// one load and one write-back record every name taken, so that the file
+// never holds two names for the port. The first failure's status.
+xel_status_t xell_iocs_set_name(std::span<xell_t *const> iocs, const char *name);
 xel_status_t xell_iocfc_get_attr(xell_t *ioc, xel_iocfc_attr_t *attr);
 xel_status_t xell_iocfc_intr_set(xell_t *ioc, uint8_t coalesce, uint16_t delay, uint16_t latency);
 xel_status_t xell_ioc_compare_versions(xell_t *ioc);

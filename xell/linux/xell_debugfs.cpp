@@ -1,6 +1,7 @@
 #include "xell_transport_impl.h"
 
 #include "xell_sys.h"
+#include "xell_sysfs_text.h"
 
 #include <fcntl.h>
 
@@ -49,21 +50,7 @@ bool xell_write_text(int fd, const std::string &text)
 bool xell_debugfs_mounted()
 {
     std::string mounts;
-    if (!xell_os_read_file("/proc/mounts", &mounts))
-        return false;
-    size_t pos = 0;
-    while (pos < mounts.size()) {
-        size_t end = mounts.find('\n', pos);
-        std::string line = mounts.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-        char device[256], dir[256], type[64];
-        if (std::sscanf(line.c_str(), "%255s %255s %63s", device, dir, type) == 3 &&
-            std::strcmp(dir, debugfs_root) == 0 && std::strcmp(type, "debugfs") == 0)
-            return true;
-        if (end == std::string::npos)
-            break;
-        pos = end + 1;
-    }
-    return false;
+    return xell_os_read_file("/proc/mounts", &mounts) && xell_mounts_list(mounts, debugfs_root, "debugfs");
 }
 
 // The traces and registers live in debugfs. It is mounted only here, when

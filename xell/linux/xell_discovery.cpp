@@ -3,10 +3,10 @@
 #include "xell.h"
 #include "xell_config.h"
 #include "xell_sys.h"
+#include "xell_sysfs_text.h"
 #include "xell_transport.h"
 
 #include <fcntl.h>
-#include <regex.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,21 +29,18 @@ int total = 0;
 std::vector<int> opened_descriptors;
 std::recursive_mutex ioc_list_mutex;
 
-// The SCSI host of a storage function: its "host<N>" entry. A name with
-// no number after "host" names no host.
+std::vector<xell_discovery_failure> failures;
+
+// The SCSI host of a storage function: its "host<N>" entry.
 int xell_find_scsi_host(const std::string &function_dir, int *host)
 {
     std::vector<std::string> names;
     if (xell_os().list_dir(function_dir.c_str(), &names) < 0)
         return -1;
     for (const std::string &name : names) {
-        if (name.find("host") == std::string::npos || name.size() <= 4)
-            continue;
-        const char *digits = name.c_str() + 4;
-        char *end = nullptr;
-        long value = std::strtol(digits, &end, 10);
-        if (end != digits && value >= 0) {
-            *host = static_cast<int>(value);
+        int number = xell_scsi_host_of_entry(name);
+        if (number >= 0) {
+            *host = number;
             return 1;
         }
     }
@@ -54,13 +51,12 @@ int xell_find_scsi_host(const std::string &function_dir, int *host)
 // functions sort as lspci lists them: domain, bus, device, function.
 struct xell_pci_name {
     std::string name;
-    unsigned address[4] = {};
+    xell_pci_address address;
 
     bool operator<(const xell_pci_name &other) const
     {
-        for (int i = 0; i < 4; i++)
-            if (address[i] != other.address[i])
-                return address[i] < other.address[i];
+        if (address != other.address)
+            return address < other.address;
         return name < other.name;
     }
 };
@@ -70,36 +66,43 @@ struct xell_pci_name {
 // numbering of IOCs and adapters must not depend on it.
 int xell_pci_names(const std::string &driver_dir, std::vector<xell_pci_name> *functions)
 {
-    regex_t pci_pattern;
-    if (regcomp(&pci_pattern, "[a-f0-9]{4}:[a-f0-9]{2}:[a-f0-9]{2}.[a-f0-9]", REG_EXTENDED) != 0)
-        return XEL_STATUS_FAILED;
     std::vector<std::string> names;
-    if (xell_os().list_dir(driver_dir.c_str(), &names) < 0) {
-        regfree(&pci_pattern);
+    if (xell_os().list_dir(driver_dir.c_str(), &names) < 0)
         return XEL_STATUS_NO_DRIVER;
-    }
     for (std::string &name : names) {
-        regmatch_t match{};
-        if (regexec(&pci_pattern, name.c_str(), 1, &match, 0) != 0)
+        xell_pci_name function;
+        if (!xell_pci_address_in(name, &function.address))
             continue;
         if (!name.empty() && name.back() == '\n')
             name.pop_back();
-        xell_pci_name function;
-        unsigned *a = function.address;
-        std::sscanf(name.c_str() + match.rm_so, "%4x:%2x:%2x.%1x", &a[0], &a[1], &a[2], &a[3]);
         function.name = std::move(name);
         functions->push_back(std::move(function));
     }
-    regfree(&pci_pattern);
     std::sort(functions->begin(), functions->end());
     return XEL_STATUS_OK;
+}
+
+std::string xell_driver_dir(bool storage)
+{
+    return storage ? "/sys/bus/pci/drivers/xel" : "/sys/bus/pci/drivers/kwo";
+}
+
+// A number the kernel publishes for a function ("device", "vendor"); 0
+// when it cannot be read.
+uint16_t xell_pci_id(const std::string &function_dir, const char *attribute)
+{
+    std::string text;
+    uint64_t value = 0;
+    if (!xell_os_read_file((function_dir + "/" + attribute).c_str(), &text) || !xell_sysfs_hex(text, 0xffff, &value))
+        return 0;
+    return static_cast<uint16_t>(value);
 }
 
 // Adds the functions of one driver directory to the map.
 int xell_sysfs_scan(xel_ioc_type_t type)
 {
     bool storage = type == XEL_IOC_TYPE_FC;
-    std::string driver_dir = storage ? "/sys/bus/pci/drivers/xel" : "/sys/bus/pci/drivers/kwo";
+    std::string driver_dir = xell_driver_dir(storage);
     std::vector<xell_pci_name> functions;
     int status = xell_pci_names(driver_dir, &functions);
     if (status != XEL_STATUS_OK)
@@ -125,6 +128,8 @@ int xell_sysfs_scan(xel_ioc_type_t type)
         } else {
             entry.instance = static_cast<int>(pci_map_cna.size()) - xel_inst_cnt;
         }
+        entry.vendor_id = xell_pci_id(driver_dir + "/" + name, "vendor");
+        entry.device_id = xell_pci_id(driver_dir + "/" + name, "device");
         pci_map_cna.push_back(entry);
     }
     if (status != XEL_STATUS_OK) {
@@ -144,19 +149,6 @@ std::string xell_storage_node(int host_num)
     return node;
 }
 
-// Closes /dev/xelipfc after a failed scan; no handle keeps the descriptor.
-void xell_close_ipfc(int *ipfc_fd)
-{
-    if (*ipfc_fd < 0)
-        return;
-    xell_os().close(*ipfc_fd);
-    std::erase(opened_descriptors, *ipfc_fd);
-    for (const auto &ioc : ioc_list)
-        if (ioc->ipfc_fd == *ipfc_fd)
-            ioc->ipfc_fd = -1;
-    *ipfc_fd = -1;
-}
-
 int xell_open_shared(const char *path)
 {
     int fd = xell_os().open(path, O_RDWR);
@@ -165,41 +157,28 @@ int xell_open_shared(const char *path)
     return fd;
 }
 
-// Asks the driver who a mapped function is and appends its handle.
-int xell_add_ioc(const xell_pci_host_map &entry, int slot, xel_ioc_type_t type, int fd, int *ipfc_fd)
+// Appends the handle of a mapped function with what the kernel tells of
+// it; the driver is asked nothing yet.
+void xell_add_ioc(const xell_pci_host_map &entry, int slot, xel_ioc_type_t type, int fd, int ipfc_fd)
 {
-    xell_t probe{};
-    probe.fd = fd;
-    probe.ipfc_fd = *ipfc_fd;
-    probe.ioc_type = type;
-    probe.host = static_cast<uint32_t>(entry.host_num);
-    std::string node = type == XEL_IOC_TYPE_FC ? xell_storage_node(entry.host_num) : "/dev/kwo";
-    std::snprintf(probe.devpath, sizeof probe.devpath, "%s", node.c_str());
-
-    xell_args_t request{};
-    request.ioc_info.xeld_num = static_cast<uint16_t>(entry.instance);
-    xel_status_t status = xell_ioctl(&probe, XEL_CMD_IOC_GET_INFO, &request, 0, 0, 0);
-    if (status == XEL_STATUS_OK)
-        status = static_cast<xel_status_t>(request.ioc_info.status);
-    if (status != XEL_STATUS_OK) {
-        xell_set_last_error(status);
-        xell_close_ipfc(ipfc_fd);
-        return -1;
-    }
-    const xel_ioctl_ioc_info_t &info = request.ioc_info;
     auto ioc = std::make_unique<xell_t>();
     ioc->fd = fd;
-    ioc->ipfc_fd = *ipfc_fd;
-    ioc->instance = info.xeld_num;
-    ioc->host = info.host;
+    ioc->ipfc_fd = ipfc_fd;
+    ioc->instance = entry.instance;
+    ioc->host = type == XEL_IOC_TYPE_FC ? static_cast<uint32_t>(entry.host_num) : 0;
     ioc->id = slot;
-    bool storage_ioc = xel_ioc_type_is_storage(info.ioc_type);
-    std::snprintf(ioc->devpath, sizeof ioc->devpath, "%s", storage_ioc ? node.c_str() : "/dev/kwo");
-    xell_fill_ioc_info(ioc.get(), &info);
+    ioc->ioc_type = type;
+    std::string node = type == XEL_IOC_TYPE_FC ? xell_storage_node(entry.host_num) : "/dev/kwo";
+    std::snprintf(ioc->devpath, sizeof ioc->devpath, "%s", node.c_str());
+    std::snprintf(ioc->ioc_hwpath, sizeof ioc->ioc_hwpath, "%.*s", static_cast<int>(sizeof ioc->ioc_hwpath) - 1,
+                  entry.pci_name);
+    xell_get_pcifn_from_hwpath(ioc->ioc_hwpath, &ioc->pcifn_id);
+    ioc->vendor_id = entry.vendor_id;
+    ioc->device_id = entry.device_id;
+    ioc->read = xell_ioc_read::pending;
     if (!ioc_list.empty())
         ioc_list.back()->next = ioc.get();
     ioc_list.push_back(std::move(ioc));
-    return 0;
 }
 
 // Scans one kind of function; the number found, or -1 with the last
@@ -225,9 +204,25 @@ int xell_ioc_scan_kind(xel_ioc_type_t type)
         ipfc_fd = xell_open_shared("/dev/xelipfc");
     }
     for (size_t slot = start; slot < pci_map_cna.size(); slot++)
-        if (xell_add_ioc(pci_map_cna[slot], static_cast<int>(slot), type, fd, &ipfc_fd) < 0)
-            return -1;
+        xell_add_ioc(pci_map_cna[slot], static_cast<int>(slot), type, fd, ipfc_fd);
     return static_cast<int>(pci_map_cna.size() - start);
+}
+
+// The status a function's read failed with.
+xel_status_t failures_of(const xell_t *ioc)
+{
+    for (const xell_discovery_failure &f : failures)
+        if (f.pci == ioc->ioc_hwpath)
+            return f.status;
+    return XEL_STATUS_FAILED;
+}
+
+xel_status_t xell_ioc_read_failed(xell_t *ioc, uint32_t cmd, xel_status_t status)
+{
+    std::lock_guard<std::recursive_mutex> hold(ioc_list_mutex);
+    ioc->read = xell_ioc_read::failed;
+    failures.push_back({ioc->ioc_hwpath, xell_ioc_is_storage(ioc) ? "xel" : "kwo", cmd, status});
+    return status;
 }
 
 } // namespace
@@ -250,6 +245,7 @@ int xell_ioc_scan()
     xell_ioc_free();
     pci_map_cna.clear();
     xel_inst_cnt = 0;
+    failures.clear();
     int n = xell_ioc_scan_kind(XEL_IOC_TYPE_FC);
     if (n != -1)
         total = n;
@@ -269,8 +265,73 @@ xell_t *xell_ioc_get_list()
     return ioc_list.empty() ? nullptr : ioc_list.front().get();
 }
 
-// The IOC's record in the configuration file is made by the adapter scan,
-// for all IOCs and adapters at once.
+xel_status_t xell_ioc_read(xell_t *ioc, xel_ioc_attr_t *attr)
+{
+    if (ioc->read == xell_ioc_read::done)
+        return xell_ioc_get_attr(ioc, attr);
+    if (ioc->read == xell_ioc_read::failed)
+        return failures_of(ioc);
+    xel_status_t status = xell_ioc_get_attr(ioc, attr);
+    if (status != XEL_STATUS_OK)
+        return xell_ioc_read_failed(ioc, XEL_CMD_IOC_GET_ATTR, status);
+    // A function the driver does not report has no identity to ask for.
+    xel_ioctl_ioc_info_t info{};
+    bool reported = !xell_ioc_is_unreported(attr);
+    if (reported) {
+        status = xell_ioc_get_info(ioc, &info);
+        if (status != XEL_STATUS_OK)
+            return xell_ioc_read_failed(ioc, XEL_CMD_IOC_GET_INFO, status);
+    }
+    // The event watchers read the list beside the caller's thread.
+    auto hold = xell_ioc_list_hold();
+    if (reported) {
+        ioc->instance = info.xeld_num;
+        ioc->host = info.host;
+        if (!xel_ioc_type_is_storage(info.ioc_type))
+            std::snprintf(ioc->devpath, sizeof ioc->devpath, "%s", "/dev/kwo");
+        xell_t *next = ioc->next; // the handle stays in the list
+        xell_fill_ioc_info(ioc, &info);
+        ioc->next = next;
+    }
+    ioc->port_num = static_cast<int>(attr->port_id);
+    ioc->pcifn_id = static_cast<int>(attr->pci_attr.pcifn);
+    ioc->vendor_id = attr->pci_attr.vendor_id;
+    ioc->device_id = attr->pci_attr.device_id;
+    ioc->read = xell_ioc_read::done;
+    return XEL_STATUS_OK;
+}
+
+bool xell_ioc_is_hidden(const xell_t *ioc)
+{
+    return xell_pci_fn_is_unreported(ioc->device_id, ioc->pcifn_id);
+}
+
+std::vector<xell_discovery_failure> xell_discovery_failures()
+{
+    auto hold = xell_ioc_list_hold();
+    return failures;
+}
+
+bool xell_ioc_config_key(const xell_t *ioc, wwn_t *wwn, mac_t *mac)
+{
+    if (ioc->read == xell_ioc_read::done) {
+        *wwn = ioc->pwwn;
+        *mac = ioc->mac;
+        return true;
+    }
+    std::string text;
+    if (xell_ioc_is_storage(ioc)) {
+        std::string path = "/sys/class/fc_host/host" + std::to_string(ioc->host) + "/port_name";
+        return xell_os_read_file(path.c_str(), &text) && xell_sysfs_wwn(text, wwn);
+    }
+    std::string net = xell_driver_dir(false) + "/" + ioc->ioc_hwpath + "/net";
+    std::vector<std::string> names;
+    if (xell_os().list_dir(net.c_str(), &names) < 0 || names.empty())
+        return false;
+    std::sort(names.begin(), names.end());
+    return xell_os_read_file((net + "/" + names.front() + "/address").c_str(), &text) && xell_sysfs_mac(text, mac);
+}
+
 void xell_get_ioc_params(xell_t *ioc, const xel_ioctl_ioc_info_t *info)
 {
     if (!xel_ioc_type_is_storage(info->ioc_type))

@@ -137,8 +137,14 @@ xel_status_t xell_sysfs_vport_create(const xell_t *ioc, void *args)
         return XEL_STATUS_OK;
     }
     const xel_lport_cfg_t &cfg = record->port_cfg;
-    record->status = xell_sysfs_write(xell_fc_host_file(ioc, "vport_create"), xell_vport_id(ioc, cfg.pwwn, cfg.nwwn));
-    if (record->status == XEL_STATUS_OK && cfg.sym_name[0] != '\0')
-        record->status = xell_vport_set_symname(ioc, cfg);
+    std::string vport_id = xell_vport_id(ioc, cfg.pwwn, cfg.nwwn);
+    record->status = xell_sysfs_write(xell_fc_host_file(ioc, "vport_create"), vport_id);
+    if (record->status != XEL_STATUS_OK || cfg.sym_name[0] == '\0')
+        return XEL_STATUS_OK;
+    record->status = xell_vport_set_symname(ioc, cfg);
+    // A name the transport refuses fails the create: the port it made
+    // goes again, so that a failed command leaves nothing behind.
+    if (record->status != XEL_STATUS_OK)
+        xell_sysfs_write(xell_fc_host_file(ioc, "vport_delete"), vport_id);
     return XEL_STATUS_OK;
 }

@@ -20,8 +20,17 @@ options:
         C(environment) works as well.
     type: dict
     default: {}
+  timeout:
+    description:
+      - Seconds each ixo process may run, at least 1. One that runs longer
+        is ended (SIGTERM, then SIGKILL) by its process id and the task
+        fails with the time-out; nothing is left running.
+    type: int
+    default: 600
 notes:
   - Every command runs as C(ixo -j) and the module reads its JSON document;
     a failure carries ixo's error message in C(msg) and its status in
     C(status).
+  - Values are passed to ixo as they are given, with no C(~) or C($VAR)
+    expansion.
 """

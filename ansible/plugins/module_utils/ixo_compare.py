@@ -6,10 +6,30 @@ from __future__ import absolute_import, division, print_function
 
 __metaclass__ = type
 
-# Port states in which a port counts as down for port --enable.
+# Port states in which ixo's port --enable counts the FC or FCoE side as
+# down; only 8 (disabled) counts as disabled for port --disable.
 PORT_DOWN_STATES = (7, 8, 11, 13, 16)
+PORT_DISABLED = 8
+# The Ethernet side counts as down in these states, for either command.
+ETH_DOWN_STATES = (7, 8)
+ETH_ONLY_DOWN_STATES = (7, 8, 11)
 
 SPEEDS = ("auto", "1", "2", "4", "8", "10", "16")
+PATH_TOV_MAX = 60
+# A converged port's FCoE function refuses these default speeds of rate
+# limiting.
+CONVERGED_REFUSED_RATELIMIT_SPEEDS = ("8", "10", "16")
+
+# What each kind of port takes: an FC port everything; a converged port
+# (FCoE and Ethernet on one port) no FC link settings, no FC QoS and no
+# trunk; an Ethernet port only its name and whether it is enabled.
+PORT_OPTIONS = {
+    "fc": ("name", "enabled", "speed", "topology", "max_frame_size", "qos", "ratelimit",
+           "ratelimit_default_speed", "trunk", "hard_alpa", "path_tov"),
+    "converged": ("name", "enabled", "max_frame_size", "ratelimit", "ratelimit_default_speed", "path_tov"),
+    "ethernet": ("name", "enabled"),
+}
+PORT_KIND_NAMES = {"fc": "an FC port", "converged": "a converged (FCoE) port", "ethernet": "an Ethernet port"}
 
 
 def speed_token(gbps):
@@ -29,24 +49,55 @@ def alpa_setting(hard_alpa):
     return hard_alpa["alpa"] if hard_alpa["configured"] else "none"
 
 
+def port_kind(port):
+    """fc, converged or ethernet, from the sections of a port --query
+    document's port."""
+    if port.get("fc"):
+        return "fc"
+    return "converged" if port.get("fcoe") else "ethernet"
+
+
+def port_enabled(port):
+    """True when ixo's port --enable finds the port up (and sends
+    nothing), False when port --disable finds it disabled; in between (a
+    port disabling, disabled by its IOC or the pre-boot configuration, in
+    D-port) the state's name, since neither command would leave it so."""
+    storage = port.get("fc") or port.get("fcoe")
+    eth = port.get("eth")
+    if storage is None and eth is None:
+        return None
+    if storage is None:
+        up = eth["state_code"] not in ETH_ONLY_DOWN_STATES
+        disabled = eth["state_code"] == PORT_DISABLED
+        code, name = eth["state_code"], eth.get("state")
+    else:
+        up = storage["state_code"] not in PORT_DOWN_STATES and \
+            (eth is None or eth["state_code"] not in ETH_DOWN_STATES)
+        disabled = storage["state_code"] == PORT_DISABLED and (eth is None or eth["state_code"] == PORT_DISABLED)
+        code, name = storage["state_code"], storage.get("state")
+    if up:
+        return True
+    return False if disabled else name or "state %d" % code
+
+
 def port_settings(port, trunk=None, hard_alpa=None, path_tov=None):
     """The settings of a port --query document's port that ixo_port can
     change (with the trunk state, the hard AL_PA and the path time-out read
-    apart); None for a setting the port does not show (FC settings of an
-    Ethernet port, QoS while the port is disabled)."""
-    fc = port.get("fc") or port.get("fcoe") or {}
-    state = (port.get("fc") or port.get("fcoe") or port.get("eth") or {}).get("state_code")
-    only_fc = port.get("fc") or {}
-    topology = only_fc.get("configured_topology")
+    apart); None for a setting the port does not show (those its kind does
+    not take, QoS and rate limiting while it is disabled)."""
+    storage = port.get("fc") or port.get("fcoe") or {}
+    fc = port.get("fc") or {}
+    topology = fc.get("configured_topology")
     return {
         "name": port.get("port_name") or "",
-        "enabled": None if state is None else state not in PORT_DOWN_STATES,
-        "speed": speed_token(only_fc.get("configured_speed_gbps")) if only_fc else None,
+        "enabled": port_enabled(port),
+        "speed": speed_token(fc.get("configured_speed_gbps")) if fc else None,
         "topology": topology.lower() if topology else None,
-        "max_frame_size": only_fc.get("max_frame_size"),
+        "max_frame_size": storage.get("max_frame_size"),
         "qos": fc.get("qos_enabled"),
-        "ratelimit": fc.get("trl_enabled"),
-        "ratelimit_default_speed": speed_token(fc.get("trl_default_speed_gbps")) if fc.get("trl_default_speed") else None,
+        "ratelimit": storage.get("trl_enabled"),
+        "ratelimit_default_speed": speed_token(storage.get("trl_default_speed_gbps"))
+        if storage.get("trl_default_speed") else None,
         "trunk": trunk,
         "hard_alpa": hard_alpa,
         "path_tov": path_tov,
@@ -77,37 +128,107 @@ def _port_words(key, value, target, adapter):
     return _switch("port", value, target)
 
 
+PORT_ORDER = ["speed", "topology", "max_frame_size", "hard_alpa", "path_tov", "trunk", "qos off", "ratelimit off",
+              "qos on", "ratelimit on", "ratelimit_default_speed", "name", "enabled"]
+
+
 def _port_order(key, value):
-    # The settings the adapter may refuse go first, so that a refusal leaves
-    # nothing half applied; a feature is turned off before its rival is
-    # turned on (QoS and rate limiting exclude each other); the port is
-    # enabled or disabled last, when every setting is in place.
-    order = ["speed", "topology", "max_frame_size", "hard_alpa", "path_tov", "trunk", "qos off", "ratelimit off",
-             "qos on", "ratelimit on", "ratelimit_default_speed", "name", "enabled"]
+    # A feature is turned off before its rival is turned on (QoS and rate
+    # limiting exclude each other); the port is enabled or disabled last,
+    # when every setting is in place, so that it never needs putting back.
     if key in ("qos", "ratelimit"):
         key += " on" if value else " off"
-    return order.index(key)
+    return PORT_ORDER.index(key)
+
+
+def _wanted_value(key, value):
+    if key in ("speed", "ratelimit_default_speed"):
+        return str(value).lower()
+    if key == "hard_alpa":
+        return normal_alpa(value)
+    return value
+
+
+def _differs(key, current, value):
+    if key == "enabled":
+        # Only a port up counts as enabled, only a port disabled (8) as
+        # disabled.
+        return current is not value
+    return current != value
 
 
 def port_plan(current, wanted, target, adapter):
-    """(changes, unknown): changes is a list of (key, before, after, words)
-    in the order to apply them; unknown lists the wanted settings the port
-    does not show, which are left alone. Settings wanted as None are not
-    managed."""
+    """(changes, unknown): changes is a list of (key, before, after, words,
+    undo) in the order to apply them, undo being the command that puts the
+    setting back; unknown lists the wanted settings the port does not show
+    now, which are left alone. Settings wanted as None are not managed."""
     changes, unknown = [], []
     for key, value in wanted.items():
         if value is None:
             continue
-        if key in ("speed", "ratelimit_default_speed"):
-            value = str(value).lower()
-        if key == "hard_alpa":
-            value = normal_alpa(value)
+        value = _wanted_value(key, value)
         if current.get(key) is None:
             unknown.append(key)
-        elif current[key] != value:
-            changes.append((key, current[key], value, _port_words(key, value, target, adapter)))
+        elif _differs(key, current[key], value):
+            before = current[key]
+            undo = _port_words(key, before if key != "enabled" else not value, target, adapter)
+            changes.append((key, before, value, _port_words(key, value, target, adapter), undo))
     changes.sort(key=lambda c: _port_order(c[0], c[2]))
     return changes, unknown
+
+
+def port_refusals(kind, current, wanted, changes, siblings=()):
+    """Why the port cannot take what the task wants, before anything is
+    sent: options its kind does not take, values out of range, and the
+    prerequisites of QoS, rate limiting and the trunk as they will stand
+    when each command is sent. siblings: the port --query ports of the
+    other ports of the adapter (read when the trunk is to be enabled)."""
+    what = PORT_KIND_NAMES[kind]
+    refusals = ["%s: %s takes no %s" % (key, what, key.replace("_", " "))
+                for key in sorted(k for k, v in wanted.items() if v is not None and k not in PORT_OPTIONS[kind])]
+    if refusals:
+        return refusals
+    if wanted.get("path_tov") is not None and not 0 <= wanted["path_tov"] <= PATH_TOV_MAX:
+        refusals.append("path_tov: %d is not within 0 to %d seconds" % (wanted["path_tov"], PATH_TOV_MAX))
+    speed = wanted.get("ratelimit_default_speed")
+    if kind == "converged" and speed is not None and str(speed) in CONVERGED_REFUSED_RATELIMIT_SPEEDS:
+        refusals.append("ratelimit_default_speed: %s takes 1, 2 or 4 Gbit/s" % what)
+    if refusals:
+        return refusals
+    return _prerequisites(current, changes, siblings)
+
+
+def _prerequisites(current, changes, siblings):
+    """The refusals of the library's preconditions, with the settings as
+    they stand when each command of the plan is sent."""
+    state = dict(current)
+    refusals = []
+    for key, _before, after, _words, _undo in changes:
+        if key == "qos" and after:
+            if state.get("ratelimit"):
+                refusals.append("qos: QoS and rate limiting exclude each other; rate limiting is on")
+            if state.get("topology") == "loop":
+                refusals.append("qos: QoS needs a topology other than loop")
+        if key == "ratelimit" and after:
+            if state.get("qos"):
+                refusals.append("ratelimit: rate limiting and QoS exclude each other; QoS is on")
+            if state.get("topology") == "loop":
+                refusals.append("ratelimit: rate limiting needs a topology other than loop")
+        if key == "trunk" and after:
+            refusals += _trunk_refusals(state, siblings)
+        state[key] = after
+    return refusals
+
+
+def _trunk_refusals(state, siblings):
+    refusals = []
+    for port in siblings:
+        other = port_settings(port)
+        name = "%s/%s" % (port["adapter"], port["port"])
+        for key in ("speed", "qos", "ratelimit"):
+            if other[key] is not None and state.get(key) is not None and other[key] != state[key]:
+                refusals.append("trunk: the ports of a trunk need the same %s; %s has %s" % (key, name, other[key]))
+    return refusals
 
 
 def vport_settings(vport):
@@ -116,35 +237,71 @@ def vport_settings(vport):
     if vport is None:
         return {"state": "absent"}
     return {"state": "present", "pwwn": vport["pwwn"], "nwwn": vport["nwwn"],
-            "name": vport["symbolic_name"], "preboot": vport["preboot"]}
+            "name": vport["symbolic_name"] or "", "roles": ["initiator"], "preboot": vport["preboot"]}
 
 
-def vport_plan(current, wanted, target):
-    """The commands that bring the virtual port to the wanted state. A
-    virtual port's node WWN and name cannot change in place: it is deleted
-    and created anew. wanted holds pwwn, state, nwwn and name (None: not
-    managed)."""
-    pwwn = wanted["pwwn"].lower()
-    delete = ["vport", "--delete", target, pwwn]
-    create = ["vport", "--create", target, pwwn]
-    if wanted.get("nwwn"):
-        create += ["-n", wanted["nwwn"].lower()]
-    if wanted.get("name"):
-        create += ["-s", wanted["name"]]
+VPORT_NAME_MAX = 128
+
+
+def vport_name_refusal(name):
+    """Why ixo would not take a virtual port's symbolic name, or None: at
+    most 128 characters, no comma (it separates the fields of the virtual
+    port's entry in the configuration file) and no line break."""
+    if name is None:
+        return None
+    if len(name) > VPORT_NAME_MAX:
+        return "name: at most %d characters" % VPORT_NAME_MAX
+    if "," in name or "\n" in name or "\r" in name:
+        return "name: no comma and no line break"
+    return None
+
+
+def vport_after(current, wanted, function_nwwn):
+    """The virtual port as it will be: what the task names, else what it
+    has (else, for a new one, the PCI function's node WWN and no name)."""
     if wanted["state"] == "absent":
-        return [delete] if current["state"] == "present" else []
+        return {"state": "absent"}
+    present = current["state"] == "present"
+    nwwn = wanted.get("nwwn") or (current["nwwn"] if present else function_nwwn)
+    name = wanted.get("name")
+    if name is None:
+        name = current["name"] if present else ""
+    return {"state": "present", "pwwn": wanted["pwwn"].lower(), "nwwn": nwwn.lower() if nwwn else None,
+            "name": name, "roles": ["initiator"]}
+
+
+def _vport_create(target, settings):
+    words = ["vport", "--create", target, settings["pwwn"]]
+    if settings.get("nwwn"):
+        words += ["-n", settings["nwwn"]]
+    if settings.get("name"):
+        words += ["-s", settings["name"]]
+    return words
+
+
+def vport_plan(current, after, target):
+    """[(words, undo)]: the commands that bring the virtual port from
+    current to after, each with the command that puts it back. A virtual
+    port's node WWN and name cannot change in place: it is deleted and
+    created anew with every setting the task leaves out carried over."""
+    if after["state"] == "absent":
+        if current["state"] == "absent":
+            return []
+        return [(["vport", "--delete", target, current["pwwn"]], _vport_create(target, current))]
     if current["state"] == "absent":
-        return [create]
-    differs = (wanted.get("nwwn") and wanted["nwwn"].lower() != current["nwwn"]) or \
-        (wanted.get("name") is not None and wanted["name"] != current["name"])
-    return [delete, create] if differs else []
+        return [(_vport_create(target, after), ["vport", "--delete", target, after["pwwn"]])]
+    if (current["nwwn"], current["name"]) == (after["nwwn"], after["name"]):
+        return []
+    return [(["vport", "--delete", target, current["pwwn"]], _vport_create(target, current)),
+            (_vport_create(target, after), ["vport", "--delete", target, after["pwwn"]])]
 
 
-def vport_restore(current, target):
-    """The command that creates again, as it was, a virtual port deleted to
-    be created anew, for when the new one is refused."""
-    words = ["vport", "--create", target, current["pwwn"], "-n", current["nwwn"]]
-    return words + (["-s", current["name"]] if current["name"] else [])
+def wwn_users(pwwn, logical_ports):
+    """The ports whose logical ports (base or virtual) hold the WWN:
+    logical_ports maps a port id to its lport --list entries."""
+    pwwn = pwwn.lower()
+    return sorted("%s (%s)" % (port_id, lport["port_type"]) for port_id, lports in logical_ports.items()
+                  for lport in lports if lport["pwwn"] == pwwn)
 
 
 BOOT_LUN_SOURCES = ("auto", "flash", "firstlun")
@@ -209,6 +366,25 @@ def bios_plan(current, wanted, target):
     return after, words
 
 
+def bios_refusals(kind, after, wanted):
+    """Why the port cannot take the boot settings, before anything is
+    sent: a converged port boots at automatic speed over point to point
+    only; loop needs a boot LUN source other than auto; at most four boot
+    LUNs."""
+    refusals = []
+    if not after.get("enabled"):
+        return refusals
+    if kind != "fc" and wanted.get("speed") not in (None, "auto"):
+        refusals.append("speed: a port that is not FC boots at automatic speed only")
+    if kind != "fc" and wanted.get("topology") not in (None, "p2p"):
+        refusals.append("topology: a port that is not FC boots over point to point only")
+    if after.get("topology") == "loop" and after.get("boot_lun_source") == "auto":
+        refusals.append("topology: loop needs a boot_lun_source other than auto")
+    if len(wanted.get("boot_luns") or []) > 4:
+        refusals.append("boot_luns: at most four boot LUNs")
+    return refusals
+
+
 AUTH_ALGORITHMS = ("md5", "sha1", "ms", "sm")
 
 
@@ -220,29 +396,34 @@ def auth_settings(auth):
 
 
 def auth_plan(current, wanted, target):
-    """(after, commands). The algorithm shows only while authentication is
-    on: it is compared then, and set when authentication is being turned on.
-    A secret cannot be read back: it is sent when none is set yet, or always
-    when update_secret is always. The policy is turned on last, once the
-    algorithm and the secret are in place, and off first."""
+    """(after, steps): steps are (words, undo), undo None where the value
+    before cannot be read back. The algorithm shows only while
+    authentication is on: it is compared then, and set when authentication
+    is being turned on. A secret cannot be read back: it is sent when none
+    is set yet, or always when update_secret is always. The policy is
+    turned on last, once the algorithm and the secret are in place, and off
+    first."""
     after = dict(current)
-    commands = []
+    steps = []
     enabled, algorithm, secret = wanted.get("enabled"), wanted.get("algorithm"), wanted.get("secret")
+    policy_on = ["auth", "--policy", target, "on"]
+    policy_off = ["auth", "--policy", target, "off"]
     if enabled is False and current["enabled"]:
-        commands.append(["auth", "--policy", target, "off"])
+        steps.append((policy_off, policy_on))
         after["enabled"] = False
     turning_on = enabled is True and not current["enabled"]
     stays_on = current["enabled"] and enabled is not False
     if algorithm and (turning_on or (stays_on and current["algorithm"] != algorithm)):
-        commands.append(["auth", "--algo", target, algorithm])
+        undo = ["auth", "--algo", target, current["algorithm"]] if current["algorithm"] else None
+        steps.append((["auth", "--algo", target, algorithm], undo))
         after["algorithm"] = algorithm
     if secret and (not current["secret_set"] or wanted.get("update_secret") == "always"):
-        commands.append(["auth", "--secret", target, secret])
+        steps.append((["auth", "--secret", target, secret], None))
         after["secret_set"] = True
     if turning_on:
-        commands.append(["auth", "--policy", target, "on"])
+        steps.append((policy_on, policy_off))
         after["enabled"] = True
-    return after, commands
+    return after, steps
 
 
 def firmware_needs_update(flashed, package):

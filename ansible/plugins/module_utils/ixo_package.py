@@ -69,9 +69,9 @@ def _pick(sections, card_type):
             raise PackageError("the package holds no boot code for card type %s" % card_type)
     if not roms:
         raise PackageError("the package holds no boot code")
-    if len(set(card for card, _ in roms)) > 1:
-        raise PackageError("the package holds boot code for card types %s; say which one"
-                           % ", ".join(card for card, _ in roms))
+    cards = [card for card, _rom in roms]
+    if len(set(cards)) > 1:
+        raise PackageError("the package holds boot code for card types %s; say which one" % ", ".join(cards))
     return roms[0][1]
 
 

@@ -15,8 +15,11 @@ description:
     (which sets every boot setting at once; those not given keep their
     value) or C(bios --disable).
   - The adapter keeps these settings; ixo's configuration file does not.
+  - Values the port cannot take (a speed or a loop topology on a converged
+    port, loop with C(auto) boot LUNs, more than four boot LUNs) fail the
+    task before anything is sent.
 version_added: "1.0.0"
-author: ixo developers
+author: ixo developers (!UNKNOWN)
 extends_documentation_fragment:
   - tessary.ixo.ixo
 options:
@@ -97,19 +100,45 @@ commands:
   type: list
   elements: list
 boot:
-  description: The boot settings after the task, as this module names them.
-  returned: success
+  description:
+    - The boot settings after the task, as this module names them. After a
+      refused C(bios --enable) or C(--disable), as read again (null when
+      they could not be read).
+  returned: success, and failure of the setting command
   type: dict
 status:
-  description: The status of the ixo command that failed.
-  returned: failure
+  description: The status of the ixo command that failed (null when it did not run or did not finish).
+  returned: failure of an ixo command
+  type: int
+ixo_command:
+  description: The words of the ixo command that failed.
+  returned: failure of an ixo command
+  type: list
+  elements: str
+messages:
+  description: The messages of the ixo command that failed, each with its C(severity) and C(text).
+  returned: failure of an ixo command
+  type: list
+  elements: dict
+pid:
+  description: The process id of the ixo command that ran out of time and was ended.
+  returned: failure by time-out
   type: int
 """
 
+import re
+
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo import (
-    IXO_COMMON_ARGS, Ixo, IxoError, ixo_fail, ixo_result)
-from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import bios_plan, bios_settings
+    IXO_COMMON_ARGS, Ixo, IxoError, ixo_fail, ixo_result, put_back_and_fail)
+from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import (
+    bios_plan, bios_refusals, bios_settings, port_kind)
+
+WWN_RE = r"^[0-9a-fA-F]{2}(:[0-9a-fA-F]{2}){7}$"
+
+
+def read_boot(ixo, port):
+    return bios_settings(ixo.query("bios", "--query", port)["boot"])
 
 
 def main():
@@ -127,17 +156,28 @@ def main():
     )
     module = AnsibleModule(argument_spec=options, supports_check_mode=True)
     p = module.params
-    if p["boot_luns"] is not None and len(p["boot_luns"]) > 4:
-        module.fail_json(msg="boot_luns: at most four boot LUNs")
+    for lun in p["boot_luns"] or []:
+        if not re.match(WWN_RE, lun["target_pwwn"]) or not 0 <= lun["lun"] <= 65535:
+            module.fail_json(msg="boot_luns: %s,%d is not a target WWN and a LUN of 0 to 65535"
+                             % (lun["target_pwwn"], lun["lun"]), commands=[])
     ixo = Ixo(module)
     wanted = dict((k, p[k]) for k in ("enabled", "speed", "topology", "boot_lun_source", "bootup_delay", "boot_luns"))
     try:
-        current = bios_settings(ixo.query("bios", "--query", p["port"])["boot"])
+        current = read_boot(ixo, p["port"])
         after, words = bios_plan(current, wanted, p["port"])
+        kind = port_kind(ixo.query("port", "--query", p["port"])["port"]) if words else None
+    except IxoError as e:
+        ixo_fail(module, e, commands=ixo.commands)
+    refused = bios_refusals(kind, after, wanted) if words else []
+    if refused:
+        module.fail_json(msg="; ".join(refused), commands=[])
+    try:
         if words:
             ixo.change(*words)
     except IxoError as e:
-        ixo_fail(module, e, commands=ixo.commands)
+        # One command writes every boot setting: nothing to put back, but
+        # they are read again to tell whether the refused one left any.
+        put_back_and_fail(module, ixo, e, [], lambda: read_boot(ixo, p["port"]), current, "boot")
     module.exit_json(boot=after, **ixo_result(ixo, current, after))
 
 

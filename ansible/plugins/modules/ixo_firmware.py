@@ -19,7 +19,7 @@ description:
     second run before the host restarts does not write the flash again. Both
     are returned.
 version_added: "1.0.0"
-author: ixo developers
+author: ixo developers (!UNKNOWN)
 extends_documentation_fragment:
   - tessary.ixo.ixo
 options:
@@ -60,7 +60,7 @@ EXAMPLES = r"""
 
 RETURN = r"""
 commands:
-  description: The ixo commands sent (in check mode, those that would be).
+  description: The ixo commands sent (in check mode, those that would be); on failure too.
   returned: always
   type: list
   elements: list
@@ -69,24 +69,47 @@ running_version:
   returned: success
   type: str
 flashed_version:
-  description: The boot code version in the adapter's flash after the task.
-  returned: success
+  description:
+    - The boot code version in the adapter's flash after the task; after a
+      failed update, as read again (null when it could not be read).
+  returned: success, and failure of the update
   type: str
 package_version:
   description: The boot code version of the package.
   returned: success
   type: str
 status:
-  description: The status of the ixo command that failed.
-  returned: failure
+  description: The status of the ixo command that failed (null when it did not run or did not finish).
+  returned: failure of an ixo command
+  type: int
+ixo_command:
+  description: The words of the ixo command that failed.
+  returned: failure of an ixo command
+  type: list
+  elements: str
+messages:
+  description: The messages of the ixo command that failed, each with its C(severity) and C(text).
+  returned: failure of an ixo command
+  type: list
+  elements: dict
+pid:
+  description:
+    - The process id of the ixo command that ran out of time and was ended.
+      A boot code update ended so may have left the flash half written; run
+      the task again.
+  returned: failure by time-out
   type: int
 """
 
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo import (
-    IXO_COMMON_ARGS, Ixo, IxoError, ixo_fail, ixo_result)
+    IXO_COMMON_ARGS, Ixo, IxoError, ixo_fail, ixo_result, put_back_and_fail)
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo_compare import firmware_needs_update
 from ansible_collections.tessary.ixo.plugins.module_utils.ixo_package import PackageError, package_boot_version
+
+
+def flashed_version(ixo, adapter):
+    return (ixo.query("adapter", "--query", adapter)["adapter"].get("flash") or {}).get("option_rom_flashed_version")
 
 
 def main():
@@ -105,12 +128,18 @@ def main():
         flash = adapter.get("flash") or {}
         flashed = flash.get("option_rom_flashed_version")
         package = p["version"] or package_boot_version(p["package"], p["card_type"])
-        if firmware_needs_update(flashed, package):
-            ixo.change("boot", "--update", adapter["adapter"], p["package"])
     except PackageError as e:
-        module.fail_json(msg=str(e))
+        module.fail_json(msg=str(e), commands=ixo.commands)
     except IxoError as e:
         ixo_fail(module, e, commands=ixo.commands)
+    try:
+        if firmware_needs_update(flashed, package):
+            ixo.change("boot", "--update", adapter["adapter"], p["package"])
+    except IxoError as e:
+        # A refused or ended update may have written part of the flash:
+        # the flash is read again to tell.
+        put_back_and_fail(module, ixo, e, [], lambda: flashed_version(ixo, adapter["adapter"]), flashed,
+                          "flashed_version")
     after = package if ixo.commands else flashed
     module.exit_json(running_version=flash.get("option_rom_version"), flashed_version=after,
                      package_version=package,

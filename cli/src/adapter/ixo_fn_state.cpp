@@ -1,5 +1,7 @@
 #include "ixo_fn_state.h"
 
+#include "ixo_json.h"
+
 #include <cstdio>
 
 int ixo_fn_set_state(xell_t *ioc, bool enable, const char *noun, ixo_fn_switch_t on, ixo_fn_switch_t off)
@@ -11,11 +13,11 @@ int ixo_fn_set_state(xell_t *ioc, bool enable, const char *noun, ixo_fn_switch_t
     const char *word = enable ? "enabled" : "disabled";
     uint32_t there = enable ? XEL_IOC_OPERATIONAL : XEL_IOC_DISABLED;
     if (attr.state == there) {
-        std::printf("%s is already %s\n", noun, word);
+        ixo_out(IXO_INFO, "%s is already %s\n", noun, word);
         return XEL_STATUS_OK;
     }
     status = enable ? on(ioc) : off(ioc);
     if (status == XEL_STATUS_OK)
-        std::printf("%s %s\n", noun, word);
+        ixo_out(IXO_INFO, "%s %s\n", noun, word);
     return status;
 }

@@ -17,45 +17,42 @@
 #include <strings.h>
 #include <vector>
 
-void ixo_adapter_usage(bool bhelp)
+std::string ixo_adapter_usage(bool bhelp)
 {
-    std::fputs("\nUsage: ixo adapter [OPTIONS] [ARGUMENTS] ...\n"
-               "Example: ixo adapter --list\n\n"
-               "Available commands are:\n",
-               stdout);
+    std::string out;
+    out += "\nUsage: ixo adapter [OPTIONS] [ARGUMENTS] ...\n"
+           "Example: ixo adapter --list\n\n"
+           "Available commands are:\n";
     if (bhelp)
-        std::fputs("\t--autostart <ad_id> <on | off>\n"
-                   "\t\tEnables/disables auto start capability for the adapter\n\n",
-                   stdout);
-    std::fputs("\t--disable <ad_id>\n"
-               "\t\tDisables the adapter\n\n"
-               "\t--enable <ad_id>\n"
-               "\t\tEnables the adapter\n\n"
-               "\t--list\n"
-               "\t\tList all the adapters in the system\n\n"
-               "\t--mode <ad_id> <HBA|CNA|NIC> [-f]\n"
-               "\t\tSet the mode for the adapter\n"
-               "\t\t-f: Force the command to reset all the settings configured on the adapter\n\n"
-               "\t--name <ad_id> [<adapter-name>]\n"
-               "\t\tQuery or set the name of adapter\n"
-               "\t\tName should contain a maximum of 15 characters\n"
-               "\t\tThe first letter has to be an alphabet\n"
-               "\t\tName can contain only alphanumeric characters\n"
-               "\t\tOnly possible exceptions being \"-\" and \"_\"\n\n",
-               stdout);
+        out += "\t--autostart <ad_id> <on | off>\n"
+               "\t\tEnables/disables auto start capability for the adapter\n\n";
+    out += "\t--disable <ad_id>\n"
+           "\t\tDisables the adapter\n\n"
+           "\t--enable <ad_id>\n"
+           "\t\tEnables the adapter\n\n"
+           "\t--list\n"
+           "\t\tList all the adapters in the system\n\n"
+           "\t--mode <ad_id> <HBA|CNA|NIC> [-f]\n"
+           "\t\tSet the mode for the adapter\n"
+           "\t\t-f: Force the command to reset all the settings configured on the adapter\n\n"
+           "\t--name <ad_id> [<adapter-name>]\n"
+           "\t\tQuery or set the name of adapter\n"
+           "\t\tName should contain a maximum of 15 characters\n"
+           "\t\tThe first letter has to be an alphabet\n"
+           "\t\tName can contain only alphanumeric characters\n"
+           "\t\tOnly possible exceptions being \"-\" and \"_\"\n\n";
     if (bhelp)
-        std::fputs("\t--power <ad_id> [-m {on | off | save1 | save2}]\n"
-                   "\t\tQuery or Set the power mode for adapter\n\n",
-                   stdout);
-    std::fputs("\t--query <ad_id>\n"
-               "\t\tQuery attributes of adapter\n\n"
-               "\n\t<ad_id> could be specified in one of the following formats:\n"
-               "\t\t- adapter index\n"
-               "\t\t- serial number\n"
-               "\t\t- adapter name\n"
-               "\t\t- hw path\n"
-               "\n",
-               stdout);
+        out += "\t--power <ad_id> [-m {on | off | save1 | save2}]\n"
+               "\t\tQuery or Set the power mode for adapter\n\n";
+    out += "\t--query <ad_id>\n"
+           "\t\tQuery attributes of adapter\n\n"
+           "\n\t<ad_id> could be specified in one of the following formats:\n"
+           "\t\t- adapter index\n"
+           "\t\t- serial number\n"
+           "\t\t- adapter name\n"
+           "\t\t- hw path\n"
+           "\n";
+    return out;
 }
 
 ixo_adapter_list_row ixo_adapter_list_entry(int idx, const xell_adapter_t *adapter)
@@ -91,7 +88,7 @@ int ixo_gather_adapter_list(ixo_adapter_list_data &list)
 void ixo_print_adapter_list(const ixo_adapter_list_data &list)
 {
     if (list.rows.empty() && list.failed_index == 0) {
-        std::printf("No XEL adapters found\n");
+        ixo_out(IXO_NOTICE, "No XEL adapters found\n");
         return;
     }
     ixo_print_header_line(72);
@@ -102,7 +99,7 @@ void ixo_print_adapter_list(const ixo_adapter_list_data &list)
                     row.type.c_str(), row.model.c_str(), row.serial.c_str(),
                     row.name.empty() ? "--" : row.name.c_str());
     if (list.failed_index != 0) {
-        std::printf("ERROR: Unable to open handle to Adapter id %d\n", list.failed_index);
+        ixo_out(IXO_ERROR, "ERROR: Unable to open handle to Adapter id %d\n", list.failed_index);
         return;
     }
     ixo_print_header_line(72);
@@ -132,7 +129,7 @@ int ixo_adapter_setname(xell_adapter_t *adapter, const char *name)
     xell_adapter_set_name(idx, name);
     if (xel_status_t status = xell_get_last_error(); status != XEL_STATUS_OK)
         return status;
-    std::printf("adapter id %d; name set to: %s\n", idx, name);
+    ixo_out(IXO_INFO, "adapter id %d; name set to: %s\n", idx, name);
     return 0;
 }
 
@@ -144,7 +141,7 @@ int ixo_enable_adapter(xell_adapter_t *adapter)
     xel_status_t status = xell_adapter_enable(adapter);
     if (status != XEL_STATUS_OK && status != XEL_STATUS_IOC_ENABLED)
         return status;
-    std::printf("adapter id %d enabled\n", xell_ioc_get_adapter_id(ioc));
+    ixo_out(IXO_INFO, "adapter id %d enabled\n", xell_ioc_get_adapter_id(ioc));
     return 0;
 }
 
@@ -157,27 +154,30 @@ int ixo_disable_adapter(xell_adapter_t *adapter)
         return XEL_STATUS_ADAPTER_DISABLED;
     xel_status_t status = xell_adapter_disable(adapter);
     if (status == XEL_STATUS_OK)
-        std::printf("adapter id %d disabled\n", xell_ioc_get_adapter_id(ioc));
+        ixo_out(IXO_INFO, "adapter id %d disabled\n", xell_ioc_get_adapter_id(ioc));
     return status;
 }
 
 int ixo_adapter_cfg_mode(xell_adapter_t *adapter, xel_mode_t mode, bool delete_cfg)
 {
-    if (delete_cfg)
-        std::printf("Warning: This command will reset all the settings configured on the adapter.\n\n"
-                    "Mode change command can take a lot of time to complete.\n"
-                    "Please don't terminate the command as it could result in undesirable adapter state.\n\n");
-    else
-        std::printf("Warning: This command will not reset the settings configured on the adapter.\n\n");
+    if (delete_cfg) {
+        ixo_out_text(IXO_WARNING, "Warning: This command will reset all the settings configured on the adapter.\n\n");
+        ixo_out_text(IXO_NOTICE, "Mode change command can take a lot of time to complete.\n");
+        ixo_out_text(IXO_WARNING,
+                     "Please don't terminate the command as it could result in undesirable adapter state.\n\n");
+    } else {
+        ixo_out_text(IXO_WARNING, "Warning: This command will not reset the settings configured on the adapter.\n\n");
+    }
     xell_t *ioc = xell_adapter_get_first_ioc(adapter);
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
     xel_adapter_cfg_mode_t cfg{0, 0, static_cast<uint32_t>(mode)};
     xel_status_t status = xell_adapter_cfg_mode(ioc, &cfg, delete_cfg);
-    if (status == XEL_STATUS_OK)
-        std::printf("Adapter mode is configured successfully.\n"
-                    "A host reboot is needed for the changes to be effective. "
-                    "You may also have to change the SFP to match the new mode.\n\n");
+    if (status == XEL_STATUS_OK) {
+        ixo_out_text(IXO_INFO, "Adapter mode is configured successfully.\n");
+        ixo_out_text(IXO_NOTICE, "A host reboot is needed for the changes to be effective. "
+                                 "You may also have to change the SFP to match the new mode.\n\n");
+    }
     return status;
 }
 
@@ -227,7 +227,7 @@ int ixo_adapter_set_autostart(xell_adapter_t *adapter, bool on)
     byte = static_cast<uint8_t>(on ? byte | XEL_ASIC_AUTOSTART_BIT : byte & ~XEL_ASIC_AUTOSTART_BIT);
     status = xell_flash_update_part(ioc, XEL_FLASH_PART_ASIC, 0, buf.data(), false, len);
     if (status == XEL_STATUS_OK)
-        std::printf("Successfully %s the adapter auto start capability\n", on ? "enabled" : "disabled");
+        ixo_out(IXO_INFO, "Successfully %s the adapter auto start capability\n", on ? "enabled" : "disabled");
     return status;
 }
 
@@ -235,7 +235,6 @@ int ixo_adapter_set_autostart(xell_adapter_t *adapter, bool on)
 
 int ixo_adapter_list(char **, int, ixo_id_t *)
 {
-    ixo_json_typed_row();
     ixo_adapter_list_data list;
     int status = ixo_gather_adapter_list(list);
     if (ixo_json_enabled())
@@ -314,8 +313,9 @@ int ixo_adapter_cfg_nwpart(char **argv, int argc, ixo_id_t *id)
     if (eth == nullptr)
         return E_CLI_NO_ETH_INFO;
     xel_status_t status = enable ? xell_port_nwpart_enable(eth, 0) : xell_port_nwpart_disable(eth, 0);
-    if (status == XEL_STATUS_OK)
-        std::printf("Adapter Network Partition %s\nA host reboot is needed for the changes to be effective\n\n",
-                    enable ? "enabled" : "disabled");
+    if (status == XEL_STATUS_OK) {
+        ixo_out(IXO_INFO, "Adapter Network Partition %s\n", enable ? "enabled" : "disabled");
+        ixo_out_text(IXO_NOTICE, "A host reboot is needed for the changes to be effective\n\n");
+    }
     return status;
 }

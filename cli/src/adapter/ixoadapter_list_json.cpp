@@ -24,9 +24,9 @@ void ixo_adapter_list_json(const ixo_adapter_list_data &list)
                             {"name", ixo_text_or_null(row.name)}});
     ixo_json_data()["adapters"] = std::move(adapters);
     if (list.rows.empty() && list.failed_index == 0)
-        ixo_json_message("notice", "No XEL adapters found");
+        ixo_json_message(IXO_NOTICE, "No XEL adapters found");
     if (list.failed_index != 0)
-        ixo_json_message("error", "ERROR: Unable to open handle to Adapter id " + std::to_string(list.failed_index));
+        ixo_json_message(IXO_ERROR, "ERROR: Unable to open handle to Adapter id " + std::to_string(list.failed_index));
 }
 
 void ixo_adapter_count_json(int count)

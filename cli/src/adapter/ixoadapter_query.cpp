@@ -3,6 +3,8 @@
 #include "ixo_commands.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_show.h"
+#include "ixo_stats_json.h"
 #include "ixo_values.h"
 #include "ixoadapter_query.h"
 #include "xel_ioctl.h"
@@ -22,59 +24,52 @@ namespace {
 
 using query_t = ixo_adapter_query_data;
 
-
-void ixo_label(const char *label, const std::string &value)
-{
-    std::printf("%-20s%s\n", label, value.c_str());
-}
-
-void ixo_label_hex(const char *label, unsigned value)
-{
-    std::printf("%-20s%s%04x\n", label, "0x", value);
-}
-
-
-void ixo_print_oem_info(const xel_mfg_vpd_s &vpd, bool oem)
-{
-    std::printf("%-20s%s\n", "\tOEM info:", ixo_adapter_oem_info(vpd, oem).c_str());
-}
-
-void ixo_print_oem_block(const xel_mfg_vpd_s &vpd)
-{
-    auto details = ixo_adapter_oem_details(vpd);
-    if (details.empty())
-        return;
-    std::printf("OEM Details:\n");
-    for (const auto &[label, value] : details)
-        ixo_label(label.c_str(), value);
-}
-
-void print_pci_vpd_data(const xel_mfg_vpd_s &vpd)
+// The VPD lines: a name padded to 19 columns, or a value alone.
+void ixo_show_vpd_items(const ixo_show &sh, const xel_mfg_vpd_s &vpd)
 {
     using end = ixo_vpd_items::end;
     ixo_vpd_items v = ixo_adapter_vpd_items(vpd);
     if (v.reached == end::unsupported)
         return;
     if (v.reached == end::size_failed) {
-        std::printf("%s Exiting...\n", xell_status_to_string(v.status));
+        ixo_out(IXO_ERROR, "%s Exiting...\n", xell_status_to_string(v.status));
         return;
     }
-    std::printf("\n");
+    sh.line("");
     if (v.reached == end::no_memory) {
-        std::printf("Not Enough Memory for VPD. Exiting...\n");
+        ixo_out_text(IXO_ERROR, "Not Enough Memory for VPD. Exiting...\n");
         return;
     }
-    std::printf(v.oem ? "OEM VPD Details: \n" : "Tessary VPD Details:\n");
+    sh.line(v.oem ? "OEM VPD Details: " : "Tessary VPD Details:");
     if (v.reached == end::read_failed) {
-        std::printf("%s Exiting...\n", xell_status_to_string(v.status));
+        ixo_out(IXO_ERROR, "%s Exiting...\n", xell_status_to_string(v.status));
         return;
     }
+    ixo_show items = sh.list("vpd");
     for (const auto &[name, value] : v.items) {
-        if (!name.empty())
-            std::printf("\t%-19s%s\n", (name + ":").c_str(), value.c_str());
-        else
-            std::printf("\t%s\n", value.c_str());
+        ixo_show item = items.entry(nullptr, "\t");
+        if (name.empty()) {
+            item.line(value.c_str());
+            item.member("name", nullptr);
+        } else {
+            item.line(ixo_format("%-19s%s", (name + ":").c_str(), value.c_str()).c_str());
+            item.member("name", name);
+        }
+        item.member("value", value);
     }
+}
+
+// The OEM block and the VPD, shown for an OEM's data only.
+void ixo_show_product_data(const ixo_show &sh, const xel_mfg_vpd_s &vpd)
+{
+    bool oem = ixo_adapter_vpd_oem(vpd);
+    auto details = oem ? ixo_adapter_oem_details(vpd) : decltype(ixo_adapter_oem_details(vpd)){};
+    ixo_show block = sh.when(!details.empty()).section("oem_details", "OEM Details:");
+    for (const auto &[label, value] : details)
+        block.text(ixo_stats_key(label.c_str()).c_str(), label.c_str(), value);
+    sh.absent("vpd");
+    if (oem)
+        ixo_show_vpd_items(sh, vpd);
 }
 
 // ---- gathering ---------------------------------------------------------------
@@ -148,8 +143,7 @@ int ixo_gather_adapter(xell_adapter_t *adapter, query_t &q)
     }
     q.have_flash = xell_flash_get_attr(ioc, &q.flash) == XEL_STATUS_OK;
     char cfg_ver[65] = {};
-    if (q.have_flash && xell_boot_get_cfg_version(ioc, cfg_ver) != XEL_STATUS_OK)
-        std::snprintf(cfg_ver, sizeof cfg_ver, "NA");
+    q.cfg_version_read = q.have_flash && xell_boot_get_cfg_version(ioc, cfg_ver) == XEL_STATUS_OK;
     q.cfg_version = cfg_ver;
     char serial[64] = {}, model[256] = {}, hwpath[64] = {};
     xell_adapter_get_serial_num(adapter, serial);
@@ -166,100 +160,105 @@ int ixo_gather_adapter(xell_adapter_t *adapter, query_t &q)
     return 0;
 }
 
-// ---- the text ----------------------------------------------------------------
+// ---- the display ---------------------------------------------------------------
+// Each line is a label left-justified to 20 characters and its value.
 
-void ixo_print_pci_info(const query_t &q)
+std::string ixo_chars(const char *field, size_t width)
 {
+    return ixo_adapter_field(reinterpret_cast<const uint8_t *>(field), 0, width);
+}
+
+void ixo_show_adapter_info(const ixo_show &sh, const query_t &q)
+{
+    const xel_adapter_attr_s &ad = q.attr.adapter_attr;
+    bool oem = ixo_adapter_vpd_oem(ad.vpd);
+    sh.line("Adapter Information:");
+    sh.text("model", "\tmodel info:", q.model + (ad.prototype != 0 ? "(PROTOTYPE)" : ""));
+    sh.member("model", q.model);
+    sh.member("prototype", ad.prototype != 0);
+    sh.text_or("oem_info", "\tOEM info:", ixo_adapter_oem_info(ad.vpd, oem), oem, "N/A");
+    sh.number("port_count", "\tnum ports:", ad.nports);
+    std::string chip = ixo_chars(q.attr.pci_attr.chip_rev, sizeof q.attr.pci_attr.chip_rev);
+    sh.when(q.verbose).text_or("chip_revision", "\tchip revision:", chip, !chip.empty(), "");
+    sh.text_or("pci_address", "\thw path:", q.hw_path, !q.hw_path.empty(), "");
+    sh.text_or("serial_number", "\tSerial Num:", q.serial, !q.serial.empty(), "");
+    sh.text_or("name", "\tname:", q.name, !q.name.empty(), "");
+}
+
+void ixo_show_pci(const ixo_show &sh, const query_t &q)
+{
+    const xel_adapter_attr_s &ad = q.attr.adapter_attr;
+    ixo_show pci = sh.section("pci", "PCI Information:");
+    pci.number("vendor_id", "\tvendor id:", q.attr.pci_attr.vendor_id, "0x%04llx");
+    pci.number("device_id", "\tdevice id:", q.attr.pci_attr.device_id, "0x%04llx");
+    pci.number("ssvid", "\tssvid:", q.attr.pci_attr.ssvid, "0x%04llx");
+    pci.number("pcie_gen", "\tPCIe Gen:", ad.pcie_gen, "Gen%lld");
+    pci.text("pcie_lanes", "\tPCIe lanes:",
+             ixo_format("%d(Initial number of lanes = %d)", ad.pcie_lanes, ad.pcie_lanes_orig));
+    pci.member("pcie_lanes", ad.pcie_lanes);
+    pci.member("pcie_lanes_initial", ad.pcie_lanes_orig);
+    ixo_show functions = pci.list("functions");
     for (const query_t::pci_function &fn : q.pci_functions) {
-        std::printf("%s%d%s\n", "\tPCI function", fn.pcifn, ":");
-        ixo_label_hex("\t        ssid:", fn.ssid);
-        std::printf("%-20s%d\n", "\t        port:", fn.port);
-        ixo_label("\t        type:", ixo_adapter_fn_type(fn.ioc_type));
+        ixo_show f = functions.entry(ixo_format("\tPCI function%d:", fn.pcifn).c_str(), "\t        ");
+        f.member("pci_function", fn.pcifn);
+        f.number("ssid", "ssid:", fn.ssid, "0x%04llx");
+        f.number("port", "port:", fn.port);
+        f.text("type", "type:", ixo_adapter_fn_type(fn.ioc_type));
     }
 }
 
-void ixo_print_port_info(const query_t &q)
+void ixo_show_ports(const ixo_show &sh, const query_t &q)
 {
-    std::printf("Port Information:\n");
+    sh.line("Port Information:");
+    ixo_show ports = sh.list("ports");
     for (const query_t::port_entry &port : q.ports) {
-        std::printf("\tPort %d:\n", port.port);
+        ixo_show p = ports.entry(ixo_format("\tPort %d:", port.port).c_str(), "\t        ");
+        p.member("port", port.port);
+        ixo_show functions = p.list("functions");
         for (const query_t::port_function &fn : port.functions) {
-            ixo_label("\t        name:", fn.name);
-            if (fn.ioc_type == 1 || fn.ioc_type == 2) {
-                std::printf("%-20s", "\t        pwwn:");
-                ixo_print_pwwn(fn.pwwn);
-                std::printf("\n%-20s", "\t        nwwn:");
-                ixo_print_pwwn(fn.nwwn);
-                std::printf("\n");
-            } else {
-                std::printf("%-20s", "\t        mac:");
-                ixo_print_mac(fn.mac);
-                std::printf("\n");
-            }
-            ixo_label("\t        hwpath:", fn.hw_path);
+            bool storage = fn.ioc_type == 1 || fn.ioc_type == 2;
+            ixo_show f = functions.entry(nullptr);
+            f.text_or("name", "name:", fn.name, !fn.name.empty(), "");
+            f.when(storage).wwn("pwwn", "pwwn:", fn.pwwn);
+            f.when(storage).wwn("nwwn", "nwwn:", fn.nwwn);
+            f.when(!storage).mac("mac", "mac:", fn.mac);
+            f.text_or("pci_address", "hwpath:", fn.hw_path, !fn.hw_path.empty(), "");
         }
     }
 }
 
-void ixo_print_adapter_info(const query_t &q)
+void ixo_show_flash(const ixo_show &sh, const query_t &q)
 {
-    const xel_adapter_attr_s &ad = q.attr.adapter_attr;
-    std::printf("Adapter Information:\n");
-    std::printf("%-20s%s%s\n", "\tmodel info:", q.model.c_str(), ad.prototype != 0 ? "(PROTOTYPE)" : "");
-    ixo_print_oem_info(ad.vpd, ixo_adapter_vpd_oem(ad.vpd));
-    std::printf("%-20s%d\n", "\tnum ports:", ad.nports);
-    if (q.verbose)
-        ixo_label("\tchip revision:", ixo_adapter_field(reinterpret_cast<const uint8_t *>(q.attr.pci_attr.chip_rev), 0,
-                                                sizeof q.attr.pci_attr.chip_rev));
-    ixo_label("\thw path:", q.hw_path);
-    ixo_label("\tSerial Num:", q.serial);
-    ixo_label("\tname:", q.name);
+    const xel_ioc_driver_attr_s &driver = q.attr.driver_attr;
+    ixo_show flash = sh.section("flash", "Flash Information:");
+    ixo_show read = flash.when(q.have_flash);
+    if (q.have_flash)
+        flash.text("status", "\tstatus:", xell_flash_status_to_string(static_cast<int32_t>(q.flash.status)));
+    else
+        flash.none("status", "\tstatus:", "NA");
+    read.line("\toption ROM version:");
+    std::string bios = ixo_chars(driver.bios_ver, sizeof driver.bios_ver);
+    read.text_or("option_rom_version", "\t        current:", bios, !bios.empty(), "");
+    if (q.cfg_version_read)
+        read.text_or("option_rom_flashed_version", "\t        flashed:", q.cfg_version, !q.cfg_version.empty(), "");
+    else
+        read.none("option_rom_flashed_version", "\t        flashed:", "NA");
+    std::string fw = ixo_chars(driver.fw_ver, sizeof driver.fw_ver);
+    flash.text_or("fw_version", "\tfw version:", fw, !fw.empty(), "");
+    flash.line("");
 }
 
-void ixo_print_pci_attr(const xel_ioc_attr_t &attr)
+void ixo_show_adapter_query(const query_t &q)
 {
-    const xel_adapter_attr_s &ad = attr.adapter_attr;
-    std::printf("PCI Information:\n");
-    ixo_label_hex("\tvendor id:", attr.pci_attr.vendor_id);
-    ixo_label_hex("\tdevice id:", attr.pci_attr.device_id);
-    ixo_label_hex("\tssvid:", attr.pci_attr.ssvid);
-    std::printf("%-20s%s%d\n", "\tPCIe Gen:", "Gen", ad.pcie_gen);
-    std::printf("%-20s%d%s%d%s\n", "\tPCIe lanes:", ad.pcie_lanes, "(Initial number of lanes = ", ad.pcie_lanes_orig,
-                ")");
-}
-
-void ixo_print_flash_info(const query_t &q)
-{
-    const xel_ioc_attr_t &attr = q.attr;
-    std::printf("Flash Information:\n");
-    if (q.have_flash) {
-        ixo_label("\tstatus:", xell_flash_status_to_string(static_cast<int32_t>(q.flash.status)));
-        std::printf("\toption ROM version:\n");
-        ixo_label("\t        current:", ixo_adapter_field(reinterpret_cast<const uint8_t *>(attr.driver_attr.bios_ver), 0,
-                                                  sizeof attr.driver_attr.bios_ver));
-        ixo_label("\t        flashed:", q.cfg_version);
-    } else {
-        ixo_label("\tstatus:", "NA");
-    }
-    ixo_label("\tfw version:",
-              ixo_adapter_field(reinterpret_cast<const uint8_t *>(attr.driver_attr.fw_ver), 0, sizeof attr.driver_attr.fw_ver));
-    std::printf("\n");
-}
-
-void ixo_print_adapter_query(const query_t &q)
-{
-    ixo_print_adapter_info(q);
-    ixo_print_pci_attr(q.attr);
-    ixo_print_pci_info(q);
-    ixo_print_port_info(q);
-    if (q.port_status != 0)
-        return;
-    ixo_print_flash_info(q);
-    const xel_mfg_vpd_s &vpd = q.attr.adapter_attr.vpd;
-    if (ixo_adapter_vpd_oem(vpd)) {
-        ixo_print_oem_block(vpd);
-        print_pci_vpd_data(vpd);
-    }
+    ixo_show sh = ixo_show::data("adapter", "%-20s");
+    sh.member("adapter", q.index);
+    ixo_show_adapter_info(sh, q);
+    ixo_show_pci(sh, q);
+    ixo_show_ports(sh, q);
+    // A port's function that could not be read ends the query after the ports.
+    ixo_show rest = sh.when(q.port_status == 0);
+    ixo_show_flash(rest, q);
+    ixo_show_product_data(rest, q.attr.adapter_attr.vpd);
 }
 
 } // namespace
@@ -357,7 +356,6 @@ ixo_vpd_items ixo_adapter_vpd_items(const xel_mfg_vpd_s &vpd)
 
 int ixo_adapter_query(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     if (argc > 4 && std::strcmp(argv[4], "-v") != 0)
         return E_CLI_INCORRECT_CMD;
     query_t q;
@@ -365,9 +363,6 @@ int ixo_adapter_query(char **argv, int argc, ixo_id_t *id)
     int status = ixo_gather_adapter(id->adapter, q);
     if (status != 0)
         return status;
-    if (ixo_json_enabled())
-        ixo_adapter_query_json(q);
-    else
-        ixo_print_adapter_query(q);
+    ixo_show_adapter_query(q);
     return q.port_status;
 }

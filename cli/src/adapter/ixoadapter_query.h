@@ -1,5 +1,5 @@
-// The adapter query as a record: gathered once, then printed as the text
-// or written as JSON.
+// The adapter query as a record: gathered once, then shown as the text or
+// the document by one renderer.
 #pragma once
 
 #include "xel_ioctl.h"
@@ -44,7 +44,8 @@ struct ixo_adapter_query_data {
     int port_status = 0; // a port's function that could not be read ends the query after the ports
     bool have_flash = false;
     xel_flash_attr_t flash{};
-    std::string cfg_version;
+    std::string cfg_version; // the flashed option ROM's, when cfg_version_read
+    bool cfg_version_read = false;
 };
 
 // The product data items the query shows, and where their reading ended.
@@ -65,5 +66,3 @@ const char *ixo_adapter_fn_type(int ioc_type);
 std::string ixo_adapter_oem_info(const xel_mfg_vpd_s &vpd, bool oem);
 // The OEM Details lines (label as printed, value); none for other vendors.
 std::vector<std::pair<std::string, std::string>> ixo_adapter_oem_details(const xel_mfg_vpd_s &vpd);
-
-void ixo_adapter_query_json(const ixo_adapter_query_data &q);

@@ -10,21 +10,22 @@
 #include <cstdio>
 #include <string>
 
-void ixo_pcifn_usage(bool bhelp)
+std::string ixo_pcifn_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo pcifn [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct PCI Function specific commands using this option\n"
-               "Example: ixo pcifn --list 1\n\n"
-               "Available commands are:\n"
-               "\t--list <adapter_id>\n"
-               "\t\tLists all PCI functions configured or visible on an adapter\n\n"
-               "\n\tadapter id could be any of:\n"
-               "\t\t<adapter_id>\n"
-               "\t\t<adapter-sn>\n"
-               "\t\t<adapter-name>\n"
-               "\t\t<adapter-hwpath>\n\n",
-               stdout);
+    out += "\nUsage: ixo pcifn [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct PCI Function specific commands using this option\n"
+           "Example: ixo pcifn --list 1\n\n"
+           "Available commands are:\n"
+           "\t--list <adapter_id>\n"
+           "\t\tLists all PCI functions configured or visible on an adapter\n\n"
+           "\n\tadapter id could be any of:\n"
+           "\t\t<adapter_id>\n"
+           "\t\t<adapter-sn>\n"
+           "\t\t<adapter-name>\n"
+           "\t\t<adapter-hwpath>\n\n";
+    return out;
 }
 
 namespace {
@@ -61,7 +62,6 @@ void ixo_pcifn_rows(const xel_ablk_cfg_inst_t &inst, bool configured)
 
 int ixo_pcifn_list(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_adapter_t *adapter = id->adapter;
     if (adapter == nullptr)
         return E_CLI_INCORRECT_ADAPTER_ID;

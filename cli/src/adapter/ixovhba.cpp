@@ -1,9 +1,11 @@
 // The vHBA class: enable, disable, interrupt settings, query and
 // statistics of the storage functions of a port.
 #include "ixo_commands.h"
+#include "ixo_fixed_text.h"
 #include "ixo_fn_state.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_show.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "ixovhba.h"
@@ -18,36 +20,36 @@
 #include <cstring>
 #include <strings.h>
 
-void ixo_vhba_usage(bool bhelp)
+std::string ixo_vhba_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo vhba [OPTIONS] [ARGUMENTS] ...\n"
-               "Available commands are:\n\n"
-               "\t--disable <pcifn>\n"
-               "\t\t Disables the vHBA\n\n"
-               "\t--enable <pcifn>\n"
-               "\t\t Enables the vHBA\n\n"
-               "\t--intr <pcifn> <-c> {on | off} [<latency> <delay>]\n"
-               "\t\t Configures interrupt attributes for the vHBA\n"
-               "\t\tLatency can be between 0-225 micro seconds\n"
-               "\t\tLatency value of 0 means the minimum latency\n"
-               "\t\tvalue supported by the hardware and not literal 0\n"
-               "\t\tLatency value 0 disables latency monitor timeout interrupt\n\n"
-               "\t\tDelay can be between 0-1125 micro seconds\n"
-               "\t\tDelay value of 0 disables the delay timeout interrupt\n"
-               "\n\tport id could be any of:\n"
-               "\t--query <pcifn>\n"
-               "\t\tQueries vHBA status\n\n"
-               "\t--stats <pcifn>\n"
-               "\t\t Displays statistics of the vHBA\n\n"
-               "\t--statsclr <pcifn>\n"
-               "\t\t Clears statistics of the vHBA\n\n",
-               stdout);
-    ixo_usage_port_id_forms();
-    std::fputs("\n\tpcifn id could be any of:\n"
-               "\t\t<adapter_id/port_id>\n"
-               "\t\t<adapter_id/port_id/pcifn_id>\n\n",
-               stdout);
+    out += "\nUsage: ixo vhba [OPTIONS] [ARGUMENTS] ...\n"
+           "Available commands are:\n\n"
+           "\t--disable <pcifn>\n"
+           "\t\t Disables the vHBA\n\n"
+           "\t--enable <pcifn>\n"
+           "\t\t Enables the vHBA\n\n"
+           "\t--intr <pcifn> <-c> {on | off} [<latency> <delay>]\n"
+           "\t\t Configures interrupt attributes for the vHBA\n"
+           "\t\tLatency can be between 0-225 micro seconds\n"
+           "\t\tLatency value of 0 means the minimum latency\n"
+           "\t\tvalue supported by the hardware and not literal 0\n"
+           "\t\tLatency value 0 disables latency monitor timeout interrupt\n\n"
+           "\t\tDelay can be between 0-1125 micro seconds\n"
+           "\t\tDelay value of 0 disables the delay timeout interrupt\n"
+           "\n\tport id could be any of:\n"
+           "\t--query <pcifn>\n"
+           "\t\tQueries vHBA status\n\n"
+           "\t--stats <pcifn>\n"
+           "\t\t Displays statistics of the vHBA\n\n"
+           "\t--statsclr <pcifn>\n"
+           "\t\t Clears statistics of the vHBA\n\n";
+    out += ixo_usage_port_id_forms();
+    out += "\n\tpcifn id could be any of:\n"
+           "\t\t<adapter_id/port_id>\n"
+           "\t\t<adapter_id/port_id/pcifn_id>\n\n";
+    return out;
 }
 
 namespace {
@@ -130,69 +132,63 @@ int ixo_vhba_intr_hdlr(char **argv, int argc, ixo_id_t *id)
         xell_iocfc_intr_set(ioc, on ? 1 : 0, static_cast<uint16_t>(delay), static_cast<uint16_t>(latency));
     if (status != XEL_STATUS_OK)
         return status;
-    std::printf("\nThe intr settings have been configured with value(s):\n\n");
-    std::printf("coalesce\t: %s", on ? "on\n" : "off\n");
+    ixo_out(IXO_INFO, "\nThe intr settings have been configured with value(s):\n\n");
+    ixo_out(IXO_INFO, "coalesce\t: %s", on ? "on\n" : "off\n");
     if (latency != 0)
-        std::printf("latency\t\t: %u (micro-seconds)\n", latency);
+        ixo_out(IXO_INFO, "latency\t\t: %u (micro-seconds)\n", latency);
     if (delay != 0)
-        std::printf("delay\t\t: %u (micro-seconds)\n", delay);
+        ixo_out(IXO_INFO, "delay\t\t: %u (micro-seconds)\n", delay);
     return XEL_STATUS_OK;
 }
 
 namespace {
 
-void ixo_print_vhba_query(const ixo_vhba_query_data &q)
+// Each line is its label, ": " and its value.
+void ixo_show_vhba_query(const ixo_vhba_query_data &q)
 {
     const xel_vhba_attr_t &attr = q.attr;
-    std::printf("PCI Function Index\t\t: ");
-    std::printf("%d/%d/%d\n", q.adapter, q.port, q.pcifn);
-    std::printf("Firmware Ver\t\t\t: %s\n", q.ioc_attr.adapter_attr.fw_ver);
-    std::printf("Port type\t\t\t: %s", q.fcoe ? "FCoE\n" : "FC\n");
-    std::printf("IOC state\t\t\t: %-8s\n", xell_ioc_state_to_string(static_cast<int32_t>(q.ioc_attr.state)));
-    std::printf("MAC\t\t\t\t: ");
-    ixo_print_mac(q.mac);
-    std::printf("\nPWWN\t\t\t\t: ");
-    ixo_print_pwwn(attr.pwwn);
-    std::printf("\nNWWN\t\t\t\t: ");
-    ixo_print_pwwn(attr.nwwn);
-    std::printf("\nPath TOV\t\t\t: %d seconds\n", static_cast<int>(attr.path_tov));
-    std::printf("Portlog\t\t\t\t: %s\n", attr.plog_enabled ? "Enabled" : "Disabled");
-    std::printf("IO Profile\t\t\t: %s\n", attr.io_profile ? "On" : "Off");
-    std::printf("Interrupt coalescing\t\t: %s\n", attr.coalesce ? "on" : "off");
-    std::printf("Interrupt delay\t\t\t: %d us\n", static_cast<int>(attr.delay));
-    std::printf("Interrupt latency\t\t: %d us\n", static_cast<int>(attr.latency));
+    ixo_show sh = ixo_show::data("vhba", "%s: ");
+    sh.text("function_id", "PCI Function Index\t\t", ixo_format("%d/%d/%d", q.adapter, q.port, q.pcifn));
+    std::string fw = ixo_fixed_text(q.ioc_attr.adapter_attr.fw_ver);
+    sh.text_or("fw_version", "Firmware Ver\t\t\t", fw, !fw.empty(), "");
+    sh.text("port_type", "Port type\t\t\t", q.fcoe ? "FCoE" : "FC");
+    auto state = static_cast<int32_t>(q.ioc_attr.state);
+    sh.state("state", "IOC state\t\t\t", xell_ioc_state_to_string(state), state, "%-8s");
+    sh.mac("mac", "MAC\t\t\t\t", q.mac);
+    sh.wwn("pwwn", "PWWN\t\t\t\t", attr.pwwn);
+    sh.wwn("nwwn", "NWWN\t\t\t\t", attr.nwwn);
+    sh.number("path_tov_seconds", "Path TOV\t\t\t", attr.path_tov, "%lld seconds");
+    sh.flag("portlog_enabled", "Portlog\t\t\t\t", attr.plog_enabled != 0, "Enabled", "Disabled");
+    sh.flag("io_profile_enabled", "IO Profile\t\t\t", attr.io_profile != 0, "On", "Off");
+    sh.flag("interrupt_coalescing", "Interrupt coalescing\t\t", attr.coalesce != 0, "on", "off");
+    sh.number("interrupt_delay_us", "Interrupt delay\t\t\t", attr.delay, "%lld us");
+    sh.number("interrupt_latency_us", "Interrupt latency\t\t", attr.latency, "%lld us");
 }
 
 } // namespace
 
 int ixo_vhba_query_hdlr(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (!xell_ioc_is_storage(ioc))
         return XEL_STATUS_FAILED;
-    xell_adapter_t *adapter = xell_adapter_get_by_str(ioc->adapter_hwpath);
     ixo_vhba_query_data q;
     xel_status_t status = xell_ioc_get_attr(ioc, &q.ioc_attr);
     if (status == XEL_STATUS_OK)
         status = xell_vhba_get_attr(ioc, &q.attr);
     if (status != XEL_STATUS_OK)
         return status;
-    q.adapter = adapter != nullptr ? adapter->id : ioc->ad_id;
+    q.adapter = ioc->ad_id;
     q.port = ioc->port_num;
     q.pcifn = ioc->pcifn_id;
     q.fcoe = ioc->ioc_type == XEL_IOC_TYPE_FCoE;
     q.mac = xell_ioc_get_mac(ioc);
-    if (ixo_json_enabled())
-        ixo_vhba_query_json(q);
-    else
-        ixo_print_vhba_query(q);
+    ixo_show_vhba_query(q);
     return XEL_STATUS_OK;
 }
 
 int ixo_vhba_stats_hdlr(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     std::printf("\nvHBA IOC statistics\n");
     std::printf("==================\n");
@@ -227,7 +223,7 @@ int ixo_vhba_statsclr_hdlr(char **, int, ixo_id_t *id)
         status = xell_fcpim_clr_modstats(id->xell);
     if (status != XEL_STATUS_OK)
         return status;
-    std::printf("Successfully reset vHBA stats\n");
-    std::printf("Warning: All active XEL ITN stats are cleared\n");
+    ixo_out(IXO_INFO, "Successfully reset vHBA stats\n");
+    ixo_out(IXO_WARNING, "Warning: All active XEL ITN stats are cleared\n");
     return XEL_STATUS_OK;
 }

@@ -1,4 +1,5 @@
-// The vHBA query as a record, read once, then printed or written as JSON.
+// The vHBA query as a record, read once, then shown as the text or the
+// document by one renderer.
 #pragma once
 
 #include "xel_types.h"
@@ -14,5 +15,3 @@ struct ixo_vhba_query_data {
     xel_ioc_attr_t ioc_attr{};
     xel_vhba_attr_t attr{};
 };
-
-void ixo_vhba_query_json(const ixo_vhba_query_data &q);

@@ -16,45 +16,43 @@
 #include <cstring>
 #include <memory>
 
-void ixo_vnic_usage(bool bhelp)
+std::string ixo_vnic_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo vnic [OPTIONS] [ARGUMENTS] ...\n"
-               "Available commands are:\n\n"
-               "\t--bw <pcifn> [-bmin <min bandwidth>] [-bmax <max bandwidth>]\n"
-               "\t\t Sets the bandwidth for the vNIC\n\n"
-               "\t--create <port_id> [-bmin <min bandwidth>] [-bmax <max bandwidth>]\n"
-               "\t\tCreates additional vNIC\n\n"
-               "\t--delete <pcifn>\n"
-               "\t\tDeletes given vNIC\n\n"
-               "\t--disable <pcifn>\n"
-               "\t\t Disables the vNIC\n\n"
-               "\t--enable <pcifn>\n"
-               "\t\t Enables the vNIC\n\n"
-               "\t--query <pcifn>\n"
-               "\t\tQueries vNIC status\n\n"
-               "\t--stats <pcifn>\n"
-               "\t\t Displays statistics of the vNIC\n\n"
-               "\t--statsclr <pcifn>\n"
-               "\t\t Clears statistics of the vNIC\n\n",
-               stdout);
-    ixo_usage_port_id_forms();
-    std::fputs("\n\tFor --delete and --bw, pcifn id has to be:\n"
-               "\t\t<adapter_id/port_id/pcifn_id>\n"
-               "\n\tFor all other commands pcifn id could be any of:\n"
-               "\t\t<adapter_id/port_id>\n"
-               "\t\t<adapter_id/port_id/pcifn_id>\n"
-               "\n\tbandwidth can be specified either as an absolute value\n",
-               stdout);
-    std::printf("\tor a percentage weight i.e., %s\n", "0% to 100%");
-    std::printf("\tAbsolute value could range from %d[M] to %dG\n", 0, 10);
-    std::fputs("\twhere M is Mbps and G is Gbps. Default unit is Mbps\n", stdout);
-    std::printf("\tDefault values for min bandwidth = 0 and max bandwidth = 10000M/%s\n",
-                "100%");
-    std::fputs("\tAbsolute bandwidth value has to be in multiples of 100Mbps\n"
-               "\tFor eg; 100M, 300M 6.5G, 10G etc are valid entries\n\n"
-               "\tHowever please note that -bmax = 0 is not an valid entry\n",
-               stdout);
+    out += "\nUsage: ixo vnic [OPTIONS] [ARGUMENTS] ...\n"
+           "Available commands are:\n\n"
+           "\t--bw <pcifn> [-bmin <min bandwidth>] [-bmax <max bandwidth>]\n"
+           "\t\t Sets the bandwidth for the vNIC\n\n"
+           "\t--create <port_id> [-bmin <min bandwidth>] [-bmax <max bandwidth>]\n"
+           "\t\tCreates additional vNIC\n\n"
+           "\t--delete <pcifn>\n"
+           "\t\tDeletes given vNIC\n\n"
+           "\t--disable <pcifn>\n"
+           "\t\t Disables the vNIC\n\n"
+           "\t--enable <pcifn>\n"
+           "\t\t Enables the vNIC\n\n"
+           "\t--query <pcifn>\n"
+           "\t\tQueries vNIC status\n\n"
+           "\t--stats <pcifn>\n"
+           "\t\t Displays statistics of the vNIC\n\n"
+           "\t--statsclr <pcifn>\n"
+           "\t\t Clears statistics of the vNIC\n\n";
+    out += ixo_usage_port_id_forms();
+    out += "\n\tFor --delete and --bw, pcifn id has to be:\n"
+           "\t\t<adapter_id/port_id/pcifn_id>\n"
+           "\n\tFor all other commands pcifn id could be any of:\n"
+           "\t\t<adapter_id/port_id>\n"
+           "\t\t<adapter_id/port_id/pcifn_id>\n"
+           "\n\tbandwidth can be specified either as an absolute value\n";
+    out += ixo_format("\tor a percentage weight i.e., %s\n", "0% to 100%");
+    out += ixo_format("\tAbsolute value could range from %d[M] to %dG\n", 0, 10);
+    out += "\twhere M is Mbps and G is Gbps. Default unit is Mbps\n";
+    out += ixo_format("\tDefault values for min bandwidth = 0 and max bandwidth = 10000M/%s\n", "100%");
+    out += "\tAbsolute bandwidth value has to be in multiples of 100Mbps\n"
+           "\tFor eg; 100M, 300M 6.5G, 10G etc are valid entries\n\n"
+           "\tHowever please note that -bmax = 0 is not an valid entry\n";
+    return out;
 }
 
 std::string ixo_vnic_bw_text(xel_status_t status, int value)
@@ -133,8 +131,8 @@ int ixo_vnic_create_hdlr(char **argv, int argc, ixo_id_t *id)
     int pcifn = 0;
     status = xell_vnic_create(ioc, bw_min, bw_max, &pcifn, id->port_ioc.port);
     if (status == XEL_STATUS_OK) {
-        std::printf("vNIC %d created successfully\n", pcifn);
-        std::fputs(ixo_reboot_needed, stdout);
+        ixo_out(IXO_INFO, "vNIC %d created successfully\n", pcifn);
+        ixo_out_text(IXO_NOTICE, ixo_reboot_needed);
     }
     return status;
 }
@@ -146,8 +144,8 @@ int ixo_vnic_delete_hdlr(char **, int, ixo_id_t *id)
     if (status == XEL_STATUS_OK)
         status = xell_vnic_delete(ioc, id->pfn_ioc.port, id->pfn_ioc.pfn);
     if (status == XEL_STATUS_OK) {
-        std::printf("vNIC deleted successfully\n");
-        std::fputs(ixo_reboot_needed, stdout);
+        ixo_out(IXO_INFO, "vNIC deleted successfully\n");
+        ixo_out_text(IXO_NOTICE, ixo_reboot_needed);
     }
     return status;
 }
@@ -172,7 +170,7 @@ int ixo_vnic_bw_hdlr(char **argv, int argc, ixo_id_t *id)
     if (status == XEL_STATUS_OK)
         status = xell_vnic_set_bw(ioc, bw_min, bw_max, id->pfn_ioc.port, id->pfn_ioc.pfn);
     if (status == XEL_STATUS_OK)
-        std::printf("vNIC speed changed\n");
+        ixo_out(IXO_INFO, "vNIC speed changed\n");
     return status;
 }
 
@@ -215,7 +213,6 @@ void ixo_vnic_print_query(const ixo_vnic_query &query)
 
 int ixo_vnic_query_hdlr(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     ixo_vnic_query query;
     query.ioc = id->xell;
     xell_t *ioc = query.ioc;
@@ -244,7 +241,6 @@ int ixo_vnic_query_hdlr(char **, int, ixo_id_t *id)
 
 int ixo_vnic_stats_hdlr(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     const xell_stats_t *desc = nullptr;
     xel_ioc_stats_t ioc_stats{};
@@ -273,6 +269,6 @@ int ixo_vnic_statsclr_hdlr(char **, int, ixo_id_t *id)
     if (status == XEL_STATUS_OK)
         status = xell_vnic_clear_stats(id->xell);
     if (status == XEL_STATUS_OK)
-        std::printf("vNIC statistics cleared\n");
+        ixo_out(IXO_INFO, "vNIC statistics cleared\n");
     return status;
 }

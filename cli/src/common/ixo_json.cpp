@@ -2,9 +2,12 @@
 
 #include "ixo_values.h"
 #include "ixomain.h"
+#include "xell_message.h"
 #include "xell_state.h"
 #include "xell_sys.h"
 
+#include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -40,8 +43,6 @@ struct ixo_document {
     std::vector<std::string> words;
     ixo_json_t data = ixo_json_t::object();
     bool typed = false;
-    // The row's standard output is messages (a setting row): no "output".
-    bool text_is_messages = false;
     std::vector<std::string> output;
     ixo_json_t messages = ixo_json_t::array();
     std::vector<ixo_written_file> files;
@@ -92,6 +93,16 @@ void on_output_written(int fd, size_t bytes)
 
 const xell_output_watch output_watch{on_output_opened, on_output_written};
 
+void on_library_message(xell_msg_severity_t severity, const char *text)
+{
+    static constexpr ixo_severity ours[] = {IXO_INFO, IXO_NOTICE, IXO_WARNING, IXO_ERROR};
+    try {
+        ixo_err_text(ours[severity], text);
+    } catch (...) {
+        // Out of memory: the message is lost from the document only.
+    }
+}
+
 ixo_json_t files_written()
 {
     ixo_json_t files = ixo_json_t::array();
@@ -100,76 +111,41 @@ ixo_json_t files_written()
     return files;
 }
 
-bool starts_with(const std::string &line, const char *prefix)
+const char *severity_name(ixo_severity severity)
 {
-    return line.compare(0, std::strlen(prefix), prefix) == 0;
+    static constexpr const char *names[] = {"info", "notice", "warning", "error"};
+    return names[severity];
 }
 
-void add_message(const char *severity, const std::string &text)
+void add_message(ixo_severity severity, const std::string &text)
 {
-    doc.messages.push_back({{"severity", severity}, {"text", text}});
+    doc.messages.push_back({{"severity", severity_name(severity)}, {"text", text}});
 }
 
-// Standard error carries errors, warnings and notices; every non-blank line
-// is a message.
+// Each non-blank line of text, a message.
+void add_messages(ixo_severity severity, const std::string &text)
+{
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
+        if (line.find_first_not_of(" \t\r") != std::string::npos)
+            add_message(severity, line);
+        start = end + 1;
+    }
+}
+
+// Standard error is where the program says what went wrong: a line that
+// reaches it without a severity (nothing of ours writes one) is an error.
 void on_err_line(const std::string &line)
 {
-    if (line.find_first_not_of(" \t\r") == std::string::npos)
-        return;
-    if (starts_with(line, "ERROR"))
-        add_message("error", line);
-    else if (starts_with(line, "Warning") || starts_with(line, "WARNING"))
-        add_message("warning", line);
-    else
-        add_message("notice", line);
+    add_messages(IXO_ERROR, line);
 }
 
-// The severity a line's first word gives it, or null for a plain line.
-const char *prefix_severity(const std::string &line)
-{
-    if (starts_with(line, "ERROR") || starts_with(line, "Error"))
-        return "error";
-    if (starts_with(line, "Warning") || starts_with(line, "WARNING"))
-        return "warning";
-    if (starts_with(line, "Note") || starts_with(line, "NOTE") || starts_with(line, "Notice"))
-        return "notice";
-    return nullptr;
-}
-
-// A line a setting row prints, by what it says: a refusal is an error, a
-// risk a warning, a change that waits for something (a port restart, a
-// reboot) or takes long a notice, a plain report of what was done info.
-const char *setting_severity(const std::string &line)
-{
-    static const struct {
-        const char *phrase;
-        const char *severity;
-    } senses[] = {
-        {"failed", "error"},          {"can't", "error"},     {"timed out", "error"},
-        {"don't terminate", "warning"}, {"will be ", "notice"}, {"to be effective", "notice"},
-        {"can take a lot of time", "notice"},
-    };
-    if (const char *severity = prefix_severity(line))
-        return severity;
-    for (const auto &sense : senses)
-        if (line.find(sense.phrase) != std::string::npos)
-            return sense.severity;
-    return "info";
-}
-
-// On standard output only the warnings and notices are messages; every line
-// is kept in case the row is not typed. A setting row's lines are all
-// messages, blank ones left out; a typed row's headers are not.
+// Text on standard output that is not a message: kept in case the row is
+// not typed.
 void on_out_line(const std::string &line)
 {
-    if (doc.text_is_messages && !doc.typed) {
-        if (line.find_first_not_of(" \t\r") != std::string::npos)
-            add_message(setting_severity(line), line);
-        return;
-    }
-    const char *severity = prefix_severity(line);
-    if (severity != nullptr && std::strcmp(severity, "error") != 0)
-        add_message(severity, line);
     doc.output.push_back(line);
 }
 
@@ -266,7 +242,7 @@ ixo_json_t build_document(int status)
     out["command"] = doc.words;
     for (auto &[key, value] : doc.data.items())
         out[key] = std::move(value);
-    if (!doc.typed && !doc.text_is_messages)
+    if (!doc.typed && !doc.output.empty())
         out["output"] = doc.output;
     out["files_written"] = files_written();
     out["messages"] = std::move(doc.messages);
@@ -301,12 +277,14 @@ void ixo_json_begin(const std::vector<std::string> &words)
     }
     capture_streams();
     xell_os_watch_outputs(&output_watch);
+    xell_set_msg_sink(on_library_message);
 }
 
 void ixo_json_end(int status)
 {
     if (!doc.active)
         return;
+    xell_set_msg_sink(nullptr);
     xell_os_watch_outputs(nullptr);
     restore_streams();
     std::string text;
@@ -329,7 +307,6 @@ void ixo_json_end(int status)
 
 ixo_json_t &ixo_json_data()
 {
-    doc.typed = true;
     return doc.data;
 }
 
@@ -338,33 +315,51 @@ void ixo_json_typed_row()
     doc.typed = true;
 }
 
-void ixo_json_text_is_messages()
-{
-    doc.text_is_messages = true;
-}
-
-void ixo_json_message(const char *severity, const std::string &text)
+void ixo_json_message(ixo_severity severity, const std::string &text)
 {
     std::lock_guard<std::mutex> hold(doc_lines);
-    add_message(severity, text);
+    add_messages(severity, text);
 }
 
-void ixo_show_message(const std::string &text)
+void ixo_out_text(ixo_severity severity, const std::string &text)
 {
-    if (!json_mode) {
+    if (!doc.active) {
         std::fputs(text.c_str(), stdout);
         return;
     }
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        start = end == std::string::npos ? text.size() : end + 1;
-        if (line.find_first_not_of(" \t") == std::string::npos)
-            continue;
-        const char *severity = prefix_severity(line);
-        ixo_json_message(severity != nullptr ? severity : "notice", line);
+    ixo_json_message(severity, text);
+}
+
+void ixo_err_text(ixo_severity severity, const std::string &text)
+{
+    if (!doc.active) {
+        std::fputs(text.c_str(), stderr);
+        return;
     }
+    // Past the capture, which would take the lines for errors; after what
+    // the capture holds, so that standard error keeps its order.
+    std::fflush(stderr);
+    std::fputs(text.c_str(), doc.saved_err);
+    std::fflush(doc.saved_err);
+    ixo_json_message(severity, text);
+}
+
+void ixo_out(ixo_severity severity, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = ixo_vformat(format, args);
+    va_end(args);
+    ixo_out_text(severity, text);
+}
+
+void ixo_err(ixo_severity severity, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = ixo_vformat(format, args);
+    va_end(args);
+    ixo_err_text(severity, text);
 }
 
 std::string ixo_json_wwn(wwn_t wwn)

@@ -24,27 +24,29 @@ void ixo_json_begin(const std::vector<std::string> &words);
 // Restores the streams and writes the document with the command's status.
 void ixo_json_end(int status);
 
-// The document's data object. A row that writes its data here is typed:
-// whatever it printed as text is dropped instead of kept under "output".
+// The document's data object.
 ixo_json_t &ixo_json_data();
-// A typed row says so before it gathers anything, so that a failing one
-// still carries no "output".
+// The row displays data (its table row names a schema): text it prints
+// without saying it is a message is dropped. In an untyped row such text
+// is kept under "output".
 void ixo_json_typed_row();
 
-// The command's standard output is messages, not data: each non-blank line
-// a message (error, warning, notice, else info) and no "output". A row
-// that turns out typed drops its text as before.
-void ixo_json_text_is_messages();
+// How much a message weighs; chosen by the code that writes it, never read
+// from its words.
+enum ixo_severity { IXO_INFO, IXO_NOTICE, IXO_WARNING, IXO_ERROR };
+
+// A message: the text printed as it is, on standard output (ixo_out) or
+// standard error (ixo_err). With -j, standard output holds only the
+// document and standard error keeps its text; each non-blank line of the
+// text is a message of the document with the given severity.
+void ixo_out(ixo_severity severity, const char *format, ...) __attribute__((format(printf, 2, 3)));
+void ixo_err(ixo_severity severity, const char *format, ...) __attribute__((format(printf, 2, 3)));
+void ixo_out_text(ixo_severity severity, const std::string &text);
+void ixo_err_text(ixo_severity severity, const std::string &text);
 
 // A message of the document that the text output carries some other way
-// (a footnote, say); severity is "error", "warning", "notice" or "info".
-void ixo_json_message(const char *severity, const std::string &text);
-
-// Text a typed row prints on standard output that is a message, not data
-// (a diagnostic): printed as it is, or with -j each non-blank line a
-// message, an error when it starts with ERROR or Error, a warning with
-// Warning, else a notice.
-void ixo_show_message(const std::string &text);
+// (a footnote of a table, say): nothing is printed.
+void ixo_json_message(ixo_severity severity, const std::string &text);
 
 // The typed forms of values every row shares.
 std::string ixo_json_wwn(wwn_t wwn);

@@ -234,3 +234,30 @@ void ixo_print_header_line(uint8_t columns)
         std::putchar('-');
     std::putchar('\n');
 }
+
+std::string ixo_vformat(const char *format, va_list args)
+{
+    va_list again;
+    va_copy(again, args);
+    char small[512];
+    int n = std::vsnprintf(small, sizeof small, format, args);
+    std::string text;
+    if (n >= 0 && static_cast<size_t>(n) < sizeof small) {
+        text = small;
+    } else if (n > 0) {
+        text.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(text.data(), text.size(), format, again);
+        text.pop_back();
+    }
+    va_end(again);
+    return text;
+}
+
+std::string ixo_format(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = ixo_vformat(format, args);
+    va_end(args);
+    return text;
+}

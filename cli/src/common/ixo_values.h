@@ -6,8 +6,10 @@
 #include "xel_types.h"
 #include "xell_state.h" // the speed and topology codes the parsers give
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Eight pairs of hexadecimal digits joined by colons; the first pair is
 // the first wire byte.
@@ -30,6 +32,10 @@ bool ixo_test_file_exists(const char *path);
 // Parses a decimal number that must fit max; false for anything else, so
 // that an oversized number is refused rather than wrapped.
 bool ixo_parse_uint(const char *text, uint64_t max, uint64_t *value);
+
+// printf into a string.
+std::string ixo_format(const char *format, ...) __attribute__((format(printf, 1, 2)));
+std::string ixo_vformat(const char *format, va_list args) __attribute__((format(printf, 1, 0)));
 
 char *ixo_wwn2str(char *buf, wwn_t wwn);
 // buf holds at least 20 characters.

@@ -15,21 +15,22 @@
 #include <cstring>
 #include <string>
 
-void ixo_dcb_usage(bool bhelp)
+std::string ixo_dcb_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo dcb [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct DCB specific commands using this option\n"
-               "Example: ixo dcb --query <port_id>\n"
-               "Available commands are:\n"
-               "\t--query <port_id>\n"
-               "\t\tQuery the DCB status and the attributes learned from the peer\n\n"
-               "\t--stats <port_id>\n"
-               "\t\tDisplay the DCB statistics\n\n"
-               "\t--statsclr <port_id>\n"
-               "\t\tClear the DCB statistics\n\n",
-               stdout);
-    ixo_usage_port_id_forms();
+    out += "\nUsage: ixo dcb [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct DCB specific commands using this option\n"
+           "Example: ixo dcb --query <port_id>\n"
+           "Available commands are:\n"
+           "\t--query <port_id>\n"
+           "\t\tQuery the DCB status and the attributes learned from the peer\n\n"
+           "\t--stats <port_id>\n"
+           "\t\tDisplay the DCB statistics\n\n"
+           "\t--statsclr <port_id>\n"
+           "\t\tClear the DCB statistics\n\n";
+    out += ixo_usage_port_id_forms();
+    return out;
 }
 
 // ---- the DCB report ---------------------------------------------------------
@@ -244,7 +245,6 @@ std::string ixo_lldp_text(const xel_cee_lldp_str_t &field)
 
 int ixo_dcb_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -262,7 +262,6 @@ int ixo_dcb_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_dcb_get_stats(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -284,7 +283,7 @@ int ixo_dcb_clear_stats(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
         return XEL_STATUS_FAILED;
     xel_status_t status = xell_cee_reset_stats(ioc);
     if (status == XEL_STATUS_OK)
-        std::fputs("Successfully reset the port dcb statistics\n", stdout);
+        ixo_out_text(IXO_INFO, "Successfully reset the port dcb statistics\n");
     xell_ioc_close(ioc);
     return status;
 }

@@ -1,28 +1,30 @@
 // The fcoe commands: the FCoE function of a converged port on its own.
 #include "ixo_commands.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "xell_port.h"
 #include "ixo_stats_json.h"
 
 #include <cstdio>
 
-void ixo_fcoe_usage(bool bhelp)
+std::string ixo_fcoe_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo fcoe [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct FCoE specific commands using this option\n"
-               "Example: ixo fcoe --stats <port_id>\n"
-               "Available commands are:\n"
-               "\t--disable <port_id>\n"
-               "\t\tDisable the FCoE port\n\n"
-               "\t--enable <port_id>\n"
-               "\t\tEnable the FCoE port\n\n"
-               "\t--stats <port_id>\n"
-               "\t\tDisplay the FCoE port statistics\n\n"
-               "\t--statsclr <port_id>\n"
-               "\t\tClear the FCoE port statistics\n\n",
-               stdout);
-    ixo_usage_port_id_forms();
+    out += "\nUsage: ixo fcoe [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct FCoE specific commands using this option\n"
+           "Example: ixo fcoe --stats <port_id>\n"
+           "Available commands are:\n"
+           "\t--disable <port_id>\n"
+           "\t\tDisable the FCoE port\n\n"
+           "\t--enable <port_id>\n"
+           "\t\tEnable the FCoE port\n\n"
+           "\t--stats <port_id>\n"
+           "\t\tDisplay the FCoE port statistics\n\n"
+           "\t--statsclr <port_id>\n"
+           "\t\tClear the FCoE port statistics\n\n";
+    out += ixo_usage_port_id_forms();
+    return out;
 }
 
 namespace {
@@ -49,16 +51,16 @@ int ixo_fcoe_change(ixo_id_t *id, bool enable)
         return status;
     uint32_t state = attr.port_state;
     if (enable && state != XEL_PORT_ST_DISABLING && state != XEL_PORT_ST_DISABLED) {
-        std::fputs("Port is already enabled\n", stdout);
+        ixo_out_text(IXO_INFO, "Port is already enabled\n");
         return XEL_STATUS_OK;
     }
     if (!enable && state == XEL_PORT_ST_DISABLED) {
-        std::fputs("Port is already disabled\n", stdout);
+        ixo_out_text(IXO_INFO, "Port is already disabled\n");
         return XEL_STATUS_OK;
     }
     status = enable ? xell_fcoe_port_enable(ioc) : xell_fcoe_port_disable(ioc);
     if (status == XEL_STATUS_OK)
-        std::fputs(enable ? "Port enabled\n" : "Port disabled\n", stdout);
+        ixo_out_text(IXO_INFO, enable ? "Port enabled\n" : "Port disabled\n");
     return status;
 }
 
@@ -76,7 +78,6 @@ int ixo_fcoe_disable_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_fcoe_stats_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = nullptr;
     xel_status_t status = ixo_fcoe_target(id, &ioc);
     if (status != XEL_STATUS_OK)
@@ -98,6 +99,6 @@ int ixo_fcoe_statsclr_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
         return XEL_STATUS_FAILED;
     xel_status_t status = xell_fcoe_reset_stats(ioc);
     if (status == XEL_STATUS_OK)
-        std::fputs("Successfully reset the FCoE stats\n", stdout);
+        ixo_out_text(IXO_INFO, "Successfully reset the FCoE stats\n");
     return status;
 }

@@ -2,6 +2,7 @@
 #include "ixo_fixed_text.h"
 #include "ixo_commands.h"
 #include "ixo_json.h"
+#include "ixo_show.h"
 #include "ixo_usage.h"
 #include "xell_ipfc.h"
 #include "ixo_rows_json.h"
@@ -11,25 +12,26 @@
 #include <cstring>
 #include <string>
 
-void ixo_ipfc_usage(bool bhelp)
+std::string ixo_ipfc_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo ipfc [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct IP over FC specific commands using this option\n"
-               "Example: ixo ipfc --query <pcifn>\n"
-               "Available commands are:\n"
-               "\t--disable <pcifn>\n"
-               "\t\tDisable IP over FC\n\n"
-               "\t--enable <pcifn>\n"
-               "\t\tEnable IP over FC\n\n"
-               "\t--query <pcifn>\n"
-               "\t\tQuery the IP over FC state, MTU and network device\n\n"
-               "\t--stats <pcifn>\n"
-               "\t\tDisplay the IP over FC statistics\n\n"
-               "\t--statsclr <pcifn>\n"
-               "\t\tClear the IP over FC statistics\n\n",
-               stdout);
-    ixo_usage_pcifn_id_forms();
+    out += "\nUsage: ixo ipfc [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct IP over FC specific commands using this option\n"
+           "Example: ixo ipfc --query <pcifn>\n"
+           "Available commands are:\n"
+           "\t--disable <pcifn>\n"
+           "\t\tDisable IP over FC\n\n"
+           "\t--enable <pcifn>\n"
+           "\t\tEnable IP over FC\n\n"
+           "\t--query <pcifn>\n"
+           "\t\tQuery the IP over FC state, MTU and network device\n\n"
+           "\t--stats <pcifn>\n"
+           "\t\tDisplay the IP over FC statistics\n\n"
+           "\t--statsclr <pcifn>\n"
+           "\t\tClear the IP over FC statistics\n\n";
+    out += ixo_usage_pcifn_id_forms();
+    return out;
 }
 
 namespace {
@@ -41,9 +43,9 @@ int ixo_ipfc_change(ixo_id_t *id, bool enable)
         return XEL_STATUS_FAILED;
     xel_status_t status = enable ? xell_ipfc_enable(ioc) : xell_ipfc_disable(ioc);
     if (status == XEL_STATUS_OK) {
-        std::printf("ipfc for port id %d/%d/%d %s\n", xell_ioc_get_adapter_id(ioc), xell_ioc_get_port_id(ioc),
-                    xell_ioc_get_pcifn(ioc), enable ? "enabled" : "disabled");
-        std::fputs("Setting will be applied after port --disable and port --enable\n", stdout);
+        ixo_out(IXO_INFO, "ipfc for port id %d/%d/%d %s\n", xell_ioc_get_adapter_id(ioc), xell_ioc_get_port_id(ioc),
+                xell_ioc_get_pcifn(ioc), enable ? "enabled" : "disabled");
+        ixo_out_text(IXO_NOTICE, "Setting will be applied after port --disable and port --enable\n");
     }
     xell_ioc_close(ioc);
     return status;
@@ -63,19 +65,18 @@ int ixo_ipfc_disable_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_ipfc_query_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
     xel_ipfc_attr_t attr{};
     xel_status_t status = xell_ipfc_get_attr(ioc, &attr);
-    if (status == XEL_STATUS_OK && ixo_json_enabled()) {
-        ixo_ipfc_query_json(attr);
-    } else if (status == XEL_STATUS_OK) {
+    if (status == XEL_STATUS_OK) {
+        // Each line is its label, two tabs and its value.
+        ixo_show sh = ixo_show::data("ipfc", "%s\t\t");
+        sh.state("state", "IPFC State:", attr.enabled != 0 ? "Enabled" : "Disabled", static_cast<int>(attr.enabled));
+        sh.number("mtu", "IPFC MTU  :", attr.mtu);
         std::string eth_name = ixo_fixed_text(attr.eth_name);
-        std::fputs(attr.enabled != 0 ? "IPFC State:\t\tEnabled\n" : "IPFC State:\t\tDisabled\n", stdout);
-        std::printf("IPFC MTU  :\t\t%d\n", static_cast<int>(attr.mtu));
-        std::printf("Eth  dev  :\t\t%s\n", eth_name.c_str());
+        sh.text_or("eth_device", "Eth  dev  :", eth_name, !eth_name.empty(), "");
     }
     xell_ioc_close(ioc);
     return status;
@@ -83,7 +84,6 @@ int ixo_ipfc_query_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_ipfc_stats_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -105,7 +105,7 @@ int ixo_ipfc_statsclr_hdlr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
         return XEL_STATUS_FAILED;
     xel_status_t status = xell_ipfc_reset_stats(ioc);
     if (status == XEL_STATUS_OK)
-        std::fputs("Successfully reset the IPFC stats\n", stdout);
+        ixo_out_text(IXO_INFO, "Successfully reset the IPFC stats\n");
     xell_ioc_close(ioc);
     return status;
 }

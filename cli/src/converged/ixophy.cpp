@@ -2,6 +2,7 @@
 #include "ixo_commands.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_show.h"
 #include "ixo_usage.h"
 #include "ixomain.h"
 #include "xell_adapter.h"
@@ -14,26 +15,27 @@
 #include <cstdio>
 #include <cstring>
 
-void ixo_phy_usage(bool bhelp)
+std::string ixo_phy_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo phy [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct PHY module specific commands using this option\n"
-               "Example: ixo phy --query <port_id>\n"
-               "Available commands are:\n"
-               "\t--query <port_id>\n"
-               "\t\tQuery the PHY module attributes\n\n"
-               "\t--read <port_id> <file>\n"
-               "\t\tRead the PHY firmware into <file>\n\n"
-               "\t--stats <port_id>\n"
-               "\t\tDisplay the PHY module statistics\n\n"
-               "\t--update {<ad_id> | -a} <fw_file>\n"
-               "\t\tUpdate the PHY firmware on every port of the adapter,\n"
-               "\t\tor of all the adapters with -a\n"
-               "\t\tThe new firmware takes effect after adapter --disable and --enable\n\n",
-               stdout);
-    ixo_usage_port_id_forms();
-    ixo_usage_ad_id_forms();
+    out += "\nUsage: ixo phy [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct PHY module specific commands using this option\n"
+           "Example: ixo phy --query <port_id>\n"
+           "Available commands are:\n"
+           "\t--query <port_id>\n"
+           "\t\tQuery the PHY module attributes\n\n"
+           "\t--read <port_id> <file>\n"
+           "\t\tRead the PHY firmware into <file>\n\n"
+           "\t--stats <port_id>\n"
+           "\t\tDisplay the PHY module statistics\n\n"
+           "\t--update {<ad_id> | -a} <fw_file>\n"
+           "\t\tUpdate the PHY firmware on every port of the adapter,\n"
+           "\t\tor of all the adapters with -a\n"
+           "\t\tThe new firmware takes effect after adapter --disable and --enable\n\n";
+    out += ixo_usage_port_id_forms();
+    out += ixo_usage_ad_id_forms();
+    return out;
 }
 
 const char *ixo_phy_status_name(uint32_t status)
@@ -47,21 +49,6 @@ const char *ixo_phy_status_name(uint32_t status)
 }
 
 namespace {
-
-void ixo_phy_line(const char *label, const char *value)
-{
-    std::printf("%-32s : %s\n", label, value);
-}
-
-const char *ixo_yes_no(uint32_t bits, uint32_t bit)
-{
-    return (bits & bit) != 0 ? "Yes" : "No";
-}
-
-const char *ixo_link(uint32_t bits, uint32_t bit)
-{
-    return (bits & bit) != 0 ? "Link up" : "Link down";
-}
 
 // The IOC the PHY of a port is reached through: its first storage
 // function, else its first network function.
@@ -87,10 +74,12 @@ struct phy_update_run {
 __attribute__((format(printf, 1, 2))) void ixo_phy_error(const char *fmt, ...)
 {
     std::fflush(stdout);
+    char text[512];
     va_list ap;
     va_start(ap, fmt);
-    std::vfprintf(stderr, fmt, ap);
+    std::vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
+    ixo_err_text(IXO_ERROR, text);
 }
 
 void ixo_phy_failed(phy_update_run *run, xel_status_t status, const char *end)
@@ -118,7 +107,7 @@ void ixo_phy_update_adapter(int ad_idx, const char *file, phy_update_run *run)
             run->failure = run->failure != XEL_STATUS_OK ? run->failure : XEL_STATUS_FAILED;
             continue;
         }
-        std::printf("Updating Phy Firmware on the port %d/%d\n", ad_idx, port_idx);
+        ixo_out(IXO_INFO, "Updating Phy Firmware on the port %d/%d\n", ad_idx, port_idx);
         xel_phy_attr_t attr{};
         xel_status_t status = xell_phy_get_attr(ioc, &attr);
         if (status != XEL_STATUS_OK)
@@ -131,41 +120,50 @@ void ixo_phy_update_adapter(int ad_idx, const char *file, phy_update_run *run)
         status = xell_phy_update(ioc, file);
         if (status != XEL_STATUS_OK)
             return ixo_phy_failed(run, status, "\n");
-        std::fputs("Successfully updated the Firmware\n\n", stdout);
+        ixo_out_text(IXO_INFO, "Successfully updated the Firmware\n\n");
         run->updated = true;
     }
+}
+
+// Each line is its label padded to 32 columns, " : " and its value.
+void ixo_show_phy_query(const xel_phy_attr_t &attr)
+{
+    ixo_show sh = ixo_show::data("phy", "%-32s : ");
+    sh.line("Phy Module attributes:");
+    sh.state("state", "Phy status", ixo_phy_status_name(attr.status), static_cast<int>(attr.status));
+    sh.number("firmware_version", "Firmware version", attr.fw_ver, "0x%llx");
+    auto yes_no = [&](const char *key, const char *label, uint32_t bits, uint32_t bit) {
+        sh.flag(key, label, (bits & bit) != 0, "Yes", "No");
+    };
+    auto link = [&](const char *key, const char *label, uint32_t bits, uint32_t bit) {
+        sh.flag(key, label, (bits & bit) != 0, "Link up", "Link down");
+    };
+    yes_no("link_partner_autoneg_ability", "Link partner auto-negotiation ability", attr.an_status,
+           XEL_PHY_AN_LP_ABLE);
+    yes_no("autoneg_ability", "PHY auto-negotiation ability", attr.an_status, XEL_PHY_AN_ABLE);
+    yes_no("autoneg_complete", "AN complete", attr.an_status, XEL_PHY_AN_COMPLETE);
+    link("pma_pmd_link_up", "PMA/PMD link status", attr.pma_pmd_status, XEL_PHY_PMA_LINK_UP);
+    yes_no("pma_pmd_signal_detected", "PMA/PMD signal detected", attr.pma_pmd_signal, XEL_PHY_PMA_SIGNAL);
+    link("pcs_link_up", "PCS link status", attr.pcs_status, XEL_PHY_PCS_LINK_UP);
 }
 
 } // namespace
 
 int ixo_phy_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
     xel_phy_attr_t attr{};
     xel_status_t status = xell_phy_get_attr(ioc, &attr);
-    if (status == XEL_STATUS_OK && ixo_json_enabled()) {
-        ixo_phy_query_json(attr);
-    } else if (status == XEL_STATUS_OK) {
-        std::fputs("Phy Module attributes:\n", stdout);
-        ixo_phy_line("Phy status", ixo_phy_status_name(attr.status));
-        std::printf("%-32s : 0x%x\n", "Firmware version", attr.fw_ver);
-        ixo_phy_line("Link partner auto-negotiation ability", ixo_yes_no(attr.an_status, XEL_PHY_AN_LP_ABLE));
-        ixo_phy_line("PHY auto-negotiation ability", ixo_yes_no(attr.an_status, XEL_PHY_AN_ABLE));
-        ixo_phy_line("AN complete", ixo_yes_no(attr.an_status, XEL_PHY_AN_COMPLETE));
-        ixo_phy_line("PMA/PMD link status", ixo_link(attr.pma_pmd_status, XEL_PHY_PMA_LINK_UP));
-        ixo_phy_line("PMA/PMD signal detected", ixo_yes_no(attr.pma_pmd_signal, XEL_PHY_PMA_SIGNAL));
-        ixo_phy_line("PCS link status", ixo_link(attr.pcs_status, XEL_PHY_PCS_LINK_UP));
-    }
+    if (status == XEL_STATUS_OK)
+        ixo_show_phy_query(attr);
     xell_ioc_close(ioc);
     return status;
 }
 
 int ixo_phy_stats(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -199,16 +197,14 @@ int ixo_phy_update_fw(char **argv, int /*argc*/, ixo_id_t * /*id*/)
     xell_adapter_t *chosen = all ? nullptr : ixo_get_adapter_id(argv[3]);
     if (!all && chosen == nullptr)
         return E_CLI_INCORRECT_ADAPTER_ID;
-    std::fputs("\nPHY firmware update may take longer times to "
-               "complete, please don't \nterminate the command as "
-               "it could result in undesirable adapter state\n\n",
-               stdout);
+    ixo_out_text(IXO_WARNING, "\nPHY firmware update may take longer times to complete, please don't \n"
+                              "terminate the command as it could result in undesirable adapter state\n\n");
     phy_update_run run;
     for (int ad_idx = 1; ad_idx <= count; ad_idx++)
         if (all || chosen->id == ad_idx)
             ixo_phy_update_adapter(ad_idx, argv[4], &run);
     if (run.updated)
-        std::fputs("\nFirmware update will take into effect after the adapter --disable and --enable\n", stdout);
+        ixo_out_text(IXO_NOTICE, "\nFirmware update will take into effect after the adapter --disable and --enable\n");
     // A port without a PHY is passed over when others were updated (an FC
     // adapter among all); when none was, nothing was done.
     xel_status_t status = run.failure;

@@ -20,49 +20,50 @@
 #include <string>
 #include <vector>
 
-void ixo_debug_usage(bool bhelp)
+std::string ixo_debug_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo debug [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct Debugging commands using this option\n"
-               "Example: ixo debug --portlog <pcifn>\n"
-               "Available commands are:\n"
-               "\t--dsave <pcifn> <outfile>\n"
-               "\t\tSaves driver data structure states in raw form in <outfile>\n\n"
-               "\t--dstart <pcifn>\n"
-               "\t\tStarts the driver trace accumulation\n\n"
-               "\t--dstop <pcifn>\n"
-               "\t\tStops the driver trace accumulation\n\n"
-               "\t--dtrc <pcifn> <outfile>\n"
-               "\t\tDump driver trace information to <outfile>\n\n"
-               "\t--fcoresave <port_id> <outfile>\n"
-               "\t\tSaves firmware core dump in raw form in <outfile>\n\n"
-               "\t--fsave <pcifn> <outfile>\n"
-               "\t\tDump saved firmware trace information to file <outfile>\n\n"
-               "\t--fsaveclr <pcifn>\n"
-               "\t\tClears the saved firmware trace information\n\n"
-               "\t--ftrc <port_id> <outfile>\n"
-               "\t\tDump firmware trace information to file <outfile>\n\n"
-               "\t--itrc <outfile>\n"
-               "\t\tDump IM driver trace information to <outfile>\n\n"
-               "\t--membase <pcifn>\n"
-               "\t\tRead kva base\n\n"
-               "\t--memread <pcifn> [kva] [nwords]\n"
-               "\t\tRead nwords from kva offset = kva\n\n"
-               "\t--portlog <pcifn>\n"
-               "\t\tDisplay port log contents\n\n"
-               "\t--portlogclear <pcifn>\n"
-               "\t\tClears the port log for <pcifn>\n\n"
-               "\t--portlogctl <pcifn> <enable | disable>\n"
-               "\t\tEnables/disables port logging\n\n"
-               "\t--regread <port_id> <addr> [<nwords>] [--force]\n"
-               "\t\tRead register/memory contents\n\n"
-               "\t--regwrite <port_id> <addr> <value> [--force]\n"
-               "\t\tWrite to register/memory\n"
-               "\t\t--force option forces register read/write\n\n",
-               stdout);
-    ixo_usage_port_id_forms();
-    ixo_usage_pcifn_id_fn_form();
+    out += "\nUsage: ixo debug [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct Debugging commands using this option\n"
+           "Example: ixo debug --portlog <pcifn>\n"
+           "Available commands are:\n"
+           "\t--dsave <pcifn> <outfile>\n"
+           "\t\tSaves driver data structure states in raw form in <outfile>\n\n"
+           "\t--dstart <pcifn>\n"
+           "\t\tStarts the driver trace accumulation\n\n"
+           "\t--dstop <pcifn>\n"
+           "\t\tStops the driver trace accumulation\n\n"
+           "\t--dtrc <pcifn> <outfile>\n"
+           "\t\tDump driver trace information to <outfile>\n\n"
+           "\t--fcoresave <port_id> <outfile>\n"
+           "\t\tSaves firmware core dump in raw form in <outfile>\n\n"
+           "\t--fsave <pcifn> <outfile>\n"
+           "\t\tDump saved firmware trace information to file <outfile>\n\n"
+           "\t--fsaveclr <pcifn>\n"
+           "\t\tClears the saved firmware trace information\n\n"
+           "\t--ftrc <port_id> <outfile>\n"
+           "\t\tDump firmware trace information to file <outfile>\n\n"
+           "\t--itrc <outfile>\n"
+           "\t\tDump IM driver trace information to <outfile>\n\n"
+           "\t--membase <pcifn>\n"
+           "\t\tRead kva base\n\n"
+           "\t--memread <pcifn> [kva] [nwords]\n"
+           "\t\tRead nwords from kva offset = kva\n\n"
+           "\t--portlog <pcifn>\n"
+           "\t\tDisplay port log contents\n\n"
+           "\t--portlogclear <pcifn>\n"
+           "\t\tClears the port log for <pcifn>\n\n"
+           "\t--portlogctl <pcifn> <enable | disable>\n"
+           "\t\tEnables/disables port logging\n\n"
+           "\t--regread <port_id> <addr> [<nwords>] [--force]\n"
+           "\t\tRead register/memory contents\n\n"
+           "\t--regwrite <port_id> <addr> <value> [--force]\n"
+           "\t\tWrite to register/memory\n"
+           "\t\t--force option forces register read/write\n\n";
+    out += ixo_usage_port_id_forms();
+    out += ixo_usage_pcifn_id_fn_form();
+    return out;
 }
 
 namespace {
@@ -128,7 +129,7 @@ int ixo_driver_controltrace(ixo_id_t *id, bool start)
         return XEL_STATUS_FAILED;
     xel_status_t status = xell_debug_control_dtrc(id->xell, start);
     if (status == XEL_STATUS_OK)
-        std::printf("Driver tracing has been %s\n", start ? "started" : "stopped");
+        ixo_out(IXO_INFO, "Driver tracing has been %s\n", start ? "started" : "stopped");
     return status;
 }
 
@@ -136,7 +137,7 @@ int ixo_fw_controltrace(ixo_id_t *id, bool start)
 {
     xel_status_t status = xell_debug_control_ftrc(id->xell, start);
     if (status == XEL_STATUS_OK)
-        std::printf("Firmware tracing has been %s\n", start ? "started" : "stopped");
+        ixo_out(IXO_INFO, "Firmware tracing has been %s\n", start ? "started" : "stopped");
     return status;
 }
 
@@ -236,7 +237,6 @@ int ixo_imdriver_dumptrace(char **argv, int argc, ixo_id_t *id)
 
 int ixo_diag_membase(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     (void)argv;
     (void)argc;
     uint64_t kva = 0;
@@ -250,7 +250,6 @@ int ixo_diag_membase(char **argv, int argc, ixo_id_t *id)
 
 int ixo_diag_memread(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     uint64_t addr = 0;
     uint32_t count = 1;
     if (argc >= 5 && !ixo_debug_hex(argv[4], UINT64_MAX, &addr))
@@ -269,7 +268,6 @@ int ixo_diag_memread(char **argv, int argc, ixo_id_t *id)
 
 int ixo_diag_readregister(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     uint64_t addr = 0;
     uint32_t count = 1;
     uint32_t force = 0;
@@ -315,7 +313,8 @@ int ixo_diag_writeregister(char **argv, int argc, ixo_id_t *id)
     }
     if (id->xell == nullptr)
         return XEL_STATUS_FAILED;
-    std::printf("address is 0x%x\n and value is 0x%x\n", static_cast<uint32_t>(addr), static_cast<uint32_t>(value));
+    ixo_out(IXO_INFO, "address is 0x%x\n and value is 0x%x\n", static_cast<uint32_t>(addr),
+            static_cast<uint32_t>(value));
     return xell_diag_regwrite(id->xell, static_cast<uint32_t>(addr), static_cast<uint32_t>(value), force);
 }
 
@@ -392,7 +391,7 @@ const char *ixo_plog_event(uint8_t eid)
 void ixo_debug_portlog_print(const xel_plog_t &plog)
 {
     if (!ixo_plog_signed(plog)) {
-        std::fputs("Log signature mismatch.\n", stdout);
+        ixo_out_text(IXO_WARNING, "Log signature mismatch.\n");
         std::printf("sig: %.*s\n", static_cast<int>(strnlen(plog.plog_sig, sizeof plog.plog_sig)), plog.plog_sig);
     }
     if (!plog.plog_enabled) {
@@ -417,7 +416,6 @@ int ixo_portlog(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
-    ixo_json_typed_row();
     xel_plog_t plog{};
     xel_status_t status = xell_debug_portlog(id->xell, &plog);
     if (status == XEL_STATUS_OK && ixo_json_enabled())
@@ -433,7 +431,7 @@ int ixo_portlogclr(char **argv, int argc, ixo_id_t *id)
     (void)argc;
     xel_status_t status = xell_debug_portlog_clr(id->xell);
     if (status == XEL_STATUS_OK)
-        std::fputs("port log is successfully cleared\n", stdout);
+        ixo_out_text(IXO_INFO, "port log is successfully cleared\n");
     return status;
 }
 
@@ -456,6 +454,6 @@ int ixo_portlogctl(char **argv, int argc, ixo_id_t *id)
         return XEL_STATUS_PORTLOG_DISABLED;
     status = xell_debug_portlog_ctl(id->xell, enable);
     if (status == XEL_STATUS_OK)
-        std::printf("port log %s\n", enable ? "enabled" : "disabled");
+        ixo_out(IXO_INFO, "port log %s\n", enable ? "enabled" : "disabled");
     return status;
 }

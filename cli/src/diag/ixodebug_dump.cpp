@@ -292,14 +292,13 @@ int ixo_driver_dump_registers(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
     xel_ioc_attr_t attr{};
     xel_status_t status = xell_ioc_get_attr(ioc, &attr);
     if (status != XEL_STATUS_OK) {
-        std::fputs("IO Error No Dump....\n", stderr);
+        ixo_err_text(IXO_ERROR, "IO Error No Dump....\n");
         return status;
     }
     ixo_dump_data dump;
@@ -309,11 +308,11 @@ int ixo_driver_dump_registers(char **argv, int argc, ixo_id_t *id)
                  false, page_reg,     &dump};
     try {
         if (!gather(ctx)) {
-            std::fputs("Card type unknown skipping reg dump...\n", stderr);
+            ixo_err_text(IXO_NOTICE, "Card type unknown skipping reg dump...\n");
             return XEL_STATUS_FAILED;
         }
     } catch (const std::bad_alloc &) {
-        std::fputs("Resource Error No Dump....\n", stderr);
+        ixo_err_text(IXO_ERROR, "Resource Error No Dump....\n");
         return XEL_STATUS_ENOMEM;
     }
     if (ixo_json_enabled())

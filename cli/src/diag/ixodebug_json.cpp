@@ -46,7 +46,7 @@ void ixo_debug_portlog_json(const xel_plog_t &plog)
 {
     bool signed_ok = ixo_plog_signed(plog);
     if (!signed_ok)
-        ixo_json_message("warning", "Log signature mismatch.");
+        ixo_json_message(IXO_WARNING, "Log signature mismatch.");
     ixo_json_t records = ixo_json_t::array();
     int shown = plog.plog_enabled ? ixo_plog_shown(plog) : 0;
     for (int n = 0; n < shown; n++)

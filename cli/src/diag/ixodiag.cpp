@@ -16,57 +16,58 @@
 #include <cstdlib>
 #include <cstring>
 
-void ixo_diag_usage(bool bhelp)
+std::string ixo_diag_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo diag [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct diagnostic commands using this option\n"
-               "Example: ixo diag --sfpshow <port_id>\n\n"
-               "Available commands are:\n"
-               "\t--beacon <port_id> {on | off} [<duration>]\n"
-               "\t\tTurns the port beacon on or off for <duration> seconds\n"
-               "\t\tduration = 0 means infinite beaconing\n\n"
-               "\t--dportdisable <port_id>\n"
-               "\t\tTakes the port out of D-port mode\n\n"
-               "\t--dportenable <port_id>\n"
-               "\t\tPuts the port in D-port mode\n\n"
-               "\t--ethloopback <port_id> [-t <loopback-type>]\n"
-               "\t\t[-c <frame-count>] [-p <pattern>]\n"
-               "\t\tRuns the Ethernet loopback test on the port\n"
-               "\t\tloopback-type: {serdes | ext}, default is serdes\n"
-               "\t\tframe-count: 1 to 131072, default is 131072\n"
-               "\t\tpattern should be one hex word upto 4 bytes in size\n\n"
-               "\t--ledtest <port_id> <led> {on | off | blink} [<color>] [<freq>]\n"
-               "\t\tTests the adapter LEDs\n"
-               "\t\tled: LED bit map from 1 to 7\n"
-               "\t\tcolor: {green | amber}, required with on and blink\n"
-               "\t\tfreq: blinks per 10 seconds, required with blink\n\n"
-               "\t--loopback <port_id> [-t <loopback-type>] [-s <speed>]\n"
-               "\t\t[-c <frame-count>] [-p <pattern>]\n"
-               "\t\tRuns the FC loopback test on the port\n"
-               "\t\tloopback-type: {int | serdes | ext}, default is serdes\n"
-               "\t\tspeed: {10 | 16 | 8 | 4 | 2 |1}\n"
-               "\t\tDefault speed for 16G/8G/4G FC HBAs is 4G\n"
-               "\t\tDefault speed for 10G FCoE CNAs is 10G\n"
-               "\t\tframe-count: default is 131072\n"
-               "\t\tpattern should be one hex word upto 4 bytes in size\n\n"
-               "\t--memtest <ad_id>\n"
-               "\t\tRuns the memory test on the adapter\n\n"
-               "\t--pciloopback <pcifn> <pattern> [-c <count>]\n"
-               "\t\tRuns the PCI loopback test between host and adapter\n"
-               "\t\tpattern should be one hex word upto 4 bytes in size\n"
-               "\t\tcount: number of frames, default is 1\n\n"
-               "\t--queuetest <port_id> [-q <queue number>]\n"
-               "\t\tTests the request queues of the port\n"
-               "\t\t<queue number>: CPE queue no. from 0 to 3\n"
-               "\t\tdefault: test all queues\n\n"
-               "\t--sfpshow <port_id>\n"
-               "\t\tDisplays the SFP information of the port\n\n"
-               "\t--tempshow <ad_id>\n"
-               "\t\tDisplays the adapter temperature\n\n",
-               stdout);
-    ixo_usage_port_id_forms();
-    ixo_usage_pcifn_id_fn_form();
+    out += "\nUsage: ixo diag [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct diagnostic commands using this option\n"
+           "Example: ixo diag --sfpshow <port_id>\n\n"
+           "Available commands are:\n"
+           "\t--beacon <port_id> {on | off} [<duration>]\n"
+           "\t\tTurns the port beacon on or off for <duration> seconds\n"
+           "\t\tduration = 0 means infinite beaconing\n\n"
+           "\t--dportdisable <port_id>\n"
+           "\t\tTakes the port out of D-port mode\n\n"
+           "\t--dportenable <port_id>\n"
+           "\t\tPuts the port in D-port mode\n\n"
+           "\t--ethloopback <port_id> [-t <loopback-type>]\n"
+           "\t\t[-c <frame-count>] [-p <pattern>]\n"
+           "\t\tRuns the Ethernet loopback test on the port\n"
+           "\t\tloopback-type: {serdes | ext}, default is serdes\n"
+           "\t\tframe-count: 1 to 131072, default is 131072\n"
+           "\t\tpattern should be one hex word upto 4 bytes in size\n\n"
+           "\t--ledtest <port_id> <led> {on | off | blink} [<color>] [<freq>]\n"
+           "\t\tTests the adapter LEDs\n"
+           "\t\tled: LED bit map from 1 to 7\n"
+           "\t\tcolor: {green | amber}, required with on and blink\n"
+           "\t\tfreq: blinks per 10 seconds, required with blink\n\n"
+           "\t--loopback <port_id> [-t <loopback-type>] [-s <speed>]\n"
+           "\t\t[-c <frame-count>] [-p <pattern>]\n"
+           "\t\tRuns the FC loopback test on the port\n"
+           "\t\tloopback-type: {int | serdes | ext}, default is serdes\n"
+           "\t\tspeed: {10 | 16 | 8 | 4 | 2 |1}\n"
+           "\t\tDefault speed for 16G/8G/4G FC HBAs is 4G\n"
+           "\t\tDefault speed for 10G FCoE CNAs is 10G\n"
+           "\t\tframe-count: default is 131072\n"
+           "\t\tpattern should be one hex word upto 4 bytes in size\n\n"
+           "\t--memtest <ad_id>\n"
+           "\t\tRuns the memory test on the adapter\n\n"
+           "\t--pciloopback <pcifn> <pattern> [-c <count>]\n"
+           "\t\tRuns the PCI loopback test between host and adapter\n"
+           "\t\tpattern should be one hex word upto 4 bytes in size\n"
+           "\t\tcount: number of frames, default is 1\n\n"
+           "\t--queuetest <port_id> [-q <queue number>]\n"
+           "\t\tTests the request queues of the port\n"
+           "\t\t<queue number>: CPE queue no. from 0 to 3\n"
+           "\t\tdefault: test all queues\n\n"
+           "\t--sfpshow <port_id>\n"
+           "\t\tDisplays the SFP information of the port\n\n"
+           "\t--tempshow <ad_id>\n"
+           "\t\tDisplays the adapter temperature\n\n";
+    out += ixo_usage_port_id_forms();
+    out += ixo_usage_pcifn_id_fn_form();
+    return out;
 }
 
 // ---- argument helpers -----------------------------------------------------
@@ -118,12 +119,12 @@ xel_status_t ixo_diag_led_request(xell_t *ioc, Request request, const char *done
     xel_ioc_attr_t attr{};
     xel_status_t status = xell_ioc_get_attr(ioc, &attr);
     if (status == XEL_STATUS_OK && attr.adapter_attr.is_mezz != 0) {
-        std::fputs("This command is not applicable to Mezz cards.\n", stdout);
+        ixo_out_text(IXO_NOTICE, "This command is not applicable to Mezz cards.\n");
     } else {
         if (status == XEL_STATUS_OK)
             status = request();
         if (status == XEL_STATUS_OK)
-            std::fputs(done, stdout);
+            ixo_out_text(IXO_INFO, done);
     }
     xell_ioc_close(ioc);
     return status;
@@ -237,7 +238,7 @@ int ixo_diag_dport(ixo_id_t *id, xel_status_t (*request)(xell_t *), const char *
         return XEL_STATUS_FAILED;
     xel_status_t status = request(ioc);
     if (status == XEL_STATUS_OK)
-        std::printf(done_format, xell_ioc_get_adapter_id(ioc), xell_ioc_get_port_id(ioc));
+        ixo_out(IXO_INFO, done_format, xell_ioc_get_adapter_id(ioc), xell_ioc_get_port_id(ioc));
     return status;
 }
 
@@ -257,7 +258,6 @@ int ixo_diag_dport_disable(char **, int, ixo_id_t *id)
 
 int ixo_diag_showtemp(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->adapter ? xell_adapter_get_first_ioc(id->adapter) : nullptr;
     if (ioc == nullptr)
         return XEL_STATUS_NO_ADAPTER;
@@ -309,13 +309,13 @@ const char *ixo_memtest_algo_name(uint8_t algo)
 
 int ixo_diag_memtest(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->adapter ? xell_adapter_get_first_ioc(id->adapter) : nullptr;
     if (ioc == nullptr)
         return XEL_STATUS_NO_ADAPTER;
     if (ixo_json_enabled())
-        ixo_json_message("warning", "Memtest could take minutes to complete. Please don't terminate the command as it "
-                                    "could result in undesirable adapter state.");
+        ixo_json_message(IXO_WARNING,
+                         "Memtest could take minutes to complete. Please don't terminate the command as it "
+                         "could result in undesirable adapter state.");
     else
         std::fputs("\n\nMemtest could take minutes to complete. \n"
                    "Please don't terminate the command as it could result in\n"

@@ -169,7 +169,6 @@ xel_status_t ixo_lb_speed(xell_t *ioc, ixo_lb_args *a)
 
 int ixo_diag_loopback(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -193,7 +192,6 @@ int ixo_diag_loopback(char **argv, int argc, ixo_id_t *id)
 
 int ixo_diag_ethloopback(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -210,7 +208,6 @@ int ixo_diag_ethloopback(char **argv, int argc, ixo_id_t *id)
 
 int ixo_diag_pciloopback(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     uint32_t pattern = 0;
     uint32_t count = 1;
     if (!ixo_diag_get_pattern(argv[4], &pattern) || argc == 6)
@@ -239,7 +236,6 @@ int ixo_diag_pciloopback(char **argv, int argc, ixo_id_t *id)
 
 int ixo_diag_queuetest(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     uint32_t queue = 4; // all queues
     if (argc == 5)
         return E_CLI_INCORRECT_CMD;

@@ -280,10 +280,9 @@ void ixo_sfp_print(std::FILE *out, const sfp_mem_t &sfp)
 
 int ixo_diag_sfpshow(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr) {
-        std::fputs("NULL HANDLE RETURNED BY THE LIBRARY\n", stdout);
+        ixo_out_text(IXO_ERROR, "NULL HANDLE RETURNED BY THE LIBRARY\n");
         return XEL_STATUS_FAILED;
     }
     xel_ioc_attr_t attr{};
@@ -291,7 +290,7 @@ int ixo_diag_sfpshow(char **, int, ixo_id_t *id)
     if (status == XEL_STATUS_OK && attr.adapter_attr.is_mezz != 0) {
         if (ixo_json_enabled())
             ixo_diag_sfp_json(nullptr, true);
-        std::fputs("This command is not applicable to Mezz cards.\n", stdout);
+        ixo_out_text(IXO_NOTICE, "This command is not applicable to Mezz cards.\n");
         xell_ioc_close(ioc);
         return XEL_STATUS_OK;
     }

@@ -83,11 +83,10 @@ void ixo_diag_sfp_json(const sfp_mem_t *sfp, bool supported)
     ixo_json_t &data = ixo_json_data();
     if (sfp == nullptr) {
         data["sfp"] = nullptr;
-        ixo_json_message("notice", "This command is not applicable to Mezz cards.");
         return;
     }
     if (!supported)
-        ixo_json_message("notice", "UNSUPPORTED SFP");
+        ixo_json_message(IXO_NOTICE, "UNSUPPORTED SFP");
     ixo_json_t obj{{"supported", supported}};
     obj.update(ixo_sfp_identity(*sfp));
     obj["diagnostics"] = ixo_sfp_diagnostics(*sfp);

@@ -29,29 +29,30 @@ uint32_t ixo_be32(const uint8_t (&b)[4])
 
 } // namespace
 
-void ixo_fcdiag_usage(bool bhelp)
+std::string ixo_fcdiag_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo fcdiag [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct fcdiagnostic commands using this option\n"
-               "Example: ixo fcdiag --linkbeacon <port_id> {on | off}\n"
-               "Available commands are:\n"
-               "\t--fcecho <pcifn> <rpwwn> [-l <lpwwn>]\n"
-               "\t\tSends an FC Echo Extended Link Services\n"
-               "\t\t(ELS) request to a remote port\n\n"
-               "\t--fcping <pcifn> <rpwwn> [-l <lpwwn>]\n"
-               "\t\tDetermines the basic connectivity between\n"
-               "\t\ttwo Fibre Channel network points\n\n"
-               "\t--fctraceroute <pcifn> <rpwwn> [-l <lpwwn>]\n"
-               "\t\tReports on a SAN path, including node hops and\n"
-               "\t\tlatency data\n\n"
-               "\t--linkbeacon <port_id> {on | off}\n"
-               "\t\tBlinks the link\n\n"
-               "\t--scsitest <pcifn> <rpwwn> [-l <lpwwn>]\n"
-               "\t\tTests the SCSI components\n\n",
-               stdout);
-    ixo_usage_port_id_forms();
-    ixo_usage_pcifn_id_fn_form();
+    out += "\nUsage: ixo fcdiag [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct fcdiagnostic commands using this option\n"
+           "Example: ixo fcdiag --linkbeacon <port_id> {on | off}\n"
+           "Available commands are:\n"
+           "\t--fcecho <pcifn> <rpwwn> [-l <lpwwn>]\n"
+           "\t\tSends an FC Echo Extended Link Services\n"
+           "\t\t(ELS) request to a remote port\n\n"
+           "\t--fcping <pcifn> <rpwwn> [-l <lpwwn>]\n"
+           "\t\tDetermines the basic connectivity between\n"
+           "\t\ttwo Fibre Channel network points\n\n"
+           "\t--fctraceroute <pcifn> <rpwwn> [-l <lpwwn>]\n"
+           "\t\tReports on a SAN path, including node hops and\n"
+           "\t\tlatency data\n\n"
+           "\t--linkbeacon <port_id> {on | off}\n"
+           "\t\tBlinks the link\n\n"
+           "\t--scsitest <pcifn> <rpwwn> [-l <lpwwn>]\n"
+           "\t\tTests the SCSI components\n\n";
+    out += ixo_usage_port_id_forms();
+    out += ixo_usage_pcifn_id_fn_form();
+    return out;
 }
 
 // ---- the handlers -----------------------------------------------------------
@@ -108,8 +109,8 @@ void ixo_print_ls_rjt(const char *key, const uint8_t *rsp)
         ixo_fcdiag_reject_json(key, "ls_rjt", code, reason, code_expl, expl);
         return;
     }
-    std::printf("\nLS_RJT reason code: 0x%x (%s)\n", code, reason);
-    std::printf("LS_RJT reason code expl: 0x%x (%s)\n\n", code_expl, expl);
+    ixo_out(IXO_ERROR, "\nLS_RJT reason code: 0x%x (%s)\n", code, reason);
+    ixo_out(IXO_ERROR, "LS_RJT reason code expl: 0x%x (%s)\n\n", code_expl, expl);
 }
 
 // The outcome of a test in the document, or its line in the text.
@@ -262,7 +263,7 @@ int ixo_fcdiag_beacon_swport(xell_t *ioc, bool on)
     if (status != XEL_STATUS_OK)
         return status;
     if (attr.adapter_attr.is_mezz != 0) {
-        std::fputs("This command is not applicable to Mezz cards\n", stdout);
+        ixo_out_text(IXO_NOTICE, "This command is not applicable to Mezz cards\n");
         return XEL_STATUS_OK;
     }
     link_e2e_beacon_param_t param{};
@@ -274,9 +275,9 @@ int ixo_fcdiag_beacon_swport(xell_t *ioc, bool on)
     uint32_t rspsz = sizeof rsp;
     status = xell_fcdiag_beacon_swport(ioc, on, param, rsp, &rspsz);
     if (status == XEL_STATUS_OK) {
-        std::fputs(on ? "Link beacon turned on\n" : "Link beacon turned off\n", stdout);
+        ixo_out_text(IXO_INFO, on ? "Link beacon turned on\n" : "Link beacon turned off\n");
     } else if (status == XEL_STATUS_FCPT_LS_RJT) {
-        std::fputs("\nFailed due to a reject\n", stdout);
+        ixo_out_text(IXO_ERROR, "\nFailed due to a reject\n");
         ixo_print_ls_rjt(nullptr, rsp);
         return XEL_STATUS_OK;
     }
@@ -302,25 +303,21 @@ int ixo_fcdiag_wwn_hdlr(char **argv, int argc, ixo_id_t *id, ixo_fcdiag_fn run)
 
 int ixo_fcdiag_echo_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     return ixo_fcdiag_wwn_hdlr(argv, argc, id, ixo_fcdiag_echo);
 }
 
 int ixo_fcdiag_ping_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     return ixo_fcdiag_wwn_hdlr(argv, argc, id, ixo_fcdiag_ping);
 }
 
 int ixo_fcdiag_trcrt_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     return ixo_fcdiag_wwn_hdlr(argv, argc, id, ixo_fcdiag_traceroute);
 }
 
 int ixo_fcdiag_scsitest_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     return ixo_fcdiag_wwn_hdlr(argv, argc, id, ixo_fcdiag_scsitest);
 }
 

@@ -100,7 +100,7 @@ int ixo_fcpim_statsclr(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint16_t vf_id)
 {
     xel_status_t status = xell_itnim_reset_stats(ioc, vf_id, lpwwn, rpwwn);
     if (status == XEL_STATUS_OK)
-        std::fputs("Successfully reset the fcpim level stats\n", stdout);
+        ixo_out_text(IXO_INFO, "Successfully reset the fcpim level stats\n");
     return status;
 }
 
@@ -118,65 +118,64 @@ int ixo_fcpim_nexus_hdlr(char **argv, int argc, ixo_id_t *id, int (*run)(xell_t 
 
 } // namespace
 
-void ixo_fcpim_usage(bool bhelp)
+std::string ixo_fcpim_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo fcpim [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct FCPIM specific commands using this option\n"
-               "Example: ixo fcpim --query <pcifn> <rpwwn> [-l <lpwwn>]\n"
-               "Available commands are:\n"
-               "\t--ioperf <pcifn> [-l [lpwwn]] [-r [rpwwn]] [-c count] [-i interval]\n"
-               "\t--ioperf <port_range> [-l | -r] [-c count] [-i interval]\n"
-               "\t\tShows IO performance in terms of IOPs and throughput at\n"
-               "\t\tdifferent levels viz. Physical port, logical port &\n"
-               "\t\tI-T sessions within a logical port\n"
-               "\t\t<port_range> is low to high in the form of\n"
-               "\t\t<adapter_id/port_id>-<adapter_id/port_id>\n"
-               "\t\tCount is number of iterations (default = indefinite)\n"
-               "\t\tInterval is sampling period (default = 1 sec)\n\n"
-               "\t--lunlist <pcifn> [-l <lpwwn>] [-v verbose]\n"
-               "\t\tDisplays info about each LUN connected to <pcifn>\n\n"
-               "\t--lunmaskadd <port_id> <rpwwn> <LUN#> [-l <lpwwn>]\n"
-               "\t\tAdd the lunmask entry <lun#> on the target <rpwwn>\n"
-               "\t\tfor the initiator <lpwwn>\n"
-               "\t\t<lun#> is the 64-bit lun number\n"
-               "\t\tExample of lun# : 0001-0000-0000-0000\n\n"
-               "\t--lunmaskclear <port_id>\n"
-               "\t\tClears all the LUN masks for the given port\n\n"
-               "\t--lunmaskdelete <port_id> <rpwwn> <LUN#> [-l <lpwwn>]\n"
-               "\t\tDeletes the lunmask entry <lun#> on the target <rpwwn>\n"
-               "\t\tfor the initiator <lpwwn>\n"
-               "\t\t<lun#> is the 64-bit lun number\n"
-               "\t\tExample of lun# : 0004-0000-0000-0000\n\n"
-               "\t--lunmaskdisable <port_id>\n"
-               "\t\tDisables lunmasking feature for the given port\n\n"
-               "\t--lunmaskenable <port_id>\n"
-               "\t\tEnables lunmasking feature for the given port\n\n"
-               "\t--lunmaskquery <port_id> [-r <rpwwn>] [-l <lpwwn>]\n"
-               "\t\tDisplays the active LUN masking configuration\n\n"
-               "\t--pathtov <pcifn> <tov>\n",
-               stdout);
-    std::printf("\t\tSets device path timeout value [tov] in seconds (0..%d)\n\n",
-                max_path_tov);
-    std::fputs("\t--profile_off <pcifn>\n"
-               "\t\tDisables IO profiling on fcpim\n\n"
-               "\t--profile_on <pcifn>\n"
-               "\t\tEnables IO profiling on fcpim\n\n"
-               "\t--query <pcifn> <rpwwn> [-l <lpwwn>]\n"
-               "\t\tQueries fcpim attributes\n\n"
-               "\t--stats <pcifn> <rpwwn> [-l <lpwwn>]\n"
-               "\t\tDisplays fcpim statistics\n\n"
-               "\t--statsclr <pcifn> <rpwwn> [-l <lpwwn>]\n"
-               "\t\tClears fcpim statistics\n\n"
-               "\t--throttleclear <pcifn>\n"
-               "\t\tConfigures IO throttle value in given fcpim to default\n\n"
-               "\t--throttlequery <pcifn>\n"
-               "\t\tDisplay current IO throttle values in given fcpim\n\n"
-               "\t--throttleset <pcifn> <throttle_size>\n"
-               "\t\tConfigures IO throttle value (1...2000) in given fcpim\n\n",
-               stdout);
-    ixo_usage_port_id_forms();
-    ixo_usage_pcifn_id_fn_form();
+    out += "\nUsage: ixo fcpim [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct FCPIM specific commands using this option\n"
+           "Example: ixo fcpim --query <pcifn> <rpwwn> [-l <lpwwn>]\n"
+           "Available commands are:\n"
+           "\t--ioperf <pcifn> [-l [lpwwn]] [-r [rpwwn]] [-c count] [-i interval]\n"
+           "\t--ioperf <port_range> [-l | -r] [-c count] [-i interval]\n"
+           "\t\tShows IO performance in terms of IOPs and throughput at\n"
+           "\t\tdifferent levels viz. Physical port, logical port &\n"
+           "\t\tI-T sessions within a logical port\n"
+           "\t\t<port_range> is low to high in the form of\n"
+           "\t\t<adapter_id/port_id>-<adapter_id/port_id>\n"
+           "\t\tCount is number of iterations (default = indefinite)\n"
+           "\t\tInterval is sampling period (default = 1 sec)\n\n"
+           "\t--lunlist <pcifn> [-l <lpwwn>] [-v verbose]\n"
+           "\t\tDisplays info about each LUN connected to <pcifn>\n\n"
+           "\t--lunmaskadd <port_id> <rpwwn> <LUN#> [-l <lpwwn>]\n"
+           "\t\tAdd the lunmask entry <lun#> on the target <rpwwn>\n"
+           "\t\tfor the initiator <lpwwn>\n"
+           "\t\t<lun#> is the 64-bit lun number\n"
+           "\t\tExample of lun# : 0001-0000-0000-0000\n\n"
+           "\t--lunmaskclear <port_id>\n"
+           "\t\tClears all the LUN masks for the given port\n\n"
+           "\t--lunmaskdelete <port_id> <rpwwn> <LUN#> [-l <lpwwn>]\n"
+           "\t\tDeletes the lunmask entry <lun#> on the target <rpwwn>\n"
+           "\t\tfor the initiator <lpwwn>\n"
+           "\t\t<lun#> is the 64-bit lun number\n"
+           "\t\tExample of lun# : 0004-0000-0000-0000\n\n"
+           "\t--lunmaskdisable <port_id>\n"
+           "\t\tDisables lunmasking feature for the given port\n\n"
+           "\t--lunmaskenable <port_id>\n"
+           "\t\tEnables lunmasking feature for the given port\n\n"
+           "\t--lunmaskquery <port_id> [-r <rpwwn>] [-l <lpwwn>]\n"
+           "\t\tDisplays the active LUN masking configuration\n\n"
+           "\t--pathtov <pcifn> <tov>\n";
+    out += ixo_format("\t\tSets device path timeout value [tov] in seconds (0..%d)\n\n", max_path_tov);
+    out += "\t--profile_off <pcifn>\n"
+           "\t\tDisables IO profiling on fcpim\n\n"
+           "\t--profile_on <pcifn>\n"
+           "\t\tEnables IO profiling on fcpim\n\n"
+           "\t--query <pcifn> <rpwwn> [-l <lpwwn>]\n"
+           "\t\tQueries fcpim attributes\n\n"
+           "\t--stats <pcifn> <rpwwn> [-l <lpwwn>]\n"
+           "\t\tDisplays fcpim statistics\n\n"
+           "\t--statsclr <pcifn> <rpwwn> [-l <lpwwn>]\n"
+           "\t\tClears fcpim statistics\n\n"
+           "\t--throttleclear <pcifn>\n"
+           "\t\tConfigures IO throttle value in given fcpim to default\n\n"
+           "\t--throttlequery <pcifn>\n"
+           "\t\tDisplay current IO throttle values in given fcpim\n\n"
+           "\t--throttleset <pcifn> <throttle_size>\n"
+           "\t\tConfigures IO throttle value (1...2000) in given fcpim\n\n";
+    out += ixo_usage_port_id_forms();
+    out += ixo_usage_pcifn_id_fn_form();
+    return out;
 }
 
 int ixo_fcpim_pathtov_hdlr(char **argv, int argc, ixo_id_t *id)
@@ -187,7 +186,7 @@ int ixo_fcpim_pathtov_hdlr(char **argv, int argc, ixo_id_t *id)
         return E_CLI_INCORRECT_CMD;
     xel_status_t status = xell_fcpim_fast_failover(id->xell, static_cast<uint16_t>(tov));
     if (status == XEL_STATUS_OK)
-        std::printf("path timeout is set to %u\n", static_cast<unsigned>(tov));
+        ixo_out(IXO_INFO, "path timeout is set to %u\n", static_cast<unsigned>(tov));
     return status;
 }
 
@@ -196,10 +195,12 @@ int ixo_fcpim_prof_on_hdlr(char **argv, int argc, ixo_id_t *id)
     (void)argv;
     (void)argc;
     xel_status_t status = xell_fcpim_profile_on(id->xell);
-    if (status == XEL_STATUS_OK)
-        std::fputs("fcpim profile is ON\nWarning: fcpim profile ON will affect IO Performance\n", stdout);
-    else
-        std::fputs("fcpim profile can not be turned ON\n", stderr);
+    if (status == XEL_STATUS_OK) {
+        ixo_out_text(IXO_INFO, "fcpim profile is ON\n");
+        ixo_out_text(IXO_WARNING, "Warning: fcpim profile ON will affect IO Performance\n");
+    } else {
+        ixo_err_text(IXO_ERROR, "fcpim profile can not be turned ON\n");
+    }
     return status;
 }
 
@@ -209,21 +210,19 @@ int ixo_fcpim_prof_off_hdlr(char **argv, int argc, ixo_id_t *id)
     (void)argc;
     xel_status_t status = xell_fcpim_profile_off(id->xell);
     if (status == XEL_STATUS_OK)
-        std::fputs("fcpim profile is OFF\n", stdout);
+        ixo_out_text(IXO_INFO, "fcpim profile is OFF\n");
     else
-        std::fputs("fcpim profile can not be turned OFF\n", stderr);
+        ixo_err_text(IXO_ERROR, "fcpim profile can not be turned OFF\n");
     return status;
 }
 
 int ixo_fcpim_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     return ixo_fcpim_nexus_hdlr(argv, argc, id, ixo_fcpim_query);
 }
 
 int ixo_fcpim_stats_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     return ixo_fcpim_nexus_hdlr(argv, argc, id, ixo_fcpim_stats);
 }
 
@@ -236,7 +235,6 @@ int ixo_fcpim_throttle_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
-    ixo_json_typed_row();
     xel_defs_fcpim_throttle_t throttle{};
     xel_status_t status = xell_fcpim_throttle_query(id->xell, &throttle);
     if (status != XEL_STATUS_OK)
@@ -266,13 +264,14 @@ int ixo_fcpim_throttle_set_hdlr(char **argv, int argc, ixo_id_t *id)
     if (status != XEL_STATUS_OK)
         return status;
     if (value > throttle.max_value) {
-        std::fprintf(stderr, "Error: IO Throttle value can not exceed %u\n", throttle.max_value);
+        ixo_err(IXO_ERROR, "Error: IO Throttle value can not exceed %u\n", throttle.max_value);
         return E_CLI_BAD_ARG;
     }
     status = xell_fcpim_throttle_set(id->xell, static_cast<uint16_t>(value));
     if (status == XEL_STATUS_OK)
-        std::fputs("\nIO Throttle value will be effective on next reboot \nand will be subject to number of PFs created.\n",
-                   stdout);
+        ixo_out_text(
+            IXO_NOTICE,
+            "\nIO Throttle value will be effective on next reboot \nand will be subject to number of PFs created.\n");
     return status;
 }
 
@@ -285,6 +284,6 @@ int ixo_fcpim_throttle_clear_hdlr(char **argv, int argc, ixo_id_t *id)
     if (status == XEL_STATUS_OK)
         status = xell_fcpim_throttle_set(id->xell, throttle.max_value);
     if (status == XEL_STATUS_OK)
-        std::fputs("Default IO Throttle value will be effective on next reboot.\n", stdout);
+        ixo_out_text(IXO_NOTICE, "Default IO Throttle value will be effective on next reboot.\n");
     return status;
 }

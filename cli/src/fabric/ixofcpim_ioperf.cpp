@@ -102,12 +102,12 @@ int ixo_ioperf_options(char **argv, int argc, ixo_ioperf_args *a)
 std::vector<xell_t *> ixo_ioperf_iocs(xell_t *first, xell_t *last)
 {
     if (first == nullptr) {
-        std::printf("\nInvalid first port_id\n\n");
+        ixo_out(IXO_ERROR, "\nInvalid first port_id\n\n");
         return {};
     }
     if (last != nullptr &&
         (last->ad_id < first->ad_id || (last->ad_id == first->ad_id && last->port_num < first->port_num))) {
-        std::printf("\nIgnoring invalid last port_id\n\n");
+        ixo_out(IXO_WARNING, "\nIgnoring invalid last port_id\n\n");
         last = nullptr;
     }
     if (last == nullptr)
@@ -116,7 +116,7 @@ std::vector<xell_t *> ixo_ioperf_iocs(xell_t *first, xell_t *last)
     for (int a = first->ad_id; a <= last->ad_id; a++) {
         xell_adapter_t *adapter = xell_adapter_get_by_idx(a);
         if (adapter == nullptr) {
-            std::fprintf(stderr, "ERROR: Could not get adapter handle!!\n");
+            ixo_err(IXO_ERROR, "ERROR: Could not get adapter handle!!\n");
             continue;
         }
         int from = a == first->ad_id ? first->port_num : 0;
@@ -128,7 +128,7 @@ std::vector<xell_t *> ixo_ioperf_iocs(xell_t *first, xell_t *last)
                 if (ioc == nullptr || !xell_ioc_is_storage(ioc))
                     continue;
                 if (iocs.size() == ixo_max_iocs) {
-                    std::printf("\nWarning: Port range too high, reduced based on space available.\n\n");
+                    ixo_out(IXO_WARNING, "\nWarning: Port range too high, reduced based on space available.\n\n");
                     return iocs;
                 }
                 iocs.push_back(ioc);
@@ -148,13 +148,13 @@ bool ixo_ioperf_lports(xell_t *ioc, const ixo_ioperf_args &a, std::vector<wwn_t>
     lports->resize(ixo_max_lports);
     int count = ixo_max_lports;
     if (xell_fabric_get_lports(ioc, 0, lports->data(), &count) != XEL_STATUS_OK) {
-        std::fprintf(stderr, "\nERROR: Could not get port details for %d/%d/%d\n\n", ioc->ad_id, ioc->port_num,
-                     ioc->pcifn_id);
+        ixo_err(IXO_ERROR, "\nERROR: Could not get port details for %d/%d/%d\n\n", ioc->ad_id, ioc->port_num,
+                ioc->pcifn_id);
         return false;
     }
     if (count == ixo_max_lports)
-        std::printf("\nWarning: lport list (%d) reduced for %d/%d/%d\n", count, ioc->ad_id, ioc->port_num,
-                    ioc->pcifn_id);
+        ixo_out(IXO_WARNING, "\nWarning: lport list (%d) reduced for %d/%d/%d\n", count, ioc->ad_id, ioc->port_num,
+                ioc->pcifn_id);
     lports->resize(static_cast<size_t>(count));
     return true;
 }
@@ -169,12 +169,13 @@ void ixo_ioperf_all_rports(ixo_fcpim_perf_attr_t &rec, const std::vector<wwn_t> 
         xel_status_t status = room > 0 ? xell_lport_get_rports(rec.xell, 0, lp, rports.data(), &count)
                                        : XEL_STATUS_OK;
         if (status != XEL_STATUS_OK || count == 0) {
-            std::fprintf(stderr, "ERROR: Could not get rport details of %d/%d/%d: %s\n", rec.ad_id, rec.port_id,
-                         rec.pcifn_id, xell_status_to_string(status));
+            ixo_err(IXO_ERROR, "ERROR: Could not get rport details of %d/%d/%d: %s\n", rec.ad_id, rec.port_id,
+                    rec.pcifn_id, xell_status_to_string(status));
             continue;
         }
         if (count == room)
-            std::printf("\nWarning: rport list (%d) reduced for %llx\n\n", count, static_cast<unsigned long long>(lp));
+            ixo_out(IXO_WARNING, "\nWarning: rport list (%d) reduced for %llx\n\n", count,
+                    static_cast<unsigned long long>(lp));
         for (int i = 0; i < count; i++)
             rec.perf.push_back({lp, rports[static_cast<size_t>(i)]});
     }
@@ -218,10 +219,10 @@ xel_status_t ixo_ioperf_itn(ixo_fcpim_perf_t &item, xell_t *ioc, ixo_fcpim_perf_
     if (status != XEL_STATUS_OK) {
         char lp[24];
         char rp[24];
-        std::fprintf(stderr,
-                     rport ? "ERROR: Failed to get rport %s:%s IO stats, error code = %d\n"
-                           : "ERROR: Failed to get itnim %s:%s stats, error code = %d\n",
-                     ixo_wwn2str(lp, item.lpwwn), ixo_wwn2str(rp, item.rpwwn), static_cast<int>(status));
+        ixo_err(IXO_ERROR,
+                rport ? "ERROR: Failed to get rport %s:%s IO stats, error code = %d\n"
+                      : "ERROR: Failed to get itnim %s:%s stats, error code = %d\n",
+                ixo_wwn2str(lp, item.lpwwn), ixo_wwn2str(rp, item.rpwwn), static_cast<int>(status));
         return status;
     }
     into.new_ios += io.total_io_completions;
@@ -241,13 +242,13 @@ xel_status_t ixo_ioperf_sample(ixo_fcpim_perf_attr_t &rec)
     case PERF_IM:
         status = xell_fcpim_get_modstats(rec.xell, &desc, &io);
         if (status != XEL_STATUS_OK)
-            std::fprintf(stderr, "ERROR: Failed to get fcpim stats, error code = %d\n", static_cast<int>(status));
+            ixo_err(IXO_ERROR, "ERROR: Failed to get fcpim stats, error code = %d\n", static_cast<int>(status));
         break;
     case PERF_LPORT:
         status = xell_lport_get_iostats(rec.xell, 0, first.lpwwn, &desc, &io);
         if (status != XEL_STATUS_OK)
-            std::fprintf(stderr, "ERROR: Failed to get lport %s stats, error code = %d\n", ixo_wwn2str(lp, first.lpwwn),
-                         static_cast<int>(status));
+            ixo_err(IXO_ERROR, "ERROR: Failed to get lport %s stats, error code = %d\n", ixo_wwn2str(lp, first.lpwwn),
+                    static_cast<int>(status));
         break;
     case PERF_RPORT:
         // The nexuses of the remote port through every logical port add up
@@ -393,7 +394,6 @@ xel_status_t ixo_ioperf_build(xell_t *first, xell_t *last, const ixo_ioperf_args
 
 int ixo_fcpim_ioperf_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     (void)id;
     xell_t *first = nullptr;
     xell_t *last = nullptr;
@@ -409,9 +409,8 @@ int ixo_fcpim_ioperf_hdlr(char **argv, int argc, ixo_id_t *id)
     if (a.count == 0)
         return XEL_STATUS_OK;
     if (last != nullptr && (a.lpwwn != 0 || a.rpwwn != 0)) {
-        std::fputs(a.lpwwn != 0 ? "\nERROR: lport WWN is invalid for port range option.\n\n"
-                                : "\nERROR: rport WWN is invalid for port range option.\n\n",
-                   stderr);
+        ixo_err_text(IXO_ERROR, a.lpwwn != 0 ? "\nERROR: lport WWN is invalid for port range option.\n\n"
+                                             : "\nERROR: rport WWN is invalid for port range option.\n\n");
         return XEL_STATUS_FAILED;
     }
     std::vector<ixo_fcpim_perf_attr_t> recs;

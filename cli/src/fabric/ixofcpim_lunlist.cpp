@@ -225,7 +225,7 @@ void ixo_print_lunlist_verbose(const entry_t &e)
 bool ixo_print_lunlist_entry(const ixo_lunlist_data &list, const entry_t &e)
 {
     if (e.what == entry_t::kind::report_luns_failed) {
-        std::fputs("Report Luns failed\n", stdout);
+        ixo_out_text(IXO_NOTICE, "Report Luns failed\n");
         return true;
     }
     if (e.what == entry_t::kind::unreadable_rport) {
@@ -263,7 +263,7 @@ void ixo_lunlist_rule(const ixo_lunlist_data &list)
 void ixo_print_lunlist(const ixo_lunlist_data &list)
 {
     if (list.rport_count == 0) {
-        std::fputs("No Remote Ports found...\n", stdout);
+        ixo_out_text(IXO_NOTICE, "No Remote Ports found...\n");
         return;
     }
     ixo_lunlist_rule(list);
@@ -284,7 +284,6 @@ void ixo_print_lunlist(const ixo_lunlist_data &list)
 
 int ixo_fcpim_lunlist_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     ixo_lunlist_t list;
     list.ioc = id->xell;
     int error = ixo_lunlist_options(argv, argc, &list);

@@ -49,10 +49,10 @@ void ixo_lunlist_json(const ixo_lunlist_data &list)
         bool report = e.what == entry_t::kind::report_luns_failed;
         failed.push_back({{"pwwn", ixo_json_wwn(e.rpwwn)}, {"failure", report ? "report_luns" : "attributes"}});
         if (report)
-            ixo_json_message("notice", "Report Luns failed");
+            ixo_json_message(IXO_NOTICE, "Report Luns failed");
     }
     data["luns"] = std::move(luns);
     data["failed_remote_ports"] = std::move(failed);
     if (list.rport_count == 0)
-        ixo_json_message("notice", "No Remote Ports found...");
+        ixo_json_message(IXO_NOTICE, "No Remote Ports found...");
 }

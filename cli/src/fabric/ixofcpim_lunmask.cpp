@@ -56,16 +56,10 @@ int ixo_lm_args(char **argv, int argc, wwn_t *rpwwn, lun_t *lun, wwn_t *lpwwn)
 
 void ixo_lm_report(const char *done, lun_t lun, wwn_t rpwwn, wwn_t lpwwn)
 {
-    std::fputs(done, stdout);
-    std::fputs("LUN           : ", stdout);
-    char text[32];
+    char text[32], rp[24], lp[24];
     ixo_convert_lun_to_string(lun, text, sizeof text);
-    std::printf("%s\n", text);
-    std::fputs("Target        : ", stdout);
-    ixo_print_pwwn(rpwwn);
-    std::fputs("\nInitiator     : ", stdout);
-    ixo_print_pwwn(lpwwn);
-    std::fputs("\n", stdout);
+    ixo_out(IXO_INFO, "%sLUN           : %s\nTarget        : %s\nInitiator     : %s\n", done, text,
+            ixo_wwn2str(rp, rpwwn), ixo_wwn2str(lp, lpwwn));
 }
 
 using ixo_lm_change_t = xel_status_t (*)(xell_t *, uint16_t, wwn_t *, wwn_t, wwn_t);
@@ -140,9 +134,9 @@ int ixo_fcpim_lm_en_hdlr(char **argv, int argc, ixo_id_t *id)
     status = xell_fcpim_lunmask_enable(ioc);
     if (status != XEL_STATUS_OK)
         return status;
-    std::printf("Lun masking enabled on %2d/%-2d\n", xell_ioc_get_adapter_id(ioc), xell_ioc_get_port_id(ioc));
+    ixo_out(IXO_INFO, "Lun masking enabled on %2d/%-2d\n", xell_ioc_get_adapter_id(ioc), xell_ioc_get_port_id(ioc));
     if (in_use == 0)
-        std::fputs("Warning: LUN Masking enabled without any LUNs configured in LUN Mask\n", stdout);
+        ixo_out_text(IXO_WARNING, "Warning: LUN Masking enabled without any LUNs configured in LUN Mask\n");
     return status;
 }
 
@@ -152,8 +146,8 @@ int ixo_fcpim_lm_dis_hdlr(char **argv, int argc, ixo_id_t *id)
     (void)argc;
     xel_status_t status = xell_fcpim_lunmask_disable(id->xell);
     if (status == XEL_STATUS_OK)
-        std::printf("Lun masking disabled on %2d/%-2d\n", xell_ioc_get_adapter_id(id->xell),
-                    xell_ioc_get_port_id(id->xell));
+        ixo_out(IXO_INFO, "Lun masking disabled on %2d/%-2d\n", xell_ioc_get_adapter_id(id->xell),
+                xell_ioc_get_port_id(id->xell));
     return status;
 }
 
@@ -163,13 +157,12 @@ int ixo_fcpim_lm_clear_hdlr(char **argv, int argc, ixo_id_t *id)
     (void)argc;
     xel_status_t status = xell_fcpim_lunmask_clear(id->xell);
     if (status == XEL_STATUS_OK)
-        std::fputs("Lun Mask List cleared\n", stdout);
+        ixo_out_text(IXO_INFO, "Lun Mask List cleared\n");
     return status;
 }
 
 int ixo_fcpim_lm_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     wwn_t rpwwn = 0;
     wwn_t lpwwn = 0;
     int error = ixo_lm_query_filters(argv, argc, &rpwwn, &lpwwn);

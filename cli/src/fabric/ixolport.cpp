@@ -17,23 +17,24 @@
 #include <cstring>
 #include <vector>
 
-void ixo_lport_usage(bool bhelp)
+std::string ixo_lport_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo lport [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct RPORT specific commands using this option\n"
-               "Example: ixo lport --query <pcifn>\n"
-               "Available commands are:\n"
-               "\t--list <pcifn>\n"
-               "\t\tlists the lports\n\n"
-               "\t--query <pcifn> [-l <lpwwn>]\n"
-               "\t\tQueries attributes of logical port\n\n"
-               "\t--stats <pcifn> [-l <lpwwn>]\n"
-               "\t\t Displays lport level statistics\n\n"
-               "\t--statsclr <pcifn> [-l <lpwwn>]\n"
-               "\t\t clears lport level statistics\n\n",
-               stdout);
-    ixo_usage_pcifn_id_fn_form();
+    out += "\nUsage: ixo lport [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct RPORT specific commands using this option\n"
+           "Example: ixo lport --query <pcifn>\n"
+           "Available commands are:\n"
+           "\t--list <pcifn>\n"
+           "\t\tlists the lports\n\n"
+           "\t--query <pcifn> [-l <lpwwn>]\n"
+           "\t\tQueries attributes of logical port\n\n"
+           "\t--stats <pcifn> [-l <lpwwn>]\n"
+           "\t\t Displays lport level statistics\n\n"
+           "\t--statsclr <pcifn> [-l <lpwwn>]\n"
+           "\t\t clears lport level statistics\n\n";
+    out += ixo_usage_pcifn_id_fn_form();
+    return out;
 }
 
 const char *ixo_lport_type_column(const ixo_lport_row &row)
@@ -156,9 +157,9 @@ void ixo_print_lport_list(const ixo_lport_list_data &list)
     if (static_cast<int>(list.rows.size()) < list.count)
         return;
     if (preboot)
-        std::fputs("\n# indicates operation performed from pre-boot configuration.\n\n", stdout);
+        ixo_out_text(IXO_NOTICE, "\n# indicates operation performed from pre-boot configuration.\n\n");
     if (synthetic)
-        std::fputs("\n* indicates Synthetic-FC virtual port.\n\n", stdout);
+        ixo_out_text(IXO_NOTICE, "\n* indicates Synthetic-FC virtual port.\n\n");
     ixo_print_header_line(75);
 }
 
@@ -240,7 +241,6 @@ int ixo_lport_list(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -257,7 +257,6 @@ int ixo_lport_list(char **argv, int argc, ixo_id_t *id)
 
 int ixo_lport_query(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     wwn_t lpwwn = 0;
     int error = ixo_lport_target(argv, argc, ioc, &lpwwn);
@@ -277,7 +276,6 @@ int ixo_lport_query(char **argv, int argc, ixo_id_t *id)
 
 int ixo_lport_statistics(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     wwn_t lpwwn = 0;
     int error = ixo_lport_target(argv, argc, ioc, &lpwwn);
@@ -309,7 +307,7 @@ int ixo_lport_statsclr(char **argv, int argc, ixo_id_t *id)
         return error;
     xel_status_t status = xell_lport_reset_stats(ioc, 0, lpwwn);
     if (status == XEL_STATUS_OK)
-        std::fputs("Successfully reset the lport level stats\n", stdout);
+        ixo_out_text(IXO_INFO, "Successfully reset the lport level stats\n");
     return status;
 }
 
@@ -317,7 +315,6 @@ int ixo_lport_bfs_list(char **argv, int argc, ixo_id_t *id)
 {
     (void)argv;
     (void)argc;
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;

@@ -72,9 +72,9 @@ void ixo_lport_list_json(const ixo_lport_list_data &list)
     if (static_cast<int>(list.rows.size()) < list.count)
         return;
     if (preboot)
-        ixo_json_message("notice", "# indicates operation performed from pre-boot configuration.");
+        ixo_json_message(IXO_NOTICE, "# indicates operation performed from pre-boot configuration.");
     if (synthetic)
-        ixo_json_message("notice", "* indicates Synthetic-FC virtual port.");
+        ixo_json_message(IXO_NOTICE, "* indicates Synthetic-FC virtual port.");
 }
 
 void ixo_lport_query_json(const ixo_lport_query_data &q)

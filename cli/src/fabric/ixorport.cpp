@@ -18,34 +18,33 @@
 #include <cstring>
 #include <vector>
 
-void ixo_rport_usage(bool bhelp)
+std::string ixo_rport_usage(bool bhelp)
 {
-    std::fputs("\nUsage: ixo rport [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct RPORT specific commands using this option\n"
-               "Example: ixo rport --list <pcifn>\n"
-               "Available commands are:\n"
-               "\t--list <pcifn> [-l <lpwwn>]\n"
-               "\t\tlist all the rports visible through the local port\n\n"
-               "\t--osname <pcifn> [-l <lpwwn>]\n"
-               "\t\tThis command is obsolete in driver versions 3.0.0"
-               " and above.\n\t\tIt has been"
-               " replaced by 'ixo fcpim --lunlist'.Please see the\n\t\t"
-               "help section of fcpim for more information on its usage.\n\n"
-               "\t--query <pcifn> <rpwwn> [-l <lpwwn>]\n"
-               "\t\tQueries attributes of remote port\n\n",
-               stdout);
+    std::string out;
+    out += "\nUsage: ixo rport [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct RPORT specific commands using this option\n"
+           "Example: ixo rport --list <pcifn>\n"
+           "Available commands are:\n"
+           "\t--list <pcifn> [-l <lpwwn>]\n"
+           "\t\tlist all the rports visible through the local port\n\n"
+           "\t--osname <pcifn> [-l <lpwwn>]\n"
+           "\t\tThis command is obsolete in driver versions 3.0.0"
+           " and above.\n\t\tIt has been"
+           " replaced by 'ixo fcpim --lunlist'.Please see the\n\t\t"
+           "help section of fcpim for more information on its usage.\n\n"
+           "\t--query <pcifn> <rpwwn> [-l <lpwwn>]\n"
+           "\t\tQueries attributes of remote port\n\n";
     if (bhelp)
-        std::fputs("\t--speed <port_id> <rpwwn> <2|4|8> [-l <lpwwn>]\n"
-                   "\t\tSets the remote port speed\n\n",
-                   stdout);
-    std::fputs("\t--stats <pcifn> <rpwwn> [-l <lpwwn>]\n"
-               "\t\tDisplay rport level statistics\n\n"
-               "\t--statsclr <pcifn> <rpwwn> [-l <lpwwn>]\n"
-               "\t\tClears rport level statistics\n\n",
-               stdout);
+        out += "\t--speed <port_id> <rpwwn> <2|4|8> [-l <lpwwn>]\n"
+               "\t\tSets the remote port speed\n\n";
+    out += "\t--stats <pcifn> <rpwwn> [-l <lpwwn>]\n"
+           "\t\tDisplay rport level statistics\n\n"
+           "\t--statsclr <pcifn> <rpwwn> [-l <lpwwn>]\n"
+           "\t\tClears rport level statistics\n\n";
     if (bhelp)
-        ixo_usage_port_id_forms();
-    ixo_usage_pcifn_id_fn_form();
+        out += ixo_usage_port_id_forms();
+    out += ixo_usage_pcifn_id_fn_form();
+    return out;
 }
 
 const char *ixo_rport_qos_letter(uint8_t priority)
@@ -154,7 +153,7 @@ xel_status_t ixo_gather_rport_list(xell_t *ioc, ixo_rport_list_data &list)
 void ixo_print_rport_list(const ixo_rport_list_data &list)
 {
     if (list.count == 0) {
-        std::fputs("No Remote Ports found...\n", stdout);
+        ixo_out_text(IXO_NOTICE, "No Remote Ports found...\n");
         return;
     }
     std::printf("Num RPORTs = %d\n\n", list.count);
@@ -293,7 +292,7 @@ int ixo_rport_trlspd(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint32_t speed)
         return XEL_STATUS_RPSC_ENABLED;
     xel_status_t status = xell_rport_set_speed(ioc, 0, lpwwn, rpwwn, speed);
     if (status == XEL_STATUS_OK)
-        std::fputs("Successfully set the Rport Speed\n", stdout);
+        ixo_out_text(IXO_INFO, "Successfully set the Rport Speed\n");
     return status;
 }
 
@@ -301,7 +300,6 @@ int ixo_rport_trlspd(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint32_t speed)
 
 int ixo_rport_list_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     wwn_t lpwwn = 0;
     uint16_t vf_id = 0;
     int error = ixo_fill_vfid_lpwwn(argv, argc, 4, &vf_id, &lpwwn);
@@ -312,7 +310,6 @@ int ixo_rport_list_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_rport_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     wwn_t rpwwn = 0;
     wwn_t lpwwn = 0;
     int error = ixo_rport_args(argv, argc, 5, &rpwwn, &lpwwn);
@@ -323,7 +320,6 @@ int ixo_rport_query_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_rport_stats_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     wwn_t rpwwn = 0;
     wwn_t lpwwn = 0;
     int error = ixo_rport_args(argv, argc, 5, &rpwwn, &lpwwn);
@@ -343,7 +339,7 @@ int ixo_rport_statsclr_hdlr(char **argv, int argc, ixo_id_t *id)
         return XEL_STATUS_FAILED;
     xel_status_t status = xell_rport_reset_stats(id->xell, 0, lpwwn, rpwwn);
     if (status == XEL_STATUS_OK)
-        std::fputs("Successfully reset the rport level stats\n", stdout);
+        ixo_out_text(IXO_INFO, "Successfully reset the rport level stats\n");
     return status;
 }
 
@@ -365,7 +361,6 @@ int ixo_rport_speed_hdlr(char **argv, int argc, ixo_id_t *id)
 
 int ixo_rport_bfs_list_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;

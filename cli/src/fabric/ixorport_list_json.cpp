@@ -35,5 +35,5 @@ void ixo_rport_list_json(const ixo_rport_list_data &list)
     data["remote_ports"] = std::move(rports);
     data["unreadable_pwwn"] = list.failed ? ixo_json_t(ixo_json_wwn(list.failed_pwwn)) : ixo_json_t(nullptr);
     if (list.count == 0)
-        ixo_json_message("notice", "No Remote Ports found...");
+        ixo_json_message(IXO_NOTICE, "No Remote Ports found...");
 }

@@ -10,26 +10,27 @@
 #include <cstdio>
 #include <cstring>
 
-void ixo_vport_usage(bool bhelp)
+std::string ixo_vport_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo vport [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct VPORT specific commands using this option\n"
-               "Example: ixo vport --delete <pcifn> <vpwwn> \n"
-               "Available commands are:\n\n"
-               "\t--create <pcifn> <vpwwn> [-n <vnwwn>] [-s <sname>]\n"
-               "\t\tCreates additional vports\n\n"
-               "\t--delete <pcifn> <vpwwn>\n"
-               "\t\tDeletes vport\n\n"
-               "\t--query <pcifn> <vpwwn>\n"
-               "\t\tQueries vport status\n\n"
-               "\t--stats <pcifn> <vpwwn>\n"
-               "\t\tPrint vport statistics\n\n"
-               "\t--statsclr <pcifn> <vpwwn>\n"
-               "\t\t resets vport statistics\n\n",
-               stdout);
-    ixo_usage_pcifn_id_forms();
-    std::fputs("\n", stdout);
+    out += "\nUsage: ixo vport [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct VPORT specific commands using this option\n"
+           "Example: ixo vport --delete <pcifn> <vpwwn> \n"
+           "Available commands are:\n\n"
+           "\t--create <pcifn> <vpwwn> [-n <vnwwn>] [-s <sname>]\n"
+           "\t\tCreates additional vports\n\n"
+           "\t--delete <pcifn> <vpwwn>\n"
+           "\t\tDeletes vport\n\n"
+           "\t--query <pcifn> <vpwwn>\n"
+           "\t\tQueries vport status\n\n"
+           "\t--stats <pcifn> <vpwwn>\n"
+           "\t\tPrint vport statistics\n\n"
+           "\t--statsclr <pcifn> <vpwwn>\n"
+           "\t\t resets vport statistics\n\n";
+    out += ixo_usage_pcifn_id_forms();
+    out += "\n";
+    return out;
 }
 
 namespace {
@@ -95,7 +96,7 @@ int ixo_vport_create_hdlr(char **argv, int argc, ixo_id_t *id)
     cfg.roles = 1;
     xel_status_t status = xell_vport_create(id->xell, 0, &cfg);
     if (status == XEL_STATUS_OK)
-        std::fputs("Vport addition successful\n", stdout);
+        ixo_out_text(IXO_INFO, "Vport addition successful\n");
     return status;
 }
 
@@ -111,18 +112,17 @@ int ixo_vport_delete_hdlr(char **argv, int argc, ixo_id_t *id)
     if (status != XEL_STATUS_OK)
         return status;
     if (attr.port_attr.port_cfg.preboot_vp) {
-        std::fputs("A delete of a vport created via the Pre-Boot configuration is not allowed\n", stderr);
+        ixo_err_text(IXO_ERROR, "A delete of a vport created via the Pre-Boot configuration is not allowed\n");
         return XEL_STATUS_CMD_NOTSUPP;
     }
     status = xell_vport_delete(id->xell, 0, vpwwn, attr.port_attr.port_cfg.nwwn);
     if (status == XEL_STATUS_OK)
-        std::fputs("Vport deletion successful\n", stdout);
+        ixo_out_text(IXO_INFO, "Vport deletion successful\n");
     return status;
 }
 
 int ixo_vport_query_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     (void)argc;
     wwn_t vpwwn = 0;
     int error = ixo_vport_wwn(argv, &vpwwn);
@@ -151,13 +151,12 @@ int ixo_vport_query_hdlr(char **argv, int argc, ixo_id_t *id)
     std::fputs(ixo_vport_role(a.port_cfg.roles), stdout);
     std::printf("\nSymbolic-Name:\t%.*s\n", static_cast<int>(sizeof a.port_cfg.sym_name), a.port_cfg.sym_name);
     if (a.port_cfg.preboot_vp)
-        std::fputs("\nThis VP was created from pre-boot configuration\n\n", stdout);
+        ixo_out_text(IXO_NOTICE, "\nThis VP was created from pre-boot configuration\n\n");
     return XEL_STATUS_OK;
 }
 
 int ixo_vport_stats_hdlr(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     (void)argc;
     wwn_t vpwwn = 0;
     int error = ixo_vport_wwn(argv, &vpwwn);
@@ -182,6 +181,6 @@ int ixo_vport_statsclr_hdlr(char **argv, int argc, ixo_id_t *id)
         return error;
     xel_status_t status = xell_vport_reset_stats(id->xell, 0, vpwwn);
     if (status == XEL_STATUS_OK)
-        std::fputs("Successfully reset the vport level stats\n", stdout);
+        ixo_out_text(IXO_INFO, "Successfully reset the vport level stats\n");
     return status;
 }

@@ -16,34 +16,35 @@
 #include <cstring>
 #include <string>
 
-void ixo_bios_usage(bool bhelp)
+std::string ixo_bios_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo bios [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct boot over SAN specific commands using this option\n"
-               "Example: ixo bios --query <port_id>\n"
-               "Available commands are:\n"
-               "\t--disable <port_id>\n"
-               "\t\tDisable boot over SAN for the port\n\n"
-               "\t--enable <port_id> [-s <speed>] [-t <topology>] [-o <boot_option>]"
-               " [-d <delay>] [-p <position>] [-b <pwwn,lun>] ...\n"
-               "\t\tEnable boot over SAN for the port\n"
-               "\t\t-s: Port speed {1 | 2 | 4 | 8 | 16 | auto}, default auto\n"
-               "\t\t-t: Port topology {p2p | loop}, default p2p\n"
-               "\t\t-o: Boot LUN option, default auto\n"
-               "\t\t\tauto     -  Discover the boot LUN from the fabric\n"
-               "\t\t\tflash    -  Use the boot LUNs stored in flash\n"
-               "\t\t\tfirstlun -  Use the first visible LUN\n"
-               "\t\t-d: Bootup delay in seconds {0 | 1 | 2 | 5 | 10}, default 0\n"
-               "\t\t-p: First boot LUN entry to fill {0 - 3}, default 0\n"
-               "\t\t-b: Boot LUN as target port wwn and decimal LUN number,\n"
-               "\t\t    up to 4 entries\n"
-               "\t\tSpeed and topology cannot be set on a CNA port\n"
-               "\t\tLoop topology needs boot LUN option flash or firstlun\n\n"
-               "\t--query <port_id>\n"
-               "\t\tQuery the boot over SAN and pre-boot configuration\n\n",
-               stdout);
-    ixo_usage_port_id_forms();
+    out += "\nUsage: ixo bios [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct boot over SAN specific commands using this option\n"
+           "Example: ixo bios --query <port_id>\n"
+           "Available commands are:\n"
+           "\t--disable <port_id>\n"
+           "\t\tDisable boot over SAN for the port\n\n"
+           "\t--enable <port_id> [-s <speed>] [-t <topology>] [-o <boot_option>]"
+           " [-d <delay>] [-p <position>] [-b <pwwn,lun>] ...\n"
+           "\t\tEnable boot over SAN for the port\n"
+           "\t\t-s: Port speed {1 | 2 | 4 | 8 | 16 | auto}, default auto\n"
+           "\t\t-t: Port topology {p2p | loop}, default p2p\n"
+           "\t\t-o: Boot LUN option, default auto\n"
+           "\t\t\tauto     -  Discover the boot LUN from the fabric\n"
+           "\t\t\tflash    -  Use the boot LUNs stored in flash\n"
+           "\t\t\tfirstlun -  Use the first visible LUN\n"
+           "\t\t-d: Bootup delay in seconds {0 | 1 | 2 | 5 | 10}, default 0\n"
+           "\t\t-p: First boot LUN entry to fill {0 - 3}, default 0\n"
+           "\t\t-b: Boot LUN as target port wwn and decimal LUN number,\n"
+           "\t\t    up to 4 entries\n"
+           "\t\tSpeed and topology cannot be set on a CNA port\n"
+           "\t\tLoop topology needs boot LUN option flash or firstlun\n\n"
+           "\t--query <port_id>\n"
+           "\t\tQuery the boot over SAN and pre-boot configuration\n\n";
+    out += ixo_usage_port_id_forms();
+    return out;
 }
 
 const char *ixo_bios_lun_source(uint8_t bootopt)
@@ -114,7 +115,7 @@ bool ixo_bios_lun(const char *word, lun_t *lun)
 int ixo_bios_pair(const char *word, ixo_bios_opts *opts)
 {
     if (opts->luncount == XEL_BOOT_LUNS) {
-        std::printf("Max lun supported is %d\n", XEL_BOOT_LUNS);
+        ixo_out(IXO_ERROR, "Max lun supported is %d\n", XEL_BOOT_LUNS);
         return E_CLI_INCORRECT_ARG;
     }
     const char *comma = std::strchr(word, ',');
@@ -231,7 +232,7 @@ int ixo_enable_bios(xell_t *ioc, const ixo_bios_opts &opts)
     cfg.nbluns = 0;
     status = xell_bios_cfg(ioc, &cfg);
     if (status == XEL_STATUS_OK)
-        std::fputs("boot cfg updated.\n", stdout);
+        ixo_out_text(IXO_INFO, "boot cfg updated.\n");
     return status;
 }
 
@@ -250,7 +251,7 @@ int ixo_disable_bios(xell_t *ioc)
     cfg.bootopt = 0;
     status = xell_bios_cfg(ioc, &cfg);
     if (status == XEL_STATUS_OK)
-        std::fputs("boot over san disabled\n", stdout);
+        ixo_out_text(IXO_INFO, "boot over san disabled\n");
     return status;
 }
 
@@ -342,7 +343,6 @@ int ixo_bios_disable(char **argv, int argc, ixo_id_t *id)
 
 int ixo_bios_query(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     (void)argv;
     (void)argc;
     return id->xell == nullptr ? XEL_STATUS_FAILED : ixo_display_bios_info(id->xell);

@@ -22,29 +22,29 @@
 #include <string>
 #include <thread>
 
-void ixo_boot_usage(bool bhelp)
+std::string ixo_boot_usage(bool bhelp)
 {
-    std::fputs("\nUsage: ixo boot [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct boot code specific commands using this option\n"
-               "Example: ixo boot --update <ad_id> <image_file>\n"
-               "Available commands are:\n"
-               "\t--blunZone -c BLUN -p <pwwn> -r <rpwwn> -l <lun>\n"
-               "\t\tPrints the switch command that creates a zone for booting\n"
-               "\t\tport <pwwn> from LUN <lun> of remote port <rpwwn>\n"
-               "\t\t<lun> is 2 hex digits or the full LUN of 16 hex digits\n\n",
-               stdout);
+    std::string out;
+    out += "\nUsage: ixo boot [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct boot code specific commands using this option\n"
+           "Example: ixo boot --update <ad_id> <image_file>\n"
+           "Available commands are:\n"
+           "\t--blunZone -c BLUN -p <pwwn> -r <rpwwn> -l <lun>\n"
+           "\t\tPrints the switch command that creates a zone for booting\n"
+           "\t\tport <pwwn> from LUN <lun> of remote port <rpwwn>\n"
+           "\t\t<lun> is 2 hex digits or the full LUN of 16 hex digits\n\n";
     if (bhelp)
-        std::fputs("\t--update <ad_id> <image_file> [-d <dev_id>]\n", stdout);
+        out += "\t--update <ad_id> <image_file> [-d <dev_id>]\n";
     else
-        std::fputs("\t--update <ad_id> <image_file>\n", stdout);
-    std::fputs("\t--update <image_file> -a\n"
-               "\t\tUpdate the boot code of the adapter from the boot image file\n"
-               "\t\t-a: Update the boot code of all the adapters\n",
-               stdout);
+        out += "\t--update <ad_id> <image_file>\n";
+    out += "\t--update <image_file> -a\n"
+           "\t\tUpdate the boot code of the adapter from the boot image file\n"
+           "\t\t-a: Update the boot code of all the adapters\n";
     if (bhelp)
-        std::fputs("\t\tdev_id should be 13 for dual port and 17 for single port card\n", stdout);
-    std::fputs("\n", stdout);
-    ixo_usage_ad_id_forms();
+        out += "\t\tdev_id should be 13 for dual port and 17 for single port card\n";
+    out += "\n";
+    out += ixo_usage_ad_id_forms();
+    return out;
 }
 
 namespace {
@@ -115,7 +115,7 @@ xel_status_t ixo_boot_update_progress_indicator(ixo_boot_job *job, xell_t *ioc)
                 std::fflush(stdout);
             }
             if (++tick > ixo_boot_max_ticks && !timed_out) {
-                std::fputs("boot code update timed out \n", stdout);
+                ixo_out_text(IXO_ERROR, "boot code update timed out \n");
                 timed_out = true;
             }
             deadline += tick_length;
@@ -127,7 +127,7 @@ xel_status_t ixo_boot_update_progress_indicator(ixo_boot_job *job, xell_t *ioc)
 
 void ixo_boot_reboot_note()
 {
-    std::fputs("A reboot of the system is needed for the newly updated image to be effective\n\n", stdout);
+    ixo_out_text(IXO_NOTICE, "A reboot of the system is needed for the newly updated image to be effective\n\n");
 }
 
 // The adapters that failed, each with its status, and how many succeeded.
@@ -142,17 +142,17 @@ xel_status_t ixo_boot_all_summary(const ixo_boot_job &job, unsigned count)
             continue;
         }
         std::fflush(stdout);
-        std::printf("adapter id %u boot update failed\n", i);
+        ixo_out(IXO_ERROR, "adapter id %u boot update failed\n", i);
         std::fflush(stdout);
-        std::fprintf(stderr, "ERROR: %s\n\n", xell_status_to_string(job.boot_status[i - 1]));
+        ixo_err(IXO_ERROR, "ERROR: %s\n\n", xell_status_to_string(job.boot_status[i - 1]));
         if (first == XEL_STATUS_OK)
             first = job.boot_status[i - 1] != XEL_STATUS_OK ? job.boot_status[i - 1] : XEL_STATUS_FAILED;
     }
     if (ok > 0) {
         if (ok < count)
-            std::printf("Boot code successfully updated for %u out of %u adapters\n", ok, count);
+            ixo_out(IXO_INFO, "Boot code successfully updated for %u out of %u adapters\n", ok, count);
         else
-            std::printf("Boot code successfully updated for %u adapters\n", count);
+            ixo_out(IXO_INFO, "Boot code successfully updated for %u adapters\n", count);
         ixo_boot_reboot_note();
     }
     return first;
@@ -162,7 +162,7 @@ xel_status_t ixo_update_boot_code(ixo_boot_job *job, xell_adapter_t *adapter)
 {
     unsigned count = xell_adapter_get_count();
     if (count > XELL_BOOT_MAX_ADAPTERS) {
-        std::fputs("Adapter count exceeds the maximum!\n", stdout);
+        ixo_out_text(IXO_ERROR, "Adapter count exceeds the maximum!\n");
         return XEL_STATUS_FAILED;
     }
     xell_t *ioc = nullptr;
@@ -170,11 +170,10 @@ xel_status_t ixo_update_boot_code(ixo_boot_job *job, xell_adapter_t *adapter)
         return XEL_STATUS_FAILED;
     if (!ixo_test_file_exists(job->sImgFile.c_str()))
         return XEL_STATUS_FILE_NOT_FOUND;
-    std::fputs("\n\nBoot code update can take a lot of time to complete. \n"
-               "Please don't terminate the command as it could result in\n"
-               "undesirable adapter state.\n\n"
-               "Updating boot code...\n\n",
-               stdout);
+    ixo_out_text(IXO_NOTICE, "\n\nBoot code update can take a lot of time to complete. \n");
+    ixo_out_text(IXO_WARNING,
+                 "Please don't terminate the command as it could result in\nundesirable adapter state.\n\n");
+    ixo_out_text(IXO_INFO, "Updating boot code...\n\n");
     std::fflush(stdout);
     xel_status_t status = ixo_boot_update_progress_indicator(job, ioc);
     // An update that failed as a whole (the package) is one failure, told
@@ -187,7 +186,7 @@ xel_status_t ixo_update_boot_code(ixo_boot_job *job, xell_adapter_t *adapter)
         return status;
     }
     if (status == XEL_STATUS_OK) {
-        std::fputs("\nBoot code updated successfully\n", stdout);
+        ixo_out_text(IXO_INFO, "\nBoot code updated successfully\n");
         ixo_boot_reboot_note();
     }
     return status;
@@ -213,33 +212,28 @@ bool set_port_wwn(const char *susrlun, std::string *slunstr)
     return true;
 }
 
-void ixo_boot_member(uint8_t index, const uint8_t *four)
+std::string ixo_boot_member(uint8_t index, const uint8_t *four)
 {
-    std::printf("00:00:00:%02x:%02x:%02x:%02x:%02x", index, four[0], four[1], four[2], four[3]);
+    char text[32];
+    std::snprintf(text, sizeof text, "00:00:00:%02x:%02x:%02x:%02x:%02x", index, four[0], four[1], four[2], four[3]);
+    return text;
 }
 
 void ixo_boot_display_zone(const char *portwwn, const char *scfg, wwn_t slun, wwn_t rportwwn)
 {
-    std::fputs("\nPlease copy the following line and run this command from the switch command line\n"
-               "to create the zone.\n"
-               "The zone name created below should be included in an effective cfg.\n"
-               "\nzonecreate \"XEL_",
-               stdout);
+    std::string zone = "zonecreate \"XEL_";
     for (size_t i = 0; i < 23 && portwwn[i]; i++)
         if (portwwn[i] != ':')
-            std::putchar(std::toupper(static_cast<unsigned char>(portwwn[i])));
-    std::printf("_%s\", \"", scfg);
+            zone += static_cast<char>(std::toupper(static_cast<unsigned char>(portwwn[i])));
     uint8_t rport[8], lun[8];
     std::memcpy(rport, &rportwwn, sizeof rport);
     std::memcpy(lun, &slun, sizeof lun);
-    ixo_boot_member(0, rport);
-    std::fputs("; ", stdout);
-    ixo_boot_member(1, rport + 4);
-    std::fputs("; ", stdout);
-    ixo_boot_member(2, lun);
-    std::fputs("; ", stdout);
-    ixo_boot_member(3, lun + 4);
-    std::fputs("\" \n\n", stdout);
+    zone += std::string("_") + scfg + "\", \"" + ixo_boot_member(0, rport) + "; " + ixo_boot_member(1, rport + 4) +
+            "; " + ixo_boot_member(2, lun) + "; " + ixo_boot_member(3, lun + 4) + "\" ";
+    ixo_out_text(IXO_INFO, "\nPlease copy the following line and run this command from the switch command line\n"
+                           "to create the zone.\n"
+                           "The zone name created below should be included in an effective cfg.\n\n" +
+                               zone + "\n\n");
 }
 
 } // namespace

@@ -11,43 +11,47 @@
 #include "ixomain.h"
 #include "ixobootdup.h"
 #include "ixobootdup_xml.h"
+#include "xell.h"
 #include "xell_adapter.h"
 #include "xell_boot.h"
 #include "xell_flash.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
-void ixo_bootdup_usage(bool bhelp)
+std::string ixo_bootdup_usage(bool bhelp)
 {
-    std::fputs("\nUsage: ixo bootdup [OPTIONS] [ARGUMENTS] ...\n", stdout);
+    std::string out;
+    out += "\nUsage: ixo bootdup [OPTIONS] [ARGUMENTS] ...\n";
     if (!bhelp)
-        return;
+        return out;
 
-    std::fputs("Direct boot update package specific commands using this option\n"
-               "Example: ixo bootdup --query -a -o <out_file>\n"
-               "Available commands are:\n"
-               "\t--query {<ad_id> | -a} [-o <out_file>] [-l <log_file>]\n"
-               "\t\tWrite the firmware inventory of the adapter, or of all\n"
-               "\t\tthe adapters with -a, as XML\n\n"
-               "\t--read <ad_id> -f <fw_file>\n"
-               "\t\tRead the firmware image of the adapter into <fw_file>\n"
-               "\t\tand its hex dump into <fw_file>.hex\n\n"
-               "\t--swquery {<ad_id> | -a} [-o <out_file>] [-l <log_file>]\n"
-               "\t\tWrite the driver inventory of the adapter, or of all\n"
-               "\t\tthe adapters with -a, as XML\n\n"
-               "\t--update {<ad_id> | -a} -s <image_file> [-o <out_file>] [-l <log_file>]\n"
-               "\t\tUpdate the boot code of the adapter, or of all the adapters\n"
-               "\t\twith -a, and write the execution report as XML\n\n"
-               "\n\tThe XML is written to <out_file>, or to the standard output\n"
-               "\twhen -o is not given\n"
-               "\tThe log is written to <log_file>, by default bootdup_log.txt\n",
-               stdout);
-    ixo_usage_ad_id_forms();
+    out += "Direct boot update package specific commands using this option\n"
+           "Example: ixo bootdup --query -a -o <out_file>\n"
+           "Available commands are:\n"
+           "\t--query {<ad_id> | -a} [-o <out_file>] [-l <log_file>]\n"
+           "\t\tWrite the firmware inventory of the adapter, or of all\n"
+           "\t\tthe adapters with -a, as XML\n\n"
+           "\t--read <ad_id> -f <fw_file>\n"
+           "\t\tRead the firmware image of the adapter into <fw_file>\n"
+           "\t\tand its hex dump into <fw_file>.hex\n\n"
+           "\t--swquery {<ad_id> | -a} [-o <out_file>] [-l <log_file>]\n"
+           "\t\tWrite the driver inventory of the adapter, or of all\n"
+           "\t\tthe adapters with -a, as XML\n\n"
+           "\t--update {<ad_id> | -a} -s <image_file> [-o <out_file>] [-l <log_file>]\n"
+           "\t\tUpdate the boot code of the adapter, or of all the adapters\n"
+           "\t\twith -a, and write the execution report as XML\n\n"
+           "\n\tThe XML is written to <out_file>, or to the standard output\n"
+           "\twhen -o is not given\n"
+           "\tThe log is written to <log_file>, by default bootdup_log.txt\n";
+    out += ixo_usage_ad_id_forms();
+    return out;
 }
 
 namespace {
@@ -63,6 +67,8 @@ struct bootdup_run {
     std::string out_name;
     std::string log_name;
     std::string pkg_name;
+    // Log lines of the options that came before the log was known.
+    std::vector<std::string> early_log;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
     bootdup_run() = default;
@@ -124,10 +130,15 @@ void ixo_bootdup_log_unopened(const char *name)
 {
     char line[512];
     std::snprintf(line, sizeof line, "Log Flle open(%s) fails. So output will be logged to stdout", name);
-    if (ixo_json_enabled())
-        ixo_json_message("warning", line);
-    else
-        std::printf("%s\n", line);
+    ixo_out(IXO_WARNING, "%s\n", line);
+}
+
+// The lines logged before the log was known go to it once it is.
+void bootdup_log_early(bootdup_run *run)
+{
+    for (const std::string &line : run->early_log)
+        write_to_bootdup_logfile(0, run->logfp, line.c_str());
+    run->early_log.clear();
 }
 
 // Frame step 1: the option pairs after the target.
@@ -148,13 +159,20 @@ int bootdup_options(char **argv, int argc, bool with_package, bootdup_run *run)
             run->out_name = name;
             if (run->outfp != nullptr)
                 std::fclose(run->outfp);
-            if ((run->outfp = ixo_open_output(name)) == nullptr)
-                bootdup_log(run->logfp, "Output File (%s) failed to open", name);
+            if ((run->outfp = ixo_open_output(name)) != nullptr)
+                continue;
+            std::string line = std::string("Output File (") + name + ") failed to open";
+            if (run->log_name.empty())
+                run->early_log.push_back(line);
+            else
+                write_to_bootdup_logfile(0, run->logfp, line.c_str());
         } else {
             run->log_name = name;
             if (run->logfp != nullptr)
                 std::fclose(run->logfp);
-            if ((run->logfp = ixo_open_output(name)) == nullptr) {
+            run->logfp = ixo_open_output(name);
+            bootdup_log_early(run);
+            if (run->logfp == nullptr) {
                 ixo_bootdup_log_unopened(name);
                 bootdup_log(run->logfp, "Output File (%s) Open failed", name);
             }
@@ -169,21 +187,50 @@ void bootdup_log_start(bootdup_run *run)
     if (run->log_name.empty()) {
         run->log_name = bootdup_default_log;
         run->logfp = ixo_open_output(bootdup_default_log);
+        bootdup_log_early(run);
         bootdup_log(run->logfp, "Default Log file Name is %s", bootdup_default_log);
     }
     bootdup_log(run->logfp, "*****Log started on %s*****\nLog file (%s) is successfully opened for writing.",
                 local_time().c_str(), run->log_name.c_str());
 }
 
-// Frame step 6.
-void bootdup_log_end(const bootdup_run &run)
+// Flushes and closes a file of the run: the errno of the write or close
+// that failed, 0 when every byte went out (or there was no file).
+int bootdup_close(FILE **fp)
 {
-    if (!run.out_name.empty() && run.outfp != nullptr)
-        bootdup_log(run.logfp, "Output file (%s) generated successfully.\n", run.out_name.c_str());
-    bootdup_log(run.logfp, "Log file (%s) written successfully.\n", run.log_name.c_str());
-    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.start).count();
-    bootdup_log(run.logfp, "(Total Execution took:%.2lf seconds)\n*****Log file closed on %s *****", elapsed,
+    if (*fp == nullptr)
+        return 0;
+    errno = 0;
+    int err = std::fflush(*fp) == 0 && std::ferror(*fp) == 0 ? 0 : errno != 0 ? errno : EIO;
+    errno = 0;
+    if (std::fclose(*fp) != 0 && err == 0)
+        err = errno != 0 ? errno : EIO;
+    *fp = nullptr;
+    return err;
+}
+
+// Frame step 6, with the output file closed first: a file that could not
+// be written is told in the log in place of its success, and fails the
+// run; so does a log that could not be written, told on standard error.
+xel_status_t bootdup_finish(bootdup_run *run, xel_status_t status)
+{
+    bool opened = run->outfp != nullptr;
+    int out_err = bootdup_close(&run->outfp);
+    if (out_err != 0) {
+        bootdup_log(run->logfp, "Output file (%s) could not be written: %s", run->out_name.c_str(),
+                    std::strerror(out_err));
+        xell_set_file_error(run->out_name.c_str(), out_err);
+    } else if (!run->out_name.empty() && opened) {
+        bootdup_log(run->logfp, "Output file (%s) generated successfully.\n", run->out_name.c_str());
+    }
+    bootdup_log(run->logfp, "Log file (%s) written successfully.\n", run->log_name.c_str());
+    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - run->start).count();
+    bootdup_log(run->logfp, "(Total Execution took:%.2lf seconds)\n*****Log file closed on %s *****", elapsed,
                 local_time().c_str());
+    int log_err = bootdup_close(&run->logfp);
+    if (log_err != 0)
+        xell_set_file_error(run->log_name.c_str(), log_err);
+    return status == XEL_STATUS_OK && (out_err != 0 || log_err != 0) ? XEL_STATUS_FAILED : status;
 }
 
 void ixo_bootdup_write_err(FILE *outfp)
@@ -447,11 +494,6 @@ xel_status_t ixo_bootdup_update_internal(xell_adapter_t *pa, const char *fw_file
     return status != XEL_STATUS_OK ? status : first_failure;
 }
 
-xel_status_t ixo_bootdup_pbc_dump_hex(const char *file)
-{
-    return ixo_flash_hex_dump(file);
-}
-
 xel_status_t ixo_bootdup_fw_read(xell_adapter_t *pa, const char *fw_file, FILE *logfp)
 {
     std::string serial = serial_of(pa);
@@ -468,15 +510,15 @@ xel_status_t ixo_bootdup_fw_read(xell_adapter_t *pa, const char *fw_file, FILE *
     // The size is the firmware image partition's own, wherever the table
     // lists it.
     const xel_flash_part_attr_t *part = xell_flash_find_part(attr, XEL_FLASH_PART_FWIMG);
-    status = part != nullptr ? xell_flash_read_part(ioc, XEL_FLASH_PART_FWIMG, 0, const_cast<char *>(fw_file),
-                                                    part->part_size, true)
+    std::vector<uint8_t> image;
+    status = part != nullptr ? ixo_flash_read_to_file(ioc, XEL_FLASH_PART_FWIMG, 0, fw_file, part->part_size, &image)
                              : XEL_STATUS_FAILED;
     if (status != XEL_STATUS_OK) {
         bootdup_log(logfp, "Firmware read failed for the Adapter (%s)\n", serial.c_str());
         return status;
     }
     bootdup_log(logfp, "Firmware read written successfully for the adapter (%s) to (%s)\n", serial.c_str(), fw_file);
-    return ixo_bootdup_pbc_dump_hex(fw_file);
+    return ixo_flash_hex_dump(fw_file, image);
 }
 
 namespace {
@@ -510,22 +552,18 @@ int bootdup_command(char **argv, int argc, bootdup_oper oper)
         status = ixo_bootdup_swquery_internal(pa, run.logfp, run.outfp, false, 0, false);
     else
         status = ixo_bootdup_query_internal(pa, run.logfp, run.outfp, false, 0, false);
-    std::fflush(stream(run.outfp));
-    bootdup_log_end(run);
-    return status;
+    return bootdup_finish(&run, status);
 }
 
 } // namespace
 
 int ixo_bootdup_query(char **argv, int argc, ixo_id_t *)
 {
-    ixo_json_typed_row();
     return bootdup_command(argv, argc, bootdup_oper::query);
 }
 
 int ixo_bootdup_swquery(char **argv, int argc, ixo_id_t *)
 {
-    ixo_json_typed_row();
     return bootdup_command(argv, argc, bootdup_oper::swquery);
 }
 
@@ -543,7 +581,5 @@ int ixo_bootdup_read(char **argv, int argc, ixo_id_t *id)
     bootdup_run run;
     bootdup_log_start(&run);
     bootdup_log(run.logfp, "\nFirmware read operation is for Adapter %s.\n", serial_of(id->adapter).c_str());
-    xel_status_t status = ixo_bootdup_fw_read(id->adapter, argv[5], run.logfp);
-    bootdup_log_end(run);
-    return status;
+    return bootdup_finish(&run, ixo_bootdup_fw_read(id->adapter, argv[5], run.logfp));
 }

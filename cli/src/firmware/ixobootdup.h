@@ -13,7 +13,6 @@ xel_status_t ixo_bootdup_swquery_internal(xell_adapter_t *pa, FILE *logfp, FILE 
                                           uint16_t bootdup_update_status, bool breboot_req);
 xel_status_t ixo_bootdup_update_internal(xell_adapter_t *pa, const char *fw_file, FILE *logfp, FILE *outfp);
 xel_status_t ixo_bootdup_fw_read(xell_adapter_t *pa, const char *fw_file, FILE *logfp);
-xel_status_t ixo_bootdup_pbc_dump_hex(const char *file);
 
 // bootdup --query and --swquery as JSON: one entry per PCI function under
 // "devices", as the inventory lists them.

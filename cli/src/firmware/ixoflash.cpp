@@ -83,45 +83,44 @@ const flash_opt update_opts[] = {
 
 } // namespace
 
-void ixo_flash_usage(bool bhelp)
+std::string ixo_flash_usage(bool bhelp)
 {
-    std::fputs("\nUsage: ixo flash [OPTIONS] [ARGUMENTS] ...\n", stdout);
+    std::string out;
+    out += "\nUsage: ixo flash [OPTIONS] [ARGUMENTS] ...\n";
     if (!bhelp)
-        return;
+        return out;
 
-    std::fputs("Direct flash partition specific commands using this option\n"
-               "Example: ixo flash --query <ad_id>\n"
-               "Available commands are:\n"
-               "\t--doptrom <ad_id>\n"
-               "\t\tDisable the option ROM\n\n"
-               "\t--dumpasicblk <ad_id> <bin_file_name>\n"
-               "\t\tDumps the ASIC block content for Sandrel cards to the bin_file_name provided\n\n"
-               "\t--eoptrom <ad_id>\n"
-               "\t\tEnable the option ROM\n\n"
-               "\t--erase <ad_id> <partition options> [-i <instance>]\n"
-               "\t\tErase flash partitions, each after a confirmation\n"
-               "\t\tPartition options are taken in the order listed:\n",
-               stdout);
+    out += "Direct flash partition specific commands using this option\n"
+           "Example: ixo flash --query <ad_id>\n"
+           "Available commands are:\n"
+           "\t--doptrom <ad_id>\n"
+           "\t\tDisable the option ROM\n\n"
+           "\t--dumpasicblk <ad_id> <bin_file_name>\n"
+           "\t\tDumps the ASIC block content for Sandrel cards to the bin_file_name provided\n\n"
+           "\t--eoptrom <ad_id>\n"
+           "\t\tEnable the option ROM\n\n"
+           "\t--erase <ad_id> <partition options> [-i <instance>]\n"
+           "\t\tErase flash partitions, each after a confirmation\n"
+           "\t\tPartition options are taken in the order listed:\n";
     for (const flash_opt &o : erase_opts)
-        std::printf("%-19s%s\n", o.word, o.desc);
-    std::fputs("\n"
-               "\t--query <ad_id>\n"
-               "\t\tDisplay the flash partition attributes\n\n"
-               "\t--read <ad_id> <partition options> [-i <instance>] [-d <size>]\n"
-               "\t\tRead flash partitions into files\n"
-               "\t\tPartition options are taken in the order listed:\n",
-               stdout);
+        out += ixo_format("%-19s%s\n", o.word, o.desc);
+    out += "\n"
+           "\t--query <ad_id>\n"
+           "\t\tDisplay the flash partition attributes\n\n"
+           "\t--read <ad_id> <partition options> [-i <instance>] [-d <size>]\n"
+           "\t\tRead flash partitions into files\n"
+           "\t\tPartition options are taken in the order listed:\n";
     for (const flash_opt &o : read_opts)
-        std::printf("%-35s%s\n", o.word, o.desc);
-    std::fputs("\n"
-               "\t--update <ad_id> <partition options> [-i <instance>]\n"
-               "\t\tWrite files to flash partitions\n"
-               "\t\tPartition options are taken in the order listed:\n",
-               stdout);
+        out += ixo_format("%-35s%s\n", o.word, o.desc);
+    out += "\n"
+           "\t--update <ad_id> <partition options> [-i <instance>]\n"
+           "\t\tWrite files to flash partitions\n"
+           "\t\tPartition options are taken in the order listed:\n";
     for (const flash_opt &o : update_opts)
-        std::printf("%-35s%s\n", o.word, o.desc);
-    std::fputs("\n", stdout);
-    ixo_usage_ad_id_forms();
+        out += ixo_format("%-35s%s\n", o.word, o.desc);
+    out += "\n";
+    out += ixo_usage_ad_id_forms();
+    return out;
 }
 
 namespace {
@@ -255,7 +254,7 @@ int ixo_flash_walk(char **argv, int argc, std::span<const part_opt> table, bool 
 
 void ixo_flash_failed(flash_args *args, xel_status_t status)
 {
-    std::fprintf(stderr, "Error: %s\n\n", xell_status_to_string(status));
+    ixo_err(IXO_ERROR, "Error: %s\n\n", xell_status_to_string(status));
     if (args->status == XEL_STATUS_OK)
         args->status = status;
 }
@@ -300,18 +299,18 @@ xel_status_t ixo_flash_erase_all(xell_t *ioc)
     for (const xel_flash_part_attr_t *part : order) {
         status = xell_flash_erase_part(ioc, part->part_type, static_cast<uint8_t>(part->part_instance));
         if (status != XEL_STATUS_OK) {
-            std::fprintf(stderr, "Error: Can not erase %s\n", part_name(part->part_type));
+            ixo_err(IXO_ERROR, "Error: Can not erase %s\n", part_name(part->part_type));
             return status;
         }
     }
-    std::fputs("Flash Erase successful\n", stdout);
+    ixo_out_text(IXO_INFO, "Flash Erase successful\n");
     return XEL_STATUS_OK;
 }
 
 bool ixo_flash_erase_one(xell_t *ioc, const part_opt &opt, const char *, flash_args *args)
 {
     if (opt.type == 0) {
-        std::fputs("This operation will erase all parts of flash, Do you wish to continue?[yes/no]\n", stdout);
+        ixo_out_text(IXO_INFO, "This operation will erase all parts of flash, Do you wish to continue?[yes/no]\n");
         std::fflush(stdout);
         if (ixo_flash_confirmed()) {
             xel_status_t status = ixo_flash_erase_all(ioc);
@@ -320,8 +319,8 @@ bool ixo_flash_erase_one(xell_t *ioc, const part_opt &opt, const char *, flash_a
         }
         return false;
     }
-    std::printf("This operation will erase \"%s\" part of flash, Do you wish to continue?[yes/no]\n",
-                part_name(opt.type));
+    ixo_out(IXO_INFO, "This operation will erase \"%s\" part of flash, Do you wish to continue?[yes/no]\n",
+            part_name(opt.type));
     std::fflush(stdout);
     if (!ixo_flash_confirmed())
         return true;
@@ -329,7 +328,7 @@ bool ixo_flash_erase_one(xell_t *ioc, const part_opt &opt, const char *, flash_a
     if (status != XEL_STATUS_OK)
         ixo_flash_failed(args, status);
     else
-        std::printf("Successfully erased \"%s\" part of the flash\n", part_name(opt.type));
+        ixo_out(IXO_INFO, "Successfully erased \"%s\" part of the flash\n", part_name(opt.type));
     return true;
 }
 
@@ -337,40 +336,50 @@ bool ixo_flash_update_one(xell_t *ioc, const part_opt &opt, const char *file, fl
 {
     xel_status_t status = xell_flash_update_part(ioc, opt.type, args->instance, file, true, 0);
     if (status == XEL_STATUS_EFOPEN) {
-        std::fprintf(stderr, "Error: Unable to open file \"%s\"\n", file);
+        ixo_err(IXO_ERROR, "Error: Unable to open file \"%s\"\n", file);
         if (args->status == XEL_STATUS_OK)
             args->status = status;
     } else if (status != XEL_STATUS_OK) {
         ixo_flash_failed(args, status);
     } else {
-        std::printf("\"%s\" updated successfully\n", part_name(opt.type));
+        ixo_out(IXO_INFO, "\"%s\" updated successfully\n", part_name(opt.type));
     }
     return true;
 }
 
-} // namespace
-
 // The dump beside a pre-boot configuration: 16-bit little-endian words,
 // eight to a line after the line's byte offset.
-xel_status_t ixo_flash_hex_dump(const char *file)
+std::string ixo_flash_hex_text(std::span<const uint8_t> data)
 {
-    std::vector<uint8_t> data;
-    xel_status_t status = xell_file_read(file, &data, XELL_FLASH_MAX_SIZE);
-    if (status != XEL_STATUS_OK)
-        return status;
-    std::string path = std::string(file) + ".hex";
-    FILE *out = ixo_open_output(path.c_str());
-    if (out == nullptr)
-        return XEL_STATUS_EFOPEN;
+    std::string text;
+    char field[16];
     for (size_t off = 0; off < data.size(); off += 2) {
-        if (off % 16 == 0)
-            std::fprintf(out, off == 0 ? "%08zx\t" : "\n%08zx\t", off);
+        if (off % 16 == 0) {
+            std::snprintf(field, sizeof field, off == 0 ? "%08zx\t" : "\n%08zx\t", off);
+            text += field;
+        }
         unsigned word = data[off] | (off + 1 < data.size() ? data[off + 1] << 8 : 0);
-        std::fprintf(out, "%04x\t", word);
+        std::snprintf(field, sizeof field, "%04x\t", word);
+        text += field;
     }
-    bool ok = std::ferror(out) == 0;
-    ok = std::fclose(out) == 0 && ok;
-    return ok ? XEL_STATUS_OK : XEL_STATUS_FAILED;
+    return text;
+}
+
+} // namespace
+
+xel_status_t ixo_flash_read_to_file(xell_t *ioc, uint32_t type, uint8_t instance, const char *file, uint32_t size,
+                                    std::vector<uint8_t> *data)
+{
+    data->assign(size, 0);
+    xel_status_t status = xell_flash_read_part(ioc, type, instance, data->data(), size, false);
+    return status != XEL_STATUS_OK ? status : xell_flash_write_file(file, *data);
+}
+
+xel_status_t ixo_flash_hex_dump(const char *file, std::span<const uint8_t> data)
+{
+    std::string text = ixo_flash_hex_text(data);
+    std::string path = std::string(file) + ".hex";
+    return xell_file_write(path.c_str(), text.data(), text.size());
 }
 
 namespace {
@@ -390,13 +399,14 @@ uint32_t ixo_flash_read_size(xell_t *ioc, uint32_t type, uint32_t size)
 bool ixo_flash_read_one(xell_t *ioc, const part_opt &opt, const char *file, flash_args *args)
 {
     uint32_t size = ixo_flash_read_size(ioc, opt.type, args->size);
-    xel_status_t status = xell_flash_read_part(ioc, opt.type, args->instance, const_cast<char *>(file), size, true);
+    std::vector<uint8_t> data;
+    xel_status_t status = ixo_flash_read_to_file(ioc, opt.type, args->instance, file, size, &data);
     if (status == XEL_STATUS_OK && opt.type == XEL_FLASH_PART_PBC)
-        status = ixo_flash_hex_dump(file);
+        status = ixo_flash_hex_dump(file, data);
     if (status != XEL_STATUS_OK)
         ixo_flash_failed(args, status);
     else
-        std::printf("\"%s\" read successfully to \"%s\"\n", part_name(opt.type), file);
+        ixo_out(IXO_INFO, "\"%s\" read successfully to \"%s\"\n", part_name(opt.type), file);
     return true;
 }
 
@@ -414,7 +424,6 @@ int ixo_flash_options(char **argv, int argc, ixo_id_t *id, std::span<const part_
 
 int ixo_flash_query_hdlr(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = ixo_flash_ioc(id);
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -472,7 +481,7 @@ int ixo_flash_dumpasicblk_hdlr(char **argv, int, ixo_id_t *id)
     }
     xel_status_t status = xell_flash_read_part(ioc, XEL_FLASH_PART_ASIC, 0, argv[4], size, true);
     if (status == XEL_STATUS_OK)
-        std::printf("Asic block read successfully to \"%s\"\n", argv[4]);
+        ixo_out(IXO_INFO, "Asic block read successfully to \"%s\"\n", argv[4]);
     return status;
 }
 
@@ -483,7 +492,7 @@ int ixo_flash_enable_optrom_hdlr(char **, int, ixo_id_t *id)
         return XEL_STATUS_FAILED;
     xel_status_t status = xell_flash_enable_optrom(ioc);
     if (status == XEL_STATUS_OK)
-        std::fputs("Successfully enabled the optrom\n", stdout);
+        ixo_out_text(IXO_INFO, "Successfully enabled the optrom\n");
     return status;
 }
 
@@ -494,6 +503,6 @@ int ixo_flash_disable_optrom_hdlr(char **, int, ixo_id_t *id)
         return XEL_STATUS_FAILED;
     xel_status_t status = xell_flash_disable_optrom(ioc);
     if (status == XEL_STATUS_OK)
-        std::fputs("Successfully disabled the optrom\n", stdout);
+        ixo_out_text(IXO_INFO, "Successfully disabled the optrom\n");
     return status;
 }

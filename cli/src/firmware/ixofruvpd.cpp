@@ -1,5 +1,6 @@
 // The FRU VPD commands: the area to a file and back.
 #include "ixo_commands.h"
+#include "ixo_json.h"
 #include "ixo_errors.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
@@ -8,21 +9,22 @@
 
 #include <cstdio>
 
-void ixo_fruvpd_usage(bool bhelp)
+std::string ixo_fruvpd_usage(bool bhelp)
 {
-    std::fputs("\nUsage: ixo fruvpd [OPTIONS] [ARGUMENTS] ...\n", stdout);
+    std::string out;
+    out += "\nUsage: ixo fruvpd [OPTIONS] [ARGUMENTS] ...\n";
     if (!bhelp)
-        return;
+        return out;
 
-    std::fputs("Direct FRU VPD specific commands using this option\n"
-               "Example: ixo fruvpd --read <ad_id> <file>\n"
-               "Available commands are:\n"
-               "\t--read <ad_id> <file>\n"
-               "\t\tRead the FRU VPD data of the adapter into <file>\n\n"
-               "\t--update <ad_id> <file>\n"
-               "\t\tWrite the FRU VPD data of the adapter from <file>\n\n",
-               stdout);
-    ixo_usage_ad_id_forms();
+    out += "Direct FRU VPD specific commands using this option\n"
+           "Example: ixo fruvpd --read <ad_id> <file>\n"
+           "Available commands are:\n"
+           "\t--read <ad_id> <file>\n"
+           "\t\tRead the FRU VPD data of the adapter into <file>\n\n"
+           "\t--update <ad_id> <file>\n"
+           "\t\tWrite the FRU VPD data of the adapter from <file>\n\n";
+    out += ixo_usage_ad_id_forms();
+    return out;
 }
 
 int ixo_fruvpd_read(char **argv, int, ixo_id_t *id)
@@ -32,10 +34,10 @@ int ixo_fruvpd_read(char **argv, int, ixo_id_t *id)
         return E_CLI_INCORRECT_ADAPTER_ID;
     const char *file = argv[4];
     if (ixo_test_file_exists(file))
-        std::printf("Warning overwriting file %s exists.\n", file);
+        ixo_out(IXO_WARNING, "Warning overwriting file %s exists.\n", file);
     xel_status_t status = xell_fruvpd_read(ioc, file);
     if (status == XEL_STATUS_OK)
-        std::printf("fru vpd data read successfully to %s\n", file);
+        ixo_out(IXO_INFO, "fru vpd data read successfully to %s\n", file);
     return status;
 }
 
@@ -46,12 +48,13 @@ int ixo_fruvpd_update(char **argv, int, ixo_id_t *id)
         return E_CLI_INCORRECT_ADAPTER_ID;
     const char *file = argv[4];
     if (!ixo_test_file_exists(file)) {
-        std::printf("Unable to open file %s\n", file);
+        ixo_out(IXO_ERROR, "Unable to open file %s\n", file);
         return E_CLI_INCORRECT_STRING;
     }
-    std::printf("Updating fru vpd data may take time.\nPlease do not terminate the process.\n");
+    ixo_out_text(IXO_NOTICE, "Updating fru vpd data may take time.\n");
+    ixo_out_text(IXO_WARNING, "Please do not terminate the process.\n");
     xel_status_t status = xell_fruvpd_update(ioc, file);
     if (status == XEL_STATUS_OK)
-        std::printf("fru vpd data successfully updated\n");
+        ixo_out(IXO_INFO, "fru vpd data successfully updated\n");
     return status;
 }

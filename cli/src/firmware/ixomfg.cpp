@@ -4,6 +4,7 @@
 
 #include "ixo_commands.h"
 #include "ixo_errors.h"
+#include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "xell_adapter.h"
@@ -13,28 +14,29 @@
 #include <cstring>
 #include <string>
 
-void ixo_mfg_usage(bool bhelp)
+std::string ixo_mfg_usage(bool bhelp)
 {
-    std::fputs("\nUsage: ixo mfg [OPTIONS] [ARGUMENTS] ...\n", stdout);
+    std::string out;
+    out += "\nUsage: ixo mfg [OPTIONS] [ARGUMENTS] ...\n";
     if (!bhelp)
-        return;
+        return out;
 
-    std::fputs("Direct manufacturing block specific commands using this option\n"
-               "Example: ixo mfg --update <ad_id> <serial_num> <part_num> <card_type>"
-               " <nports> <mode> <pwwn>\n"
-               "Available commands are:\n"
-               "\t--update <ad_id> <serial_num> <part_num> <card_type> <nports> <mode> <pwwn>"
-               " [<mac>] [--cap <capabilities>] [--ablk <asic_block_file>]\n"
-               "\t\tWrite the manufacturing block of the adapter\n"
-               "\t\tserial_num can contain a maximum of 11 characters\n"
-               "\t\tcard_type is the card model number\n"
-               "\t\tmode is the initial mode {hba | cna | nic}\n"
-               "\t\tmac is required or refused depending on the card type\n"
-               "\t\tcapabilities is a comma separated list of:\n"
-               "\t\t\thba, cna, nic, fc16g, sriov, mezz\n"
-               "\t\t--cap and --ablk are used by the newer card types only\n\n",
-               stdout);
-    ixo_usage_ad_id_forms();
+    out += "Direct manufacturing block specific commands using this option\n"
+           "Example: ixo mfg --update <ad_id> <serial_num> <part_num> <card_type>"
+           " <nports> <mode> <pwwn>\n"
+           "Available commands are:\n"
+           "\t--update <ad_id> <serial_num> <part_num> <card_type> <nports> <mode> <pwwn>"
+           " [<mac>] [--cap <capabilities>] [--ablk <asic_block_file>]\n"
+           "\t\tWrite the manufacturing block of the adapter\n"
+           "\t\tserial_num can contain a maximum of 11 characters\n"
+           "\t\tcard_type is the card model number\n"
+           "\t\tmode is the initial mode {hba | cna | nic}\n"
+           "\t\tmac is required or refused depending on the card type\n"
+           "\t\tcapabilities is a comma separated list of:\n"
+           "\t\t\thba, cna, nic, fc16g, sriov, mezz\n"
+           "\t\t--cap and --ablk are used by the newer card types only\n\n";
+    out += ixo_usage_ad_id_forms();
+    return out;
 }
 
 namespace {
@@ -144,8 +146,10 @@ int ixo_mfg_update(char **argv, int argc, ixo_id_t *id)
         return XEL_STATUS_FAILED;
     status = xell_mfg_update(ioc, a.serial, a.partnum, a.pwwn, a.has_mac ? &a.mac : nullptr, a.card_type, a.nports,
                              a.card_name, a.cm, a.mode, a.asic_file, (a.cm & XELL_MFG_CAP_NIC) != 0);
-    if (status == XEL_STATUS_OK)
-        std::printf("Successfully updated the mfg block\nA host reboot is needed for the changes to be effective\n\n");
+    if (status == XEL_STATUS_OK) {
+        ixo_out_text(IXO_INFO, "Successfully updated the mfg block\n");
+        ixo_out_text(IXO_NOTICE, "A host reboot is needed for the changes to be effective\n\n");
+    }
     xell_ioc_close(ioc);
     return status;
 }

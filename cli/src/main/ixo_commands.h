@@ -5,35 +5,40 @@
 
 #include "ixo_id.h"
 
-void ixo_adapter_usage(bool bhelp);
-void ixo_auth_usage(bool bhelp);
-void ixo_bios_usage(bool bhelp);
-void ixo_boot_usage(bool bhelp);
-void ixo_bootdup_usage(bool bhelp);
-void ixo_dcb_usage(bool bhelp);
-void ixo_debug_usage(bool bhelp);
-void ixo_diag_usage(bool bhelp);
-void ixo_ethboot_usage(bool bhelp);
-void ixo_vf_usage(bool bhelp);
-void ixo_fcoe_usage(bool bhelp);
-void ixo_fcdiag_usage(bool bhelp);
-void ixo_fcpim_usage(bool bhelp);
-void ixo_flash_usage(bool bhelp);
-void ixo_fruvpd_usage(bool bhelp);
-void ixo_ipfc_usage(bool bhelp);
-void ixo_lport_usage(bool bhelp);
-void ixo_log_usage(bool bhelp);
-void ixo_mfg_usage(bool bhelp);
-void ixo_pcifn_usage(bool bhelp);
-void ixo_phy_usage(bool bhelp);
-void ixo_port_usage(bool bhelp);
-void ixo_qos_usage(bool bhelp);
-void ixo_ratelim_usage(bool bhelp);
-void ixo_rport_usage(bool bhelp);
-void ixo_trunk_usage(bool bhelp);
-void ixo_vhba_usage(bool bhelp);
-void ixo_vnic_usage(bool bhelp);
-void ixo_vport_usage(bool bhelp);
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+std::string ixo_adapter_usage(bool bhelp);
+std::string ixo_auth_usage(bool bhelp);
+std::string ixo_bios_usage(bool bhelp);
+std::string ixo_boot_usage(bool bhelp);
+std::string ixo_bootdup_usage(bool bhelp);
+std::string ixo_dcb_usage(bool bhelp);
+std::string ixo_debug_usage(bool bhelp);
+std::string ixo_diag_usage(bool bhelp);
+std::string ixo_ethboot_usage(bool bhelp);
+std::string ixo_vf_usage(bool bhelp);
+std::string ixo_fcoe_usage(bool bhelp);
+std::string ixo_fcdiag_usage(bool bhelp);
+std::string ixo_fcpim_usage(bool bhelp);
+std::string ixo_flash_usage(bool bhelp);
+std::string ixo_fruvpd_usage(bool bhelp);
+std::string ixo_ipfc_usage(bool bhelp);
+std::string ixo_lport_usage(bool bhelp);
+std::string ixo_log_usage(bool bhelp);
+std::string ixo_mfg_usage(bool bhelp);
+std::string ixo_pcifn_usage(bool bhelp);
+std::string ixo_phy_usage(bool bhelp);
+std::string ixo_port_usage(bool bhelp);
+std::string ixo_qos_usage(bool bhelp);
+std::string ixo_ratelim_usage(bool bhelp);
+std::string ixo_rport_usage(bool bhelp);
+std::string ixo_trunk_usage(bool bhelp);
+std::string ixo_vhba_usage(bool bhelp);
+std::string ixo_vnic_usage(bool bhelp);
+std::string ixo_vport_usage(bool bhelp);
 
 // Adapter class (ixoadapter*.cpp); ixo_adapter_cfg_nwpart has no row.
 int ixo_adapter_autostart(char **argv, int argc, ixo_id_t *id);
@@ -127,9 +132,13 @@ int ixo_flash_erase_hdlr(char **argv, int argc, ixo_id_t *id);
 int ixo_flash_query_hdlr(char **argv, int argc, ixo_id_t *id);
 int ixo_flash_read_hdlr(char **argv, int argc, ixo_id_t *id);
 int ixo_flash_update_hdlr(char **argv, int argc, ixo_id_t *id);
-// Writes <file>.hex beside a file: its 16-bit little-endian words, eight
-// to a line after the line's byte offset.
-xel_status_t ixo_flash_hex_dump(const char *file);
+// Reads size bytes of a partition into data and writes them to file.
+xel_status_t ixo_flash_read_to_file(xell_t *ioc, uint32_t type, uint8_t instance, const char *file, uint32_t size,
+                                    std::vector<uint8_t> *data);
+// Writes <file>.hex beside a file from the bytes written to it (the file
+// is never read back): 16-bit little-endian words, eight to a line after
+// the line's byte offset.
+xel_status_t ixo_flash_hex_dump(const char *file, std::span<const uint8_t> data);
 
 // Boot class (ixoboot.cpp).
 int ixo_boot_update(char **argv, int argc, ixo_id_t *id);

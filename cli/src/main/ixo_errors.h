@@ -3,6 +3,8 @@
 // 255 up belong to the front end.
 #pragma once
 
+#include <string>
+
 enum e_cli_error {
     E_CLI_NO_ERROR = 0,
     E_CLI_TOO_FEW_ARGS = 4001,
@@ -36,6 +38,14 @@ enum e_cli_error {
     E_CLI_CONFIG_NOT_SAVED = 4028,
 };
 
-// Prints the text of a front-end code on standard error. argv is the
+// What a failing status says: the error for standard error and, after
+// some front-end codes, the class usage for standard output. argv is the
 // command's argument vector, whose words fill the texts' placeholders.
+struct ixo_status_text {
+    std::string error;
+    std::string usage;
+};
+ixo_status_text ixo_status_report(int status, char **argv, int argc);
+
+// Prints the status's text: the error, then the usage if it has one.
 void print_error_string(int err, char **argv, int argc);

@@ -25,6 +25,11 @@ union ixo_id_t {
     } pfn_ioc;
 };
 
+// Reads from their drivers the adapters argv[3] (null: none given) names
+// for command cmd of class cls: those of a numbered target, or all of them
+// for a target by name, WWN or PCI address and for a command without one.
+// The status of the first function that could not be read.
+xel_status_t ixo_read_target_adapters(const char *arg, int cls, int cmd);
 // Resolves argv[3] by the kind and driver path of command cmd of class cls.
 int ixo_get_id(const char *arg, int cls, int cmd, ixo_id_t *id);
 

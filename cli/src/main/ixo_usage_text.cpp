@@ -37,7 +37,7 @@ std::string ixo_usage_text(const ixo_cmd_class_desc_t &row, bool extended)
 {
     if (row.usage == nullptr)
         return {};
-    return ixo_capture_output(1, [&] { row.usage(extended); });
+    return row.usage(extended);
 }
 
 namespace {

@@ -1,6 +1,6 @@
-// The usage printers' texts read back as data: the manual page and the
-// shell completion take the commands' synopses and option words from the
-// same text that "ixo CLASS --ehelp" prints, so that they cannot drift.
+// The usage texts read as data: the manual page, the shell completion and
+// the table's export take the commands' synopses and option words from
+// the same text that "ixo CLASS --ehelp" prints, so that they cannot drift.
 #pragma once
 
 #include "ixotable.h"
@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-// What fn writes on the descriptor (1 or 2) while it runs.
+// What fn writes on the descriptor (1 or 2) while it runs: for the
+// library's chatter during a completion's scan.
 std::string ixo_capture_output(int fd, const std::function<void()> &fn);
 
 // The class's usage text; extended is the "--ehelp" form.

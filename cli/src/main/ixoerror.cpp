@@ -1,5 +1,7 @@
 #include "ixo_errors.h"
 
+#include "ixo_json.h"
+#include "ixo_values.h"
 #include "ixomain.h"
 #include "ixotable.h"
 #include "xell.h"
@@ -67,25 +69,38 @@ const char *ixo_arg(char **argv, int argc, int index)
 
 } // namespace
 
-void print_error_string(int err, char **argv, int argc)
+ixo_status_text ixo_status_report(int status, char **argv, int argc)
 {
-    if (err == E_CLI_CONFIG_NOT_SAVED) {
-        std::fprintf(stderr, "ERROR: Setting is active but not saved in %s: %s\n", xell_get_cfg_path(),
-                     std::strerror(xell_config_unsaved()));
-        return;
+    ixo_status_text report;
+    if (status <= XEL_STATUS_MAX_VAL) {
+        report.error = ixo_format("ERROR: %s\n", xell_status_to_string(static_cast<xel_status_t>(status)));
+        return report;
     }
-    const cli_error_text *entry = ixo_find_error_text(err);
+    if (status == E_CLI_CONFIG_NOT_SAVED) {
+        report.error = ixo_format("ERROR: Setting is active but not saved in %s: %s\n", xell_get_cfg_path(),
+                                  std::strerror(xell_config_unsaved()));
+        return report;
+    }
+    const cli_error_text *entry = ixo_find_error_text(status);
     if (entry == nullptr) {
         // Codes without a text of their own (4016 among them).
-        std::fprintf(stderr, "ERROR: %s\n", xell_status_to_string(static_cast<xel_status_t>(err)));
-        return;
+        report.error = ixo_format("ERROR: %s\n", xell_status_to_string(static_cast<xel_status_t>(status)));
+        return report;
     }
     if (entry->no_adapter && bNoAd) {
-        std::fputs("ERROR: No Tessary adapter Found\n", stderr);
-        return;
+        report.error = "ERROR: No Tessary adapter Found\n";
+        return report;
     }
     if (entry->text != nullptr)
-        std::fprintf(stderr, entry->text, ixo_arg(argv, argc, entry->arg1), ixo_arg(argv, argc, entry->arg2));
+        report.error = ixo_format(entry->text, ixo_arg(argv, argc, entry->arg1), ixo_arg(argv, argc, entry->arg2));
     if (entry->usage)
-        ixo_class_desc[ixo_cur_class].usage(false);
+        report.usage = ixo_class_desc[ixo_cur_class].usage(false);
+    return report;
+}
+
+void print_error_string(int err, char **argv, int argc)
+{
+    ixo_status_text report = ixo_status_report(err, argv, argc);
+    ixo_err_text(IXO_ERROR, report.error);
+    ixo_out_text(IXO_INFO, report.usage);
 }

@@ -2,10 +2,15 @@
 
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_target_json.h"
 #include "ixotable.h"
 #include "xell.h"
 #include "xell_config.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -25,6 +30,11 @@ bool status_already_reported = false;
 void ixo_status_reported()
 {
     status_already_reported = true;
+}
+
+bool ixo_status_was_reported()
+{
+    return status_already_reported;
 }
 
 int ixo_get_class_id(const char *cls, int *idx)
@@ -61,10 +71,19 @@ int ixo_validate_arg_count(int cls, int cmd, int argc)
 
 namespace {
 
+// The status messages name no file: the file a failure came from, and the
+// system's reason, follow on a line of their own.
+void ixo_print_file_error()
+{
+    int err = 0;
+    if (const char *path = xell_get_file_error(&err))
+        ixo_err(IXO_ERROR, "%s: %s\n", path, std::strerror(err));
+}
+
 int ixo_exception_status(xel_status_t status, const char *what)
 {
     std::fflush(stdout);
-    std::fprintf(stderr, "ERROR: %s\n", what);
+    ixo_err(IXO_ERROR, "ERROR: %s\n", what);
     ixo_status_reported();
     return status;
 }
@@ -95,7 +114,14 @@ int ixo_run_command(int argc, char **argv, int cmd)
         return status;
     }
     if (xell_get_last_error() == XEL_STATUS_REG_FAIL)
-        std::fprintf(stderr, "Warning: %s\n", xell_status_to_string(XEL_STATUS_REG_FAIL));
+        ixo_err(IXO_WARNING, "Warning: %s\n", xell_status_to_string(XEL_STATUS_REG_FAIL));
+    // The functions the command names are asked about before anything is
+    // shown; one that cannot be read ends the command with its status.
+    if (xel_status_t read = ixo_read_target_adapters(argc > 3 ? argv[3] : nullptr, ixo_cur_class, cmd);
+        read != XEL_STATUS_OK) {
+        xell_adapter_free();
+        return read;
+    }
 
     // With no target word the id stays unresolved; handlers must not read it.
     ixo_id_t id{};
@@ -106,7 +132,12 @@ int ixo_run_command(int argc, char **argv, int cmd)
             return status;
         }
     }
-    ixo_cmd_handler_t handler = ixo_class_desc[ixo_cur_class].cmds[cmd].handler;
+    const ixo_cmd_desc_t &row = ixo_class_desc[ixo_cur_class].cmds[cmd];
+    if (row.schema != nullptr)
+        ixo_json_typed_row();
+    if (argc > 3)
+        ixo_json_target(argv[3], row.id_desc, id);
+    ixo_cmd_handler_t handler = row.handler;
     int status = handler ? ixo_contained([&] { return handler(argv, argc, &id); }) : E_CLI_CMD_NOT_SUPPORTED;
     if (xell_config_unsaved() != 0)
         status = E_CLI_CONFIG_NOT_SAVED;
@@ -120,25 +151,24 @@ int ixo_main(int argc, char **argv)
 {
     bNoAd = false;
     status_already_reported = false;
+    xell_clear_file_error();
     int status = ixo_get_class_id(argv[1], &ixo_cur_class);
     if (status != E_CLI_NO_ERROR)
         return status;
     const ixo_cmd_class_desc_t &row = ixo_class_desc[ixo_cur_class];
     if (argc == 2) {
-        row.usage(false);
+        std::fputs(row.usage(false).c_str(), stdout);
         return E_CLI_NO_ERROR;
     }
     bool extended = std::strcmp(argv[2], "--ehelp") == 0;
     if (extended || std::strcmp(argv[2], "--help") == 0) {
-        row.usage(extended);
+        std::fputs(row.usage(extended).c_str(), stdout);
         return E_CLI_NO_ERROR;
     }
     int cmd = 0;
     status = ixo_get_cmd_id(argv[2], ixo_cur_class, &cmd);
     if (status != E_CLI_NO_ERROR)
         return status;
-    if (row.json_text_is_messages)
-        ixo_json_text_is_messages();
     status = ixo_validate_arg_count(ixo_cur_class, cmd, argc - 3);
     if (status != E_CLI_NO_ERROR)
         return status;
@@ -150,18 +180,17 @@ int ixo_cmdline_parser(int argc, char **argv)
 {
     if (std::strcmp(argv[1], "shell") == 0) {
         if (argc > 2) {
-            std::fputs("too many arguments for command \"shell\"\n", stdout);
+            ixo_out_text(IXO_ERROR, "too many arguments for command \"shell\"\n");
             return E_CLI_INCORRECT_ARG;
         }
         return ixo_shell();
     }
     int status = ixo_main(argc, argv);
-    if (status == 0 || status_already_reported)
+    if (status == 0)
         return status;
-    if (status <= XEL_STATUS_MAX_VAL)
-        std::fprintf(stderr, "ERROR: %s\n", xell_status_to_string(static_cast<xel_status_t>(status)));
-    else
+    if (!status_already_reported)
         print_error_string(status, argv, argc);
+    ixo_print_file_error();
     return status;
 }
 
@@ -175,6 +204,11 @@ int ixo_run_words(int argc, char **argv)
     }
     if (std::strcmp(argv[1], "--complete") == 0)
         return ixo_contained([&] { return ixo_complete(argc - 2, argv + 2); });
+    if (argc == 2 && std::strcmp(argv[1], "--command-table") == 0)
+        return ixo_contained([] {
+            ixo_print_command_table();
+            return 0;
+        });
     if (argc == 2 && std::strcmp(argv[1], "shell") != 0 && ixo_internal_command(argv[1]))
         return 0;
     // The scan and the shell run outside any one handler; they are held
@@ -241,11 +275,93 @@ bool ixo_is_global_option(const char *word)
     return false;
 }
 
+namespace {
+
+// A standard descriptor the caller closed would be handed to the first
+// file the command opens, and what is meant for standard output would be
+// written into that file (the configuration file, a driver node). Each
+// closed one is taken by /dev/null opened the wrong way round, so that
+// using it fails as using a closed descriptor does.
+void ixo_hold_closed_std_fds()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; fd++) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        int held = ::open("/dev/null", (fd == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+        if (held >= 0 && held != fd)
+            ::close(held);
+    }
+}
+
+// Why the first write to standard output failed; 0 while none has.
+int stdout_errno = 0;
+
+ssize_t ixo_stdout_write(void *, const char *buf, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(STDOUT_FILENO, buf + done, size - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (stdout_errno == 0)
+            stdout_errno = n < 0 ? errno : EIO;
+        return -1;
+    }
+    return static_cast<ssize_t>(size);
+}
+
+// Standard output goes through a stream of the program's own while the
+// command runs: stdio's forgets why a write failed once it has dropped the
+// bytes, this one keeps the reason. Returns stdio's stream to put back, or
+// null when it stays in use.
+FILE *ixo_own_stdout()
+{
+    stdout_errno = 0;
+    std::fflush(stdout);
+    cookie_io_functions_t io{};
+    io.write = ixo_stdout_write;
+    FILE *own = fopencookie(nullptr, "w", io);
+    if (own == nullptr)
+        return nullptr;
+    std::setvbuf(own, nullptr, ::isatty(STDOUT_FILENO) != 0 ? _IOLBF : _IOFBF, BUFSIZ);
+    FILE *saved = stdout;
+    stdout = own;
+    return saved;
+}
+
+// The program's last word: standard output that could not be written (a
+// full disk, a closed descriptor, a reader gone while SIGPIPE is ignored;
+// otherwise that signal ends the program as it ends coreutils) is an error
+// of the command, in text and JSON alike, never a success.
+int ixo_finish_stdout(FILE *saved, int status)
+{
+    bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    if (saved != nullptr) {
+        FILE *own = stdout;
+        stdout = saved;
+        std::fclose(own);
+    }
+    if (!failed)
+        return status;
+    std::fprintf(stderr, "ERROR: Write to standard output failed: %s\n",
+                 std::strerror(stdout_errno != 0 ? stdout_errno : EIO));
+    return status != 0 ? status : XEL_STATUS_FAILED;
+}
+
+} // namespace
+
 int ixo_run(int argc, char **argv)
 {
+    ixo_hold_closed_std_fds();
+    FILE *saved = ixo_own_stdout();
     int skip = ixo_global_options(argc, argv);
     argv[skip] = argv[0];
     argc -= skip;
     argv += skip;
-    return ixo_json_enabled() ? ixo_run_json(argc, argv) : ixo_run_words(argc, argv);
+    int status = ixo_json_enabled() ? ixo_run_json(argc, argv) : ixo_run_words(argc, argv);
+    return ixo_finish_stdout(saved, status);
 }

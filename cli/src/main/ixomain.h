@@ -12,6 +12,7 @@ int ixo_cmdline_parser(int argc, char **argv);
 // A handler that has printed its failures itself (one line for each of
 // several) says so, and the dispatcher does not print the status again.
 void ixo_status_reported();
+bool ixo_status_was_reported();
 int ixo_main(int argc, char **argv);
 int ixo_shell();
 

@@ -1,5 +1,6 @@
 #include "ixoshell.h"
 
+#include "ixo_errors.h"
 #include "ixo_json.h"
 #include "ixomain.h"
 
@@ -34,6 +35,8 @@ std::vector<std::string> ixo_split_words(const char *line)
 }
 
 // Runs one line through the command runner as if it were "ixo <words>".
+// The shell prints no error text for a failing command; with -j its
+// document still carries what the command alone would have said.
 int ixo_shell_run_line(const std::vector<std::string> &words)
 {
     std::vector<std::string> args{"ixo"};
@@ -42,7 +45,14 @@ int ixo_shell_run_line(const std::vector<std::string> &words)
     for (std::string &word : args)
         argv.push_back(word.data());
     argv.push_back(nullptr);
-    return ixo_main(static_cast<int>(args.size()), argv.data());
+    int argc = static_cast<int>(args.size());
+    int status = ixo_main(argc, argv.data());
+    if (status != 0 && ixo_json_enabled() && !ixo_status_was_reported()) {
+        ixo_status_text report = ixo_status_report(status, argv.data(), argc);
+        ixo_json_message(IXO_ERROR, report.error);
+        ixo_json_message(IXO_INFO, report.usage);
+    }
+    return status;
 }
 
 } // namespace

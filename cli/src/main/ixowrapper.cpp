@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,6 +113,22 @@ int ixo_pcifn_strict_dispatch(const char *arg, ixo_drv_path_t path, ixo_id_t *id
     if (path == PATH_ETH || path == PATH_ANY)
         status = ixo_get_pcifn_id_strict(arg, IXO_IOC_TYPE_ETH, &id->xell);
     return status;
+}
+
+// The adapter a numbered part of a target word names ("1/0", "1/0/2"; "1"
+// for an adapter target), into *adapter; false for a word resolved by name,
+// WWN or PCI address, which may be any adapter's.
+bool ixo_numbered_adapter(const std::string &part, bool adapter_kind, uint64_t *adapter)
+{
+    if (part.empty() || part.find_first_not_of("0123456789/") != std::string::npos)
+        return false;
+    size_t slash = part.find('/');
+    if (adapter_kind == (slash != std::string::npos))
+        return false;
+    // Beyond what a number holds the word names no adapter at all.
+    if (!ixo_parse_uint(part.substr(0, slash).c_str(), UINT32_MAX, adapter))
+        *adapter = 0;
+    return true;
 }
 
 // The first IOC of port 0 of an adapter; 4024 when there is none.
@@ -304,6 +321,34 @@ int ixo_get_ioc_by_hwpath(const char *text, int ioc_type, xell_t **out)
 int ixo_get_ioc_by_portname(const char *text, int ioc_type, xell_t **out)
 {
     return ixo_lookup_ioc_string(text, ioc_type, out);
+}
+
+xel_status_t ixo_read_target_adapters(const char *arg, int cls, int cmd)
+{
+    const ixo_cmd_desc_t &row = ixo_class_desc[cls].cmds[cmd];
+    if (arg == nullptr || row.id_desc == ID_NONE || row.id_desc == TEAM_ID)
+        return xell_adapter_read_all();
+    std::string word = arg;
+    bool adapter_kind = row.id_desc == ADAPTER_ID;
+    size_t dash = adapter_kind ? std::string::npos : word.find('-');
+    std::vector<std::string> parts{word.substr(0, dash)};
+    if (dash != std::string::npos)
+        parts.push_back(word.substr(dash + 1));
+    std::vector<uint64_t> adapters;
+    for (const std::string &part : parts) {
+        uint64_t adapter = 0;
+        if (!ixo_numbered_adapter(part, adapter_kind, &adapter))
+            return xell_adapter_read_all();
+        adapters.push_back(adapter);
+    }
+    xel_status_t first = XEL_STATUS_OK;
+    for (uint64_t adapter : adapters) {
+        xel_status_t status =
+            adapter <= xell_adapter_get_count() ? xell_adapter_read(static_cast<int>(adapter)) : XEL_STATUS_OK;
+        if (first == XEL_STATUS_OK)
+            first = status;
+    }
+    return first;
 }
 
 int ixo_get_id(const char *arg, int cls, int cmd, ixo_id_t *id)

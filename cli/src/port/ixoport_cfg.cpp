@@ -20,6 +20,7 @@
 #include <cstring>
 #include <strings.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,7 +37,7 @@ int ixo_port_request(ixo_id_t *id, xel_status_t (*request)(xell_t *), const char
         return XEL_STATUS_FAILED;
     xel_status_t status = request(id->xell);
     if (status == XEL_STATUS_OK)
-        std::fputs(done, stdout);
+        ixo_out_text(IXO_INFO, done);
     return status;
 }
 
@@ -46,8 +47,9 @@ xel_status_t ixo_port_enforced(xel_status_t status, const xel_port_attr_s &attr)
 {
     if (status != XEL_STATUS_OK)
         return status;
-    ixo_show_message(attr.port_state == XEL_PORT_ST_DISABLED ? "Setting will be enforced on port --enable\n"
-                                                             : "Setting will be enforced after port --disable and --enable\n");
+    ixo_out_text(IXO_NOTICE, attr.port_state == XEL_PORT_ST_DISABLED
+                                 ? "Setting will be enforced on port --enable\n"
+                                 : "Setting will be enforced after port --disable and --enable\n");
     return status;
 }
 
@@ -143,12 +145,12 @@ int ixo_port_enable(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
             eth_up = eth_state != XEL_PORT_ST_DISABLED && eth_state != XEL_PORT_ST_DISABLING;
         }
         if (fc_up && eth_up) {
-            std::fputs("port is already enabled\n", stdout);
+            ixo_out_text(IXO_INFO, "port is already enabled\n");
             return XEL_STATUS_OK;
         }
     } else if (ixo_ethport_state(ioc, &eth_state) && eth_state != XEL_PORT_ST_DISABLED &&
                eth_state != XEL_PORT_ST_DISABLING && eth_state != XEL_PORT_ST_IOCDIS) {
-        std::fputs("port is already enabled\n", stdout);
+        ixo_out_text(IXO_INFO, "port is already enabled\n");
         return XEL_STATUS_OK;
     }
     return ixo_port_request(id, xell_port_enable, "port enabled\n");
@@ -173,11 +175,11 @@ int ixo_port_disable(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
             eth_disabled = eth_state == XEL_PORT_ST_DISABLED;
         }
         if (fc_disabled && eth_disabled) {
-            std::fputs("port is already disabled\n", stdout);
+            ixo_out_text(IXO_INFO, "port is already disabled\n");
             return XEL_STATUS_OK;
         }
     } else if (ixo_ethport_state(ioc, &eth_state) && eth_state == XEL_PORT_ST_DISABLED) {
-        std::fputs("port is already disabled\n", stdout);
+        ixo_out_text(IXO_INFO, "port is already disabled\n");
         return XEL_STATUS_OK;
     }
     return ixo_port_request(id, xell_port_disable, "port disabled\n");
@@ -185,7 +187,6 @@ int ixo_port_disable(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_port_name(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -212,30 +213,27 @@ int ixo_port_name(char **argv, int argc, ixo_id_t *id)
         return status;
     // Every function must be able to keep the name before the first one
     // is asked to take it.
-    for (int i = 0; i < xell_port_get_ioc_count(port); i++) {
-        xell_t *member = xell_port_get_ioc(port, i);
-        if (member != nullptr && (status = xell_config_check_ioc_name(member, name.c_str())) != XEL_STATUS_OK)
-            return status;
-    }
-    // Every function of the port carries the name; one that fails stops
-    // the naming and the functions named before it keep the name.
+    std::vector<xell_t *> members;
     for (int i = 0; i < xell_port_get_ioc_count(port); i++) {
         xell_t *member = xell_port_get_ioc(port, i);
         if (member == nullptr)
             continue;
-        status = xell_ioc_set_name(member, name.c_str());
-        if (status != XEL_STATUS_OK) {
-            ixo_show_message("FAILED TO SET THE NAME\n");
+        if ((status = xell_config_check_ioc_name(member, name.c_str())) != XEL_STATUS_OK)
             return status;
-        }
+        members.push_back(member);
     }
-    ixo_show_message("successfully named the port: " + name + "\n");
+    // Every function of the port carries the name, recorded in one write.
+    status = xell_iocs_set_name(members, name.c_str());
+    if (status != XEL_STATUS_OK) {
+        ixo_out_text(IXO_ERROR, "FAILED TO SET THE NAME\n");
+        return status;
+    }
+    ixo_out_text(IXO_INFO, "successfully named the port: " + name + "\n");
     return XEL_STATUS_OK;
 }
 
 int ixo_port_topology(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -273,7 +271,6 @@ int ixo_port_topology(char **argv, int argc, ixo_id_t *id)
 
 int ixo_port_speed(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -306,7 +303,6 @@ int ixo_port_speed(char **argv, int argc, ixo_id_t *id)
 
 int ixo_port_alpaset(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -329,10 +325,7 @@ int ixo_port_alpaset(char **argv, int argc, ixo_id_t *id)
     const char *note = attr.port_state == XEL_PORT_ST_DISABLED
                            ? "Setting will be enforce on port --enable"
                            : "Setting will be enforced after port --disable and --enable";
-    if (ixo_json_enabled())
-        ixo_json_message("notice", note);
-    else
-        std::printf("%s\n", note);
+    ixo_out(IXO_NOTICE, "%s\n", note);
     return xell_port_cfg_hardalpa(ioc, alpa);
 }
 
@@ -343,7 +336,6 @@ int ixo_port_alpaclr(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_port_rfsize(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -391,25 +383,25 @@ int ixo_port_cfg_mode(char **argv, int argc, ixo_id_t *id)
     else
         return E_CLI_INCORRECT_CMD;
 
-    if (force)
-        std::fputs("Warning: This command will reset all the settings configured on the port.\n\n"
-                   "Mode change command can take a lot of time to complete.\n"
-                   "Please don't terminate the command as it could result in undesirable port state.\n\n",
-                   stdout);
-    else
-        std::fputs("Warning: This command will not reset the settings configured on the port.\n\n", stdout);
+    if (force) {
+        ixo_out_text(IXO_WARNING, "Warning: This command will reset all the settings configured on the port.\n\n");
+        ixo_out_text(IXO_NOTICE, "Mode change command can take a lot of time to complete.\n");
+        ixo_out_text(IXO_WARNING,
+                     "Please don't terminate the command as it could result in undesirable port state.\n\n");
+    } else {
+        ixo_out_text(IXO_WARNING, "Warning: This command will not reset the settings configured on the port.\n\n");
+    }
     xel_status_t status = xell_port_cfg_mode(ioc, &cfg, id->port_ioc.port, force);
-    if (status == XEL_STATUS_OK)
-        std::fputs("Port mode is configured successfully.\n"
-                   "A host reboot is needed for the changes to be effective. "
-                   "You may also have to change the SFP to match the new mode.\n\n",
-                   stdout);
+    if (status == XEL_STATUS_OK) {
+        ixo_out_text(IXO_INFO, "Port mode is configured successfully.\n");
+        ixo_out_text(IXO_NOTICE, "A host reboot is needed for the changes to be effective. "
+                                 "You may also have to change the SFP to match the new mode.\n\n");
+    }
     return status;
 }
 
 int ixo_port_faa_query(char **argv, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -452,14 +444,14 @@ int ixo_port_bbsc_change(ixo_id_t *id, bool enable)
         return status;
     const char *state = enable ? "enabled" : "disabled";
     if (attr.pport_cfg.bb_scn_state == (enable ? 1 : 0)) {
-        std::printf("Fibre channel credit recovery already %s\n", state);
+        ixo_out(IXO_INFO, "Fibre channel credit recovery already %s\n", state);
         return XEL_STATUS_OK;
     }
     status = enable ? xell_port_bbsc_enable(ioc) : xell_port_bbsc_disable(ioc);
-    if (status == XEL_STATUS_OK)
-        std::printf("Fibre channel credit recovery %s\n"
-                    "Setting will be applied after port --disable and port --enable\n",
-                    state);
+    if (status == XEL_STATUS_OK) {
+        ixo_out(IXO_INFO, "Fibre channel credit recovery %s\n", state);
+        ixo_out_text(IXO_NOTICE, "Setting will be applied after port --disable and port --enable\n");
+    }
     return status;
 }
 
@@ -477,7 +469,6 @@ int ixo_port_bbsc_disable(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 
 int ixo_port_bbsc_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -499,7 +490,6 @@ int ixo_port_statistics(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
-    ixo_json_typed_row();
     const xell_stats_t *desc = nullptr;
     xel_port_stats_t stats{};
     xel_status_t status = xell_port_get_stats(ioc, &desc, &stats);
@@ -558,7 +548,6 @@ int ixo_port_fw_statistics(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
-    ixo_json_typed_row();
     xel_ioc_attr_t ioc_attr{};
     xel_status_t status = xell_ioc_get_attr(ioc, &ioc_attr);
     const xell_stats_t *desc = nullptr;

@@ -46,7 +46,6 @@ void ixo_events_json(const int (&by_category)[ixo_event_categories + 1])
 
 int ixo_port_get_events(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->adapter != nullptr ? xell_adapter_get_first_ioc(id->adapter) : nullptr;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;

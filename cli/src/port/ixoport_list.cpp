@@ -345,7 +345,6 @@ void ixo_print_port_list(const ixo_port_list_data &list)
 // refused rather than read as some other port.
 int ixo_port_pcifn_print(char **argv, ixo_id_t *id, xell_t *(*pick)(xell_port_t *, int))
 {
-    ixo_json_typed_row();
     uint64_t number = 0;
     if (!ixo_parse_uint(argv[4], INT32_MAX, &number))
         return E_CLI_INCORRECT_CMD;
@@ -365,7 +364,6 @@ int ixo_port_pcifn_print(char **argv, ixo_id_t *id, xell_t *(*pick)(xell_port_t 
 
 int ixo_port_list(char **argv, int argc, ixo_id_t * /*id*/)
 {
-    ixo_json_typed_row();
     if (xell_adapter_get_count() == 0)
         return XEL_STATUS_NO_ADAPTER;
     bool verbose = true;
@@ -386,7 +384,6 @@ int ixo_port_list(char **argv, int argc, ixo_id_t * /*id*/)
 
 int ixo_port_bfs_list(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     std::vector<int> ports;
     for (int port_idx = 0; port_idx < 2 && port_idx < id->adapter->port_count; port_idx++)
         ports.push_back(port_idx);

@@ -75,5 +75,5 @@ void ixo_port_list_json(const ixo_port_list_data &list)
     data["ports"] = std::move(ports);
     data["trunks"] = std::move(trunks);
     if (list.preboot)
-        ixo_json_message("notice", "# indicates operation performed from pre-boot configuration.");
+        ixo_json_message(IXO_NOTICE, "# indicates operation performed from pre-boot configuration.");
 }

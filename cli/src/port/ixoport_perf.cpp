@@ -120,12 +120,12 @@ int ixo_perf_range_word(const char *word, xell_t **first, xell_t **last)
 std::vector<xell_t *> ixo_perf_get_pio_range(xell_t *first, xell_t *last)
 {
     if (first == nullptr) {
-        ixo_show_message("\nInvalid first port_id\n\n");
+        ixo_out_text(IXO_ERROR, "\nInvalid first port_id\n\n");
         return {};
     }
     if (last != nullptr &&
         (last->ad_id < first->ad_id || (last->ad_id == first->ad_id && last->port_num <= first->port_num))) {
-        ixo_show_message("\nIgnoring invalid last port_id\n\n");
+        ixo_out_text(IXO_WARNING, "\nIgnoring invalid last port_id\n\n");
         last = first;
     }
     if (last == nullptr)
@@ -135,7 +135,7 @@ std::vector<xell_t *> ixo_perf_get_pio_range(xell_t *first, xell_t *last)
     for (int a = first->ad_id; a <= last->ad_id; a++) {
         xell_adapter_t *adapter = xell_adapter_get_by_idx(a);
         if (adapter == nullptr) {
-            ixo_show_message("ERROR: Could not get adapter handle!!\n");
+            ixo_out_text(IXO_ERROR, "ERROR: Could not get adapter handle!!\n");
             continue;
         }
         int from = a == first->ad_id ? first->port_num : 0;
@@ -143,7 +143,7 @@ std::vector<xell_t *> ixo_perf_get_pio_range(xell_t *first, xell_t *last)
         for (int p = from; p <= to; p++) {
             xell_t *ioc = xell_port_get_first_ioc(xell_adapter_get_port(adapter, p));
             if (ioc == nullptr) {
-                ixo_show_message("\nNull XELL handle, exiting\n\n");
+                ixo_out_text(IXO_ERROR, "\nNull XELL handle, exiting\n\n");
                 return {};
             }
             if (static_cast<int>(list.size()) == ixo_perf_max_ports) {
@@ -154,7 +154,7 @@ std::vector<xell_t *> ixo_perf_get_pio_range(xell_t *first, xell_t *last)
         }
     }
     if (truncated)
-        ixo_show_message("\nWarning: Port range too high, reduced based on space available.\n\n");
+        ixo_out_text(IXO_WARNING, "\nWarning: Port range too high, reduced based on space available.\n\n");
     return list;
 }
 
@@ -163,7 +163,7 @@ void ixo_perf_ioc_error(const char *what, const xell_t *ioc)
     char text[96];
     std::snprintf(text, sizeof text, "Error: Could not retrieve port %s for %d/%d/%d\n", what, ioc->ad_id, ioc->port_num,
                   ioc->pcifn_id);
-    ixo_show_message(text);
+    ixo_out_text(IXO_ERROR, text);
 }
 
 uint32_t ixo_port_get_speed(xell_t *ioc)
@@ -198,16 +198,16 @@ std::vector<ixo_port_perf_attr_t> ixo_perf_get_port_attr(const std::vector<xell_
     for (xell_t *ioc : iocs) {
         bool fcoe = ioc->ioc_type == XEL_IOC_TYPE_FCoE;
         if (static_cast<int>(attrs.size()) + (fcoe ? 2 : 1) > ixo_perf_max_entries) {
-            ixo_show_message("\nPort range truncated to fit the screen!\n\n");
+            ixo_out_text(IXO_WARNING, "\nPort range truncated to fit the screen!\n\n");
             break;
         }
         xell_port_t *port = xell_adapter_get_port(xell_adapter_get_by_idx(ioc->ad_id), ioc->port_num);
         if (xell_adapter_get_by_idx(ioc->ad_id) == nullptr) {
-            ixo_show_message("ERROR: Could not get adapter handle!!\n");
+            ixo_out_text(IXO_ERROR, "ERROR: Could not get adapter handle!!\n");
             continue;
         }
         if (port == nullptr) {
-            ixo_show_message("ERROR: Could not get port handle!!\n");
+            ixo_out_text(IXO_ERROR, "ERROR: Could not get port handle!!\n");
             continue;
         }
         ixo_port_perf_attr_t entry;
@@ -247,7 +247,7 @@ xel_status_t ixo_perf_get_ethport_stats(ixo_port_perf_attr_t &entry, uint64_t *t
                 char text[128];
                 std::snprintf(text, sizeof text, "\nCould not get vNIC port(%d/%d/%d[%d]) statistics, error code = %d\n",
                               entry.ad_id, entry.port_id, ioc->pcifn_id, ioc->id, status);
-                ixo_show_message(text);
+                ixo_out_text(IXO_ERROR, text);
             }
             return status;
         }
@@ -294,7 +294,7 @@ xel_status_t ixo_perf_get_port_stats(ixo_port_perf_attr_t &entry, uint64_t *tx, 
             char text[128];
             std::snprintf(text, sizeof text, "\nCould not get %s port(%d/%d) statistics, error code = %d\n", kind,
                           entry.ad_id, entry.port_id, status);
-            ixo_show_message(text);
+            ixo_out_text(IXO_ERROR, text);
         }
     }
     return status;
@@ -479,7 +479,6 @@ void ixo_perf_sample_once(ixo_perf_state &s, uint64_t interval)
 
 int ixo_port_perf(char **argv, int argc, ixo_id_t *)
 {
-    ixo_json_typed_row();
     xell_t *first = nullptr, *last = nullptr;
     int status = std::strcmp(argv[3], "all") == 0 ? ixo_port_get_port_range(&first, &last)
                                                   : ixo_perf_range_word(argv[3], &first, &last);
@@ -500,7 +499,7 @@ int ixo_port_perf(char **argv, int argc, ixo_id_t *)
     auto s = std::make_unique<ixo_perf_state>();
     s->attrs = ixo_perf_get_port_attr(ixo_perf_get_pio_range(first, last));
     if (s->attrs.empty()) {
-        ixo_show_message("Invalid port range\n");
+        ixo_out_text(IXO_ERROR, "Invalid port range\n");
         return XEL_STATUS_FAILED;
     }
     for (size_t i = 0; i < s->attrs.size(); i++)

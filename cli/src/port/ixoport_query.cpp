@@ -3,43 +3,15 @@
 #include "ixoport.h"
 
 #include "ixo_commands.h"
+#include "ixo_fixed_text.h"
 #include "ixo_json.h"
+#include "ixo_show.h"
 #include "ixo_values.h"
 #include "ixoport_query.h"
 
 #include <cstdio>
 
 namespace {
-
-// Each line is a label left-justified to 28 characters and its value.
-void ixo_label(const char *label)
-{
-    std::printf("%-28s", label);
-}
-
-void ixo_line(const char *label, const char *value)
-{
-    std::printf("%-28s%s\n", label, value);
-}
-
-void ixo_line_num(const char *label, unsigned value)
-{
-    std::printf("%-28s%u\n", label, value);
-}
-
-void ixo_line_wwn(const char *label, wwn_t wwn)
-{
-    ixo_label(label);
-    ixo_print_pwwn(wwn);
-    std::fputs("\n", stdout);
-}
-
-void ixo_line_mac(const char *label, mac_t mac)
-{
-    ixo_label(label);
-    ixo_print_mac(mac);
-    std::fputs("\n", stdout);
-}
 
 using query_t = ixo_port_query_data;
 
@@ -56,12 +28,15 @@ void ixo_gather_common(xell_t *ioc, query_t &q)
     q.media = "mz";
     if (!q.mezz()) {
         xel_defs_sfp_media_t code = XEL_SFP_MEDIA_UNKNOWN;
-        if (xell_sfp_media(ioc, &code) != XEL_STATUS_OK)
-            q.media = "--";
-        else if (code == XEL_SFP_MEDIA_UNSUPPORT)
+        if (xell_sfp_media(ioc, &code) != XEL_STATUS_OK) {
+            q.media_known = false;
+        } else if (code == XEL_SFP_MEDIA_UNSUPPORT) {
             q.media = "Unsupported SFP";
-        else
+        } else {
             q.media = xell_get_sfp_media(static_cast<int32_t>(code));
+            // Codes the library has no name for read as its unknown one.
+            q.media_known = q.media != xell_get_sfp_media(XEL_SFP_MEDIA_UNKNOWN);
+        }
     }
 }
 
@@ -121,128 +96,111 @@ xel_status_t ixo_gather_cna(xell_t *ioc, query_t &q)
     return status;
 }
 
-// ---- the text ----------------------------------------------------------------
+// ---- the display ---------------------------------------------------------------
+// Each line is a label left-justified to 28 characters and its value.
 
-void ixo_port_display_common_attrs(const query_t &q)
+// What an FC view and an FCoE section share.
+void ixo_show_fc_common(const ixo_show &sh, const xel_port_attr_s &attr)
 {
-    ixo_line("port type:", q.port_type_read ? q.port_type : "--");
-    ixo_line("port mode:", xell_mode_to_string(static_cast<int32_t>(q.mode)));
-    ixo_label("port instance:");
-    std::printf("%d\n", q.instance);
-    ixo_line("port name:", q.name.c_str());
-    ixo_line("Media:", q.media);
-    if (q.converged()) {
-        ixo_line("Speed:", xell_port_speed_to_string(q.cee_valid ? q.cee.link_speed : 0));
-        ixo_line("CNA/DCB state:",
-                 q.cee_valid ? xell_cee_status_to_string(q.cee.cee_status) : xell_port_get_state_name(0));
-    }
-    ixo_line("Beacon status:", q.beacon());
+    uint32_t cos = attr.cos_supported;
+    sh.text_or("supported_classes", "supported classes:", ixo_port_cos_name(cos),
+               cos == FC_CLASS_2 || cos == FC_CLASS_3, "--");
+    sh.text("symbolic_name", "symbolic name:", ixo_fixed_text(attr.port_symname));
+    sh.number("max_frame_size", "maximum frame size:", attr.pport_cfg.maxfrsize);
+    sh.number("rx_bb_credits", "receive bb credits:", attr.pport_cfg.rx_bbcredit);
+    sh.number("tx_bb_credits", "transmit bb credits:", attr.pport_cfg.tx_bbcredit);
 }
 
-// The lines an FC view and an FCoE section share, labels indented by indent.
-void ixo_port_display_fc_common(const xel_port_attr_s &attr, const char *indent)
+// QoS and rate limiting, shown where the topology allows them.
+void ixo_show_qos_trl(const ixo_show &sh, const xel_port_attr_s &attr)
 {
-    char label[64];
-    auto at = [&](const char *text) {
-        std::snprintf(label, sizeof label, "%s%s", indent, text);
-        return label;
-    };
-    ixo_line(at("supported classes:"), ixo_port_cos_name(attr.cos_supported));
-    ixo_label(at("symbolic name:"));
-    std::printf("%.*s\n", static_cast<int>(sizeof attr.port_symname), attr.port_symname);
-    ixo_line_num(at("maximum frame size:"), attr.pport_cfg.maxfrsize);
-    ixo_line_num(at("receive bb credits:"), attr.pport_cfg.rx_bbcredit);
-    ixo_line_num(at("transmit bb credits:"), attr.pport_cfg.tx_bbcredit);
+    uint8_t qos = attr.pport_cfg.qos_enabled;
+    uint8_t trl = attr.pport_cfg.ratelimit;
+    sh.when(qos <= 1).flag("qos_enabled", "QOS:", qos == 1, "Enabled", "Disabled");
+    sh.when(trl <= 1).flag("trl_enabled", "TRL:", trl == 1, "Enabled", "Disabled");
+    sh.speed("trl_default_speed", "TRL default speed:", attr.pport_cfg.trl_def_speed);
 }
 
-void ixo_port_display_qos_trl(const xel_port_attr_s &attr, const char *indent)
+void ixo_show_wwns(const ixo_show &sh, const xel_port_attr_s &attr, bool mezz)
 {
-    char label[64];
-    if (const char *qos = ixo_port_enabled_name(attr.pport_cfg.qos_enabled)) {
-        std::snprintf(label, sizeof label, "%sQOS:", indent);
-        ixo_line(label, qos);
-    }
-    if (const char *trl = ixo_port_enabled_name(attr.pport_cfg.ratelimit)) {
-        std::snprintf(label, sizeof label, "%sTRL:", indent);
-        ixo_line(label, trl);
-    }
-    std::snprintf(label, sizeof label, "%sTRL default speed:", indent);
-    ixo_line(label, xell_port_speed_to_string(attr.pport_cfg.trl_def_speed));
+    sh.wwn("pwwn", "PWWN:", attr.pwwn);
+    sh.wwn("nwwn", "NWWN:", attr.nwwn);
+    sh.when(mezz).wwn("factory_pwwn", "Factory PWWN:", attr.factorypwwn);
+    sh.when(mezz).wwn("factory_nwwn", "Factory NWWN:", attr.factorynwwn);
 }
 
 // The FC view of an HBA-mode port.
-void ixo_port_display_intruder_attrs(const query_t &q)
+void ixo_show_fc_view(const ixo_show &sh, const query_t &q)
 {
     const xel_port_attr_s &attr = q.attr;
-    ixo_line_wwn("PWWN:", attr.pwwn);
-    ixo_line_wwn("NWWN:", attr.nwwn);
-    if (q.mezz()) {
-        ixo_line_wwn("Factory PWWN:", attr.factorypwwn);
-        ixo_line_wwn("Factory NWWN:", attr.factorynwwn);
-    }
-    ixo_label("state:");
-    std::printf("%-8s\n", xell_port_get_state_name(static_cast<int>(attr.port_state)));
-    ixo_label("Speed:");
-    std::fputs("\n", stdout);
-    ixo_line("        current:", xell_port_speed_to_string(static_cast<int32_t>(attr.speed)));
-    ixo_line("        configured:", xell_port_speed_to_string(attr.pport_cfg.speed));
-    ixo_label("Topology:");
-    std::fputs("\n", stdout);
-    ixo_line("        current:", xell_port_topology_to_string(static_cast<int32_t>(attr.topology)));
-    ixo_line("        configured:", xell_port_topology_to_string(attr.pport_cfg.topology));
-    ixo_line("SNIA port type:", xell_port_type_to_string(static_cast<int32_t>(attr.port_type)));
-    ixo_port_display_fc_common(attr, "");
-    if (attr.pport_cfg.topology != XEL_PORT_TOPOLOGY_LOOP)
-        ixo_port_display_qos_trl(attr, "");
-    if (attr.port_state == XEL_PORT_ST_PREBOOT_DISABLED)
-        ixo_port_print_preboot_note();
+    ixo_show_wwns(sh, attr, q.mezz());
+    int state = static_cast<int>(attr.port_state);
+    sh.state("state", "state:", xell_port_get_state_name(state), state, "%-8s");
+    sh.label("Speed:");
+    sh.indented("        ").speed("speed", "current:", static_cast<int32_t>(attr.speed));
+    sh.indented("        ").speed("configured_speed", "configured:", attr.pport_cfg.speed);
+    sh.label("Topology:");
+    int topology = static_cast<int>(attr.topology);
+    sh.indented("        ").state("topology", "current:", xell_port_topology_to_string(topology), topology);
+    sh.indented("        ")
+        .state("configured_topology", "configured:", xell_port_topology_to_string(attr.pport_cfg.topology),
+               attr.pport_cfg.topology);
+    int type = static_cast<int>(attr.port_type);
+    sh.state("snia_port_type", "SNIA port type:", xell_port_type_to_string(type), type);
+    ixo_show_fc_common(sh, attr);
+    ixo_show_qos_trl(sh.when(attr.pport_cfg.topology != XEL_PORT_TOPOLOGY_LOOP), attr);
 }
 
-void ixo_port_display_fcoe_attrs(const query_t &q)
+void ixo_show_fcoe_view(const ixo_show &sh, const query_t &q)
 {
     const xel_port_attr_s &attr = q.fcoe_attr;
-    std::fputs("FCoE:\n", stdout);
-    ixo_line_mac("        MAC:", q.fcoe_mac);
-    if (q.fcoe_mezz)
-        ixo_line_mac("        Factory MAC:", q.fcoe_factory_mac);
-    ixo_line_wwn("        PWWN:", attr.pwwn);
-    ixo_line_wwn("        NWWN:", attr.nwwn);
-    if (q.fcoe_mezz) {
-        ixo_line_wwn("        Factory PWWN:", attr.factorypwwn);
-        ixo_line_wwn("        Factory NWWN:", attr.factorynwwn);
-    }
-    ixo_line("        state:",
-             q.cee_loopback() ? "Loopback" : xell_port_get_state_name(static_cast<int>(attr.port_state)));
-    ixo_port_display_fc_common(attr, "        ");
-    ixo_port_display_qos_trl(attr, "        ");
-    ixo_line_num("        SCSI queue Depth:", attr.pport_cfg.q_depth);
-    ixo_line_num("        Vlan:", attr.fcoe_vlan);
+    sh.mac("mac", "MAC:", q.fcoe_mac);
+    sh.when(q.fcoe_mezz).mac("factory_mac", "Factory MAC:", q.fcoe_factory_mac);
+    ixo_show_wwns(sh, attr, q.fcoe_mezz);
+    int state = static_cast<int>(attr.port_state);
+    sh.state("state", "state:", q.cee_loopback() ? "Loopback" : xell_port_get_state_name(state), state);
+    ixo_show_fc_common(sh, attr);
+    ixo_show_qos_trl(sh, attr);
+    sh.number("scsi_queue_depth", "SCSI queue Depth:", attr.pport_cfg.q_depth);
+    sh.number("vlan", "Vlan:", attr.fcoe_vlan);
 }
 
-void ixo_port_display_eth_attrs(const query_t &q)
+void ixo_show_eth_view(const ixo_show &sh, const query_t &q)
 {
-    std::fputs("Eth:\n", stdout);
-    if (q.eth != query_t::section::shown)
-        return;
-    ixo_line_mac("        MAC:", q.eth_mac);
-    ixo_line_mac("        Factory MAC:", q.eth_factory_mac);
-    ixo_line("        state:", q.cee_loopback() ? "Loopback" : xell_port_get_state_name(q.eth_state));
-    ixo_line("        OS Eth Device:", q.eth_dev.c_str());
+    sh.mac("mac", "MAC:", q.eth_mac);
+    sh.mac("factory_mac", "Factory MAC:", q.eth_factory_mac);
+    sh.state("state", "state:", q.cee_loopback() ? "Loopback" : xell_port_get_state_name(q.eth_state), q.eth_state);
+    sh.text_or("eth_device", "OS Eth Device:", q.eth_dev, !q.eth_dev.empty(), "");
 }
 
-void ixo_print_port_query(const query_t &q)
+void ixo_show_port_query(const query_t &q)
 {
-    ixo_label("function id:");
-    std::printf("%-d/%-d/%-d\n", q.adapter, q.port, q.pcifn);
-    ixo_port_display_common_attrs(q);
-    if (!q.converged()) {
-        ixo_port_display_intruder_attrs(q);
-        return;
-    }
-    if (q.fcoe == query_t::section::shown)
-        ixo_port_display_fcoe_attrs(q);
-    if (q.fcoe != query_t::section::failed && q.eth != query_t::section::absent)
-        ixo_port_display_eth_attrs(q);
+    ixo_show sh = ixo_show::data("port", "%-28s");
+    char function_id[48];
+    std::snprintf(function_id, sizeof function_id, "%d/%d/%d", q.adapter, q.port, q.pcifn);
+    sh.text("function_id", "function id:", function_id);
+    sh.member("adapter", q.adapter);
+    sh.member("port", q.port);
+    sh.member("pci_function", q.pcifn);
+    sh.text_or("port_type", "port type:", q.port_type, q.port_type_read, "--");
+    sh.state("mode", "port mode:", xell_mode_to_string(static_cast<int32_t>(q.mode)), static_cast<int>(q.mode));
+    sh.number("port_instance", "port instance:", q.instance);
+    sh.text_or("port_name", "port name:", q.name, !q.name.empty(), "");
+    sh.text_or("media", "Media:", q.media, q.media_known, "--");
+    ixo_show converged = sh.when(q.converged());
+    converged.speed("speed", "Speed:", q.cee_valid ? q.cee.link_speed : 0);
+    converged.state("dcb_state", "CNA/DCB state:",
+                    q.cee_valid ? xell_cee_status_to_string(q.cee.cee_status) : xell_port_get_state_name(0),
+                    q.cee_valid ? q.cee.cee_status : 0);
+    sh.text_or("beacon", "Beacon status:", q.beacon(), !q.mezz(), "N/A");
+    ixo_show_fc_view(sh.when(!q.converged()).section("fc", nullptr), q);
+    ixo_show_fcoe_view(converged.when(q.fcoe == query_t::section::shown).section("fcoe", "FCoE:", "        "), q);
+    bool eth_heading = q.converged() && q.fcoe != query_t::section::failed && q.eth != query_t::section::absent;
+    if (eth_heading)
+        sh.line("Eth:");
+    ixo_show_eth_view(sh.when(eth_heading && q.eth == query_t::section::shown).section("eth", nullptr, "        "), q);
+    if (!q.converged() && q.attr.port_state == XEL_PORT_ST_PREBOOT_DISABLED)
+        ixo_port_print_preboot_note();
 }
 
 } // namespace
@@ -254,8 +212,6 @@ bool ixo_port_query_data::cee_loopback() const
 
 const char *ixo_port_query_data::beacon() const
 {
-    if (mezz())
-        return "N/A";
     if (attr.beacon != 0)
         return attr.link_e2e_beacon != 0 ? "On (Link Beacon)" : "On";
     return "Off";
@@ -273,7 +229,6 @@ const char *ixo_port_cos_name(uint32_t cos)
 
 int ixo_port_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -291,9 +246,6 @@ int ixo_port_query(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     ixo_gather_common(ioc, q);
     if (q.converged())
         status = ixo_gather_cna(ioc, q);
-    if (ixo_json_enabled())
-        ixo_port_query_json(q);
-    else
-        ixo_print_port_query(q);
+    ixo_show_port_query(q);
     return status;
 }

@@ -1,5 +1,5 @@
-// The port query as a record: gathered once, then printed as the text or
-// written as JSON.
+// The port query as a record: gathered once, then shown as the text or the
+// document by one renderer.
 #pragma once
 
 #include "xell_port.h"
@@ -21,6 +21,7 @@ struct ixo_port_query_data {
     int instance = 0;
     std::string name;
     const char *media = "--";
+    bool media_known = true; // false: not read, or a code the library has no name for
     bool cee_valid = false;
     xel_cee_attr_t cee{};
     xel_ioc_attr_t ioc_attr{};
@@ -42,11 +43,9 @@ struct ixo_port_query_data {
     bool mezz() const { return ioc_attr.adapter_attr.is_mezz != 0; }
     // The state a converged port's sections show: Loopback while DCB loops back.
     bool cee_loopback() const;
-    const char *beacon() const; // N/A, On (Link Beacon), On or Off
+    const char *beacon() const; // On (Link Beacon), On or Off
 };
 
 // Disabled, Enabled, or null when the flag holds neither (no line shown).
 const char *ixo_port_enabled_name(uint8_t flag);
 const char *ixo_port_cos_name(uint32_t cos);
-
-void ixo_port_query_json(const ixo_port_query_data &q);

@@ -13,27 +13,28 @@
 #include <cstdio>
 #include <cstring>
 
-void ixo_qos_usage(bool bhelp)
+std::string ixo_qos_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo qos [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct Tessary adapter specific commands using this option\n"
-               "Example: ixo qos --enable <port_id>\n"
-               "Available commands are:\n\n"
-               "\t--disable <port_id>\n"
-               "\t\tDisable qos for Port if currently enabled\n\n"
-               "\t--enable <port_id>\n"
-               "\t\tEnable qos for Port if currently disabled\n\n"
-               "\t--query <port_id>\n"
-               "\t\tQuery the QOS details\n\n"
-               "\t--setbw <port_id> -h <high> -m <med> -l <low>\n"
-               "\t\tSet the bandwidth for QOS high/medium/low priorities\n\n"
-               "\t--stats <port_id>\n"
-               "\t\tDisplay the QOS statistics\n\n"
-               "\t--statsclr <port_id>\n"
-               "\t\tClear the QOS statistics\n\n",
-               stdout);
-    ixo_usage_port_id_forms();
+    out += "\nUsage: ixo qos [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct Tessary adapter specific commands using this option\n"
+           "Example: ixo qos --enable <port_id>\n"
+           "Available commands are:\n\n"
+           "\t--disable <port_id>\n"
+           "\t\tDisable qos for Port if currently enabled\n\n"
+           "\t--enable <port_id>\n"
+           "\t\tEnable qos for Port if currently disabled\n\n"
+           "\t--query <port_id>\n"
+           "\t\tQuery the QOS details\n\n"
+           "\t--setbw <port_id> -h <high> -m <med> -l <low>\n"
+           "\t\tSet the bandwidth for QOS high/medium/low priorities\n\n"
+           "\t--stats <port_id>\n"
+           "\t\tDisplay the QOS statistics\n\n"
+           "\t--statsclr <port_id>\n"
+           "\t\tClear the QOS statistics\n\n";
+    out += ixo_usage_port_id_forms();
+    return out;
 }
 
 namespace {
@@ -87,12 +88,12 @@ int ixo_qos_enable(char **, int, ixo_id_t *id)
     xell_t *ioc = id->xell;
     xel_status_t status = xell_qos_enable(ioc);
     if (status == XEL_STATUS_OK) {
-        std::printf("qos for port id %d/%d/%d enabled\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
-        std::fputs(ixo_qos_applied, stdout);
+        ixo_out(IXO_INFO, "qos for port id %d/%d/%d enabled\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
+        ixo_out_text(IXO_NOTICE, ixo_qos_applied);
     } else if (status == XEL_STATUS_ERROR_TRL_ENABLED) {
-        std::printf("QoS and Target Rate Limiting can't be enabled at the same time.\n");
+        ixo_out(IXO_ERROR, "QoS and Target Rate Limiting can't be enabled at the same time.\n");
     } else if (status == XEL_STATUS_TOPOLOGY_LOOP) {
-        std::printf("QoS and Loop topology can't be enabled at the same time.\n");
+        ixo_out(IXO_ERROR, "QoS and Loop topology can't be enabled at the same time.\n");
     }
     return status;
 }
@@ -105,8 +106,8 @@ int ixo_qos_disable(char **, int, ixo_id_t *id)
         return XEL_STATUS_QOS_DISABLED;
     xel_status_t status = xell_qos_disable(ioc);
     if (status == XEL_STATUS_OK) {
-        std::printf("qos for port id %d/%d/%d disabled\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
-        std::fputs(ixo_qos_applied, stdout);
+        ixo_out(IXO_INFO, "qos for port id %d/%d/%d disabled\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
+        ixo_out_text(IXO_NOTICE, ixo_qos_applied);
     }
     return status;
 }
@@ -118,7 +119,6 @@ int ixo_qos_vc_count(const xel_qos_vc_attr_s &vc)
 
 int ixo_qos_query(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     bool details = false;
     if (argc > 4) {
         if (std::strcmp(argv[4], "-d") != 0)
@@ -155,16 +155,15 @@ int ixo_qos_setbw(char **argv, int argc, ixo_id_t *id)
     xell_t *ioc = id->xell;
     xel_status_t status = xell_qos_set_bw(ioc, high, med, low);
     if (status == XEL_STATUS_OK) {
-        std::printf("qos bandwidth for port id %d/%d/%d set to %d/%d/%d\n", ioc->ad_id, ioc->port_num,
-                    ioc->pcifn_id, high, med, low);
-        std::fputs(ixo_qos_applied, stdout);
+        ixo_out(IXO_INFO, "qos bandwidth for port id %d/%d/%d set to %d/%d/%d\n", ioc->ad_id, ioc->port_num,
+                ioc->pcifn_id, high, med, low);
+        ixo_out_text(IXO_NOTICE, ixo_qos_applied);
     }
     return status;
 }
 
 int ixo_qos_stats(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     const xell_stats_t *desc = nullptr;
     xel_fcport_stats_t stats{};
     xel_status_t status = xell_qos_get_stats(id->xell, &desc, &stats);
@@ -179,6 +178,6 @@ int ixo_qos_statsclr(char **, int, ixo_id_t *id)
 {
     xel_status_t status = xell_qos_reset_stats(id->xell);
     if (status == XEL_STATUS_OK)
-        std::printf("Successfully reset the QOS stats\n");
+        ixo_out(IXO_INFO, "Successfully reset the QOS stats\n");
     return status;
 }

@@ -10,25 +10,26 @@
 
 #include <cstdio>
 
-void ixo_ratelim_usage(bool bhelp)
+std::string ixo_ratelim_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo ratelim [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct Tessary adapter specific commands using this option\n"
-               "Example: ixo ratelim --enable <port_id>\n"
-               "Available commands are:\n"
-               "\t--defspeed <port_id> [<1|2|4|8>]\n"
-               "\t\tQuery or set the default TRL speed\n"
-               "\t\tdefspeed needs to be a supported speed and less than the max speed\n"
-               "\t\tat which the card can operate.\n\n"
-               "\t--disable <port_id>\n"
-               "\t\tDisable ratelim for Port if currently enabled\n\n"
-               "\t--enable <port_id>\n"
-               "\t\tEnable ratelim for Port if currently disabled\n\n"
-               "\t--query <port_id>\n"
-               "\t\tQuery the TRL details\n\n",
-               stdout);
-    ixo_usage_port_id_forms();
+    out += "\nUsage: ixo ratelim [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct Tessary adapter specific commands using this option\n"
+           "Example: ixo ratelim --enable <port_id>\n"
+           "Available commands are:\n"
+           "\t--defspeed <port_id> [<1|2|4|8>]\n"
+           "\t\tQuery or set the default TRL speed\n"
+           "\t\tdefspeed needs to be a supported speed and less than the max speed\n"
+           "\t\tat which the card can operate.\n\n"
+           "\t--disable <port_id>\n"
+           "\t\tDisable ratelim for Port if currently enabled\n\n"
+           "\t--enable <port_id>\n"
+           "\t\tEnable ratelim for Port if currently disabled\n\n"
+           "\t--query <port_id>\n"
+           "\t\tQuery the TRL details\n\n";
+    out += ixo_usage_port_id_forms();
+    return out;
 }
 
 namespace {
@@ -62,12 +63,12 @@ int ixo_ratelim_enable(char **, int, ixo_id_t *id)
     xell_t *ioc = id->xell;
     xel_status_t status = xell_ratelim_enable(ioc);
     if (status == XEL_STATUS_OK) {
-        std::printf("ratelim for port id %d/%d/%d enabled\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
-        std::fputs(ixo_ratelim_enforced, stdout);
+        ixo_out(IXO_INFO, "ratelim for port id %d/%d/%d enabled\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
+        ixo_out_text(IXO_NOTICE, ixo_ratelim_enforced);
     } else if (status == XEL_STATUS_ERROR_QOS_ENABLED) {
-        std::printf("Target Rate Limiting and QOS can't be enabled at the same time.\n");
+        ixo_out(IXO_ERROR, "Target Rate Limiting and QOS can't be enabled at the same time.\n");
     } else if (status == XEL_STATUS_TOPOLOGY_LOOP) {
-        std::printf("Target Rate Limiting and Loop topology can't be enabled at the same time.\n");
+        ixo_out(IXO_ERROR, "Target Rate Limiting and Loop topology can't be enabled at the same time.\n");
     }
     return status;
 }
@@ -83,15 +84,14 @@ int ixo_ratelim_disable(char **, int, ixo_id_t *id)
         return XEL_STATUS_RLIM_DIS;
     status = xell_ratelim_disable(ioc);
     if (status == XEL_STATUS_OK) {
-        std::printf("ratelim for port id %d/%d/%d disabled\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
-        std::fputs(ixo_ratelim_enforced, stdout);
+        ixo_out(IXO_INFO, "ratelim for port id %d/%d/%d disabled\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
+        ixo_out_text(IXO_NOTICE, ixo_ratelim_enforced);
     }
     return status;
 }
 
 int ixo_ratelim_query(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_trl_attr_t trl{};
     xel_status_t status = xell_ratelim_get_attr(id->xell, &trl);
     if (status != XEL_STATUS_OK)
@@ -107,7 +107,6 @@ int ixo_ratelim_query(char **, int, ixo_id_t *id)
 
 int ixo_ratelim_defspeed(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     xel_port_attr_s attr{};
     xel_status_t status = xell_port_get_attr(ioc, &attr);
@@ -128,6 +127,6 @@ int ixo_ratelim_defspeed(char **argv, int argc, ixo_id_t *id)
     if (status == XEL_STATUS_OK)
         status = xell_ratelim_set_speed(ioc, speed);
     if (status == XEL_STATUS_OK)
-        ixo_show_message(ixo_ratelim_enforced);
+        ixo_out_text(IXO_NOTICE, ixo_ratelim_enforced);
     return status;
 }

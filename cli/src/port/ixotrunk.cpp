@@ -11,21 +11,22 @@
 #include <iterator>
 #include <vector>
 
-void ixo_trunk_usage(bool bhelp)
+std::string ixo_trunk_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo trunk [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct Tessary adapter specific commands using this option\n"
-               "Example: ixo trunk --enable <ad_id>\n"
-               "Available commands are:\n\n"
-               "\t--disable <ad_id>\n"
-               "\t\tDisable trunk for adapter if currently enabled\n\n"
-               "\t--enable <ad_id>\n"
-               "\t\tEnable trunk for adapter if currently disabled\n\n"
-               "\t--query <ad_id>\n"
-               "\t\tQuery the trunk details\n\n",
-               stdout);
-    ixo_usage_ad_id_forms();
+    out += "\nUsage: ixo trunk [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct Tessary adapter specific commands using this option\n"
+           "Example: ixo trunk --enable <ad_id>\n"
+           "Available commands are:\n\n"
+           "\t--disable <ad_id>\n"
+           "\t\tDisable trunk for adapter if currently enabled\n\n"
+           "\t--enable <ad_id>\n"
+           "\t\tEnable trunk for adapter if currently disabled\n\n"
+           "\t--query <ad_id>\n"
+           "\t\tQuery the trunk details\n\n";
+    out += ixo_usage_ad_id_forms();
+    return out;
 }
 
 const char *ixo_trunk_port_state(const xel_port_attr_s &attr)
@@ -72,9 +73,9 @@ int ixo_trunk_enable(char **, int, ixo_id_t *id)
 {
     xel_status_t status = xell_trunk_enable(id->adapter->id);
     if (status != XEL_STATUS_OK)
-        std::printf("Trunk enable for adapter id %d failed\n", id->adapter->id);
+        ixo_out(IXO_ERROR, "Trunk enable for adapter id %d failed\n", id->adapter->id);
     else
-        std::printf("Trunking for adapter id %d enabled\n", id->adapter->id);
+        ixo_out(IXO_INFO, "Trunking for adapter id %d enabled\n", id->adapter->id);
     return status;
 }
 
@@ -82,15 +83,14 @@ int ixo_trunk_disable(char **, int, ixo_id_t *id)
 {
     xel_status_t status = xell_trunk_disable(id->adapter->id);
     if (status != XEL_STATUS_OK)
-        std::printf("Trunk disable for adapter id %d failed\n", id->adapter->id);
+        ixo_out(IXO_ERROR, "Trunk disable for adapter id %d failed\n", id->adapter->id);
     else
-        std::printf("Trunking for adapter id %d Disabled\n", id->adapter->id);
+        ixo_out(IXO_INFO, "Trunking for adapter id %d Disabled\n", id->adapter->id);
     return status;
 }
 
 int ixo_trunk_query(char **, int, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_adapter_t *adapter = id->adapter;
     xel_trunk_attr_s trunk{};
     xel_status_t status = xell_trunk_query(adapter->id, &trunk);

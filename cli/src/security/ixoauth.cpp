@@ -17,32 +17,31 @@
 #include <iterator>
 #include <vector>
 
-void ixo_auth_usage(bool bhelp)
+std::string ixo_auth_usage(bool bhelp)
 {
-    std::fputs("\nUsage: ixo auth [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct authentication specific commands using this option\n"
-               "Example: ixo auth --show <pcifn>\n"
-               "Available commands are:\n"
-               "\t--algo <pcifn> {md5 | sha1 | ms | sm}\n"
-               "\t\tSet the authentication hash algorithm\n\n",
-               stdout);
+    std::string out;
+    out += "\nUsage: ixo auth [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct authentication specific commands using this option\n"
+           "Example: ixo auth --show <pcifn>\n"
+           "Available commands are:\n"
+           "\t--algo <pcifn> {md5 | sha1 | ms | sm}\n"
+           "\t\tSet the authentication hash algorithm\n\n";
     if (bhelp)
-        std::fputs("\t--encrypt <pcifn> <word,word,...>\n"
-                   "\t\tSet the secret from its encoded words\n\n",
-                   stdout);
-    std::fputs("\t--policy <pcifn> {on | off}\n"
-               "\t\tTurn authentication on or off\n\n"
-               "\t--secret <pcifn> <secret>\n"
-               "\t\tSet the authentication secret\n"
-               "\t\tSecret should contain 8 to 40 alphanumeric characters\n\n"
-               "\t--show <pcifn>\n"
-               "\t\tShow the authentication settings and status\n\n"
-               "\t--stats <pcifn>\n"
-               "\t\tDisplay the authentication statistics\n\n"
-               "\t--statsclr <pcifn>\n"
-               "\t\tClear the authentication statistics\n\n",
-               stdout);
-    ixo_usage_pcifn_id_forms();
+        out += "\t--encrypt <pcifn> <word,word,...>\n"
+               "\t\tSet the secret from its encoded words\n\n";
+    out += "\t--policy <pcifn> {on | off}\n"
+           "\t\tTurn authentication on or off\n\n"
+           "\t--secret <pcifn> <secret>\n"
+           "\t\tSet the authentication secret\n"
+           "\t\tSecret should contain 8 to 40 alphanumeric characters\n\n"
+           "\t--show <pcifn>\n"
+           "\t\tShow the authentication settings and status\n\n"
+           "\t--stats <pcifn>\n"
+           "\t\tDisplay the authentication statistics\n\n"
+           "\t--statsclr <pcifn>\n"
+           "\t\tClear the authentication statistics\n\n";
+    out += ixo_usage_pcifn_id_forms();
+    return out;
 }
 
 const char *ixo_auth_port_status(const xel_port_attr_s &port)
@@ -96,7 +95,7 @@ int ixo_auth_request(ixo_id_t *id, Request request, const char *done)
         return XEL_STATUS_FAILED;
     xel_status_t status = request(ioc);
     if (status == XEL_STATUS_OK)
-        std::fputs(done, stdout);
+        ixo_out_text(IXO_INFO, done);
     xell_ioc_close(ioc);
     return status;
 }
@@ -134,7 +133,6 @@ void ixo_print_auth_line(const xel_port_attr_s &port, const xel_auth_attr_t &aut
 
 int ixo_auth_show(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -185,8 +183,8 @@ int ixo_auth_setpolicy(char **argv, int /*argc*/, ixo_id_t *id)
     }
     xel_status_t status = xell_auth_set_policy(ioc, on);
     if (status == XEL_STATUS_OK) {
-        std::fputs(on ? "Authentication turned on\n" : "Authentication turned off\n", stdout);
-        std::fputs("Setting will be applied after port --disable and port --enable\n", stdout);
+        ixo_out_text(IXO_INFO, on ? "Authentication turned on\n" : "Authentication turned off\n");
+        ixo_out_text(IXO_NOTICE, "Setting will be applied after port --disable and port --enable\n");
     }
     xell_ioc_close(ioc);
     return status;
@@ -249,7 +247,6 @@ int ixo_auth_stats(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
-    ixo_json_typed_row();
     xel_auth_stats_t stats{};
     xel_status_t status = xell_auth_get_stats(ioc, &stats);
     if (status == XEL_STATUS_OK && ixo_json_enabled()) {

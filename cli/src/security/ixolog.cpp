@@ -12,20 +12,21 @@
 #include <cstring>
 #include <iterator>
 
-void ixo_log_usage(bool bhelp)
+std::string ixo_log_usage(bool bhelp)
 {
+    std::string out;
     (void)bhelp;
-    std::fputs("\nUsage: ixo log [OPTIONS] [ARGUMENTS] ...\n"
-               "Direct driver log specific commands using this option\n"
-               "Example: ixo log --level <pcifn> Warning\n"
-               "Available commands are:\n"
-               "\t--level <pcifn> [Critical | Error | Warning | Info]"
-               " [-m {fw | hal | fcs | drv | aen | all}]\n"
-               "\t\tQuery or set the log level\n"
-               "\t\t-m: Log module, default all\n"
-               "\t\tThe module can not be chosen on an Ethernet pcifn\n\n",
-               stdout);
-    ixo_usage_pcifn_id_forms();
+    out += "\nUsage: ixo log [OPTIONS] [ARGUMENTS] ...\n"
+           "Direct driver log specific commands using this option\n"
+           "Example: ixo log --level <pcifn> Warning\n"
+           "Available commands are:\n"
+           "\t--level <pcifn> [Critical | Error | Warning | Info]"
+           " [-m {fw | hal | fcs | drv | aen | all}]\n"
+           "\t\tQuery or set the log level\n"
+           "\t\t-m: Log module, default all\n"
+           "\t\tThe module can not be chosen on an Ethernet pcifn\n\n";
+    out += ixo_usage_pcifn_id_forms();
+    return out;
 }
 
 namespace {
@@ -72,10 +73,7 @@ int ixo_log_parse(char **argv, int argc, bool eth, ixo_log_args *args)
             return E_CLI_INCORRECT_CMD;
         if (eth) {
             const char *why = "Eth pcifn does not allow configuring module logs ";
-            if (ixo_json_enabled())
-                ixo_json_message("error", why);
-            else
-                std::printf("%s\n", why);
+            ixo_out(IXO_ERROR, "%s\n", why);
             return E_CLI_INCORRECT_CMD;
         }
         int status = ixo_log_module(argv[++i], &args->module);
@@ -150,7 +148,6 @@ xel_status_t ixo_log_show_all(xell_t *ioc)
 
 int ixo_log_level(char **argv, int argc, ixo_id_t *id)
 {
-    ixo_json_typed_row();
     xell_t *ioc = id->xell;
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
@@ -170,7 +167,7 @@ int ixo_log_level(char **argv, int argc, ixo_id_t *id)
             if (status == XEL_STATUS_OK && ixo_json_enabled())
                 ixo_log_level_json(ixo_log_module_name(args.module), args.level);
             else if (status == XEL_STATUS_OK)
-                std::printf("Log level set to %s\n", ixo_log_level_name(args.level));
+                ixo_out(IXO_INFO, "Log level set to %s\n", ixo_log_level_name(args.level));
         }
     }
     xell_ioc_close(ioc);

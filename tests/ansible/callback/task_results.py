@@ -33,7 +33,7 @@ class CallbackModule(CallbackBase):
         self.results = []
 
     def _record(self, result, **extra):
-        entry = dict(result._result, name=result._task.get_name(), **extra)
+        entry = dict(result._result, name=result._task.get_name(), host=result._host.get_name(), **extra)
         entry.pop("invocation", None)
         self.results.append(entry)
 
@@ -45,4 +45,5 @@ class CallbackModule(CallbackBase):
 
     def v2_playbook_on_stats(self, stats):
         with open(os.environ["IXO_TEST_RESULTS"], "w") as f:
-            json.dump({"tasks": self.results, "stats": stats.summarize("localhost")}, f)
+            json.dump({"tasks": self.results, "stats": stats.summarize("localhost"),
+                       "hosts": dict((host, stats.summarize(host)) for host in stats.processed)}, f)
