@@ -7,6 +7,7 @@
 
 #include "ixo_values.h"
 #include "ixoport_list.h"
+#include "xell_discovery.h"
 
 #include <vector>
 
@@ -91,12 +92,30 @@ void collect_host(metrics_ctx &ctx)
             collect_counters(ctx, ad_idx, seen[static_cast<size_t>(ad_idx - 1)]);
 }
 
-// The functions discovery found but could not read. The adapter model
-// keeps none of them yet: a function whose identity request fails ends the
-// scan of its driver, and the scan's failure is all that shows. Once the
-// model keeps them, each is written here with what is known of it (its PCI
-// address and driver), so that it stays in the file rather than vanishing.
-void collect_unread_functions(metrics_ctx & /*ctx*/) {}
+const char *discovery_request(uint32_t cmd)
+{
+    switch (cmd) {
+    case XEL_CMD_IOC_GET_ATTR:
+        return "ioc_attr";
+    case XEL_CMD_IOC_GET_INFO:
+        return "ioc_info";
+    default:
+        return "discovery";
+    }
+}
+
+// The functions discovery found but could not read: the adapter model
+// leaves them out, so each is written with what the kernel tells of it
+// (its PCI address and driver) and its failed request, rather than
+// vanishing from the file.
+void collect_unread_functions(metrics_ctx &ctx)
+{
+    for (const xell_discovery_failure &f : xell_discovery_failures()) {
+        metrics_labels where{{"pci", f.pci}, {"driver", f.driver}};
+        ctx.reg.gauge_int("ixo_function_unread", "A PCI function discovery found but could not read.", where, 1);
+        metrics_check(ctx, f.status, where, discovery_request(f.cmd));
+    }
+}
 
 } // namespace
 
@@ -211,7 +230,7 @@ void metrics_collect(metrics_ctx &ctx)
         xell_adapter_scan();
         return xell_get_last_error();
     });
-    collect_unread_functions(ctx);
     collect_host(ctx);
+    collect_unread_functions(ctx);
     xell_adapter_free();
 }

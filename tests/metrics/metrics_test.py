@@ -134,8 +134,8 @@ class MetricsTest(unittest.TestCase):
         # attributes answer status 2.
         faulted.xelsim("fault", "add", "--fn", "0000:05:00.1", "--cmd", "0xC0184334", "--errno", "EIO")
         faulted.xelsim("fault", "add", "--fn", "0000:06:00.0", "--cmd", "0xC1804333", "--status", "2")
-        # Discovery cannot read the HBA's second function: the scan of the
-        # storage functions ends there.
+        # Discovery cannot read the HBA's second function: it stays in the
+        # file by its PCI address, and the other functions are all there.
         undiscovered = self.host()
         undiscovered.xelsim("fault", "add", "--fn", "0000:05:00.1", "--cmd", "0xC2104307", "--status", "2")
         cases = [("default", self.host(), "1", "0"), ("nic", self.host(NIC_HOST), "1", "0"),
@@ -155,7 +155,9 @@ class MetricsTest(unittest.TestCase):
         # What did answer is still there.
         self.assertEqual(value(text, "ixo_port_fc_rx_frames_total", pci="0000:05:00.0"), "2048")
         text = self.collect(undiscovered)
-        self.assertEqual(value(text, "ixo_request_failed", request="scan", status="2"), "1")
+        self.assertEqual(value(text, "ixo_request_failed", pci="0000:05:00.1", driver="xel", request="ioc_info",
+                               status="2"), "1")
+        self.assertEqual(value(text, "ixo_function_unread", pci="0000:05:00.1", driver="xel"), "1")
         self.assertEqual(value(text, "ixo_port_up", pci="0000:05:00.0"), "1")
         self.assertEqual(value(text, "ixo_port_up", pci="0000:06:00.2"), "1")
 
