@@ -709,8 +709,15 @@ bool sim_store::recreate(const std::function<bool(std::string *)> &build_tree, c
         return false;
     }
     // The lock file stays: another process may be waiting on it.
-    if (!empty_dir(root_, {".xelsim"}, error) || !empty_dir(dir, {"lock"}, error) || !build_tree(error))
+    if (!empty_dir(root_, {".xelsim"}, error) || !empty_dir(dir, {"lock"}, error))
         return false;
+    // A tree that could not be made whole is taken away again: no half host
+    // stays behind under the root.
+    if (!build_tree(error)) {
+        std::string ignored;
+        empty_dir(root_, {".xelsim"}, &ignored);
+        return false;
+    }
     if (!save_state(dir, lock, state) || !write_file(dir + "/requests.log", "")) {
         set_error(error, dir + ": cannot write the host state");
         return false;

@@ -78,22 +78,30 @@ private:
 
 // Files of the same text under many names share one file: a kind's last
 // text and where it was written (kind "" stands for empty files of any
-// name, such as the nodes' placeholders).
+// name, such as the nodes' placeholders). A file takes a bounded number of
+// names (ext4 refuses the 65,001st), so a long run starts a fresh one.
 class shared_files {
 public:
     void file(tree_builder &t, const std::string &path, const std::string &kind, const std::string &text)
     {
         auto it = last_.find(kind);
-        if (it != last_.end() && it->second.first == text) {
-            t.hard_link(it->second.second, path);
+        if (it != last_.end() && it->second.text == text && it->second.names < max_names) {
+            t.hard_link(it->second.path, path);
+            it->second.names++;
             return;
         }
         t.file(path, text);
-        last_[kind] = {text, path};
+        last_[kind] = {text, path, 1};
     }
 
 private:
-    std::map<std::string, std::pair<std::string, std::string>> last_;
+    static constexpr unsigned max_names = 60000;
+    struct shared {
+        std::string text;
+        std::string path;
+        unsigned names;
+    };
+    std::map<std::string, shared> last_;
 };
 
 std::string hex_id(uint32_t value)
@@ -323,10 +331,19 @@ void sim_remove_scsi_device(const std::string &root, const sim_sg_device &dev)
         fs::remove_all(path, ec);
 }
 
+// Each LUN's device takes some twenty files and directories: the bound
+// keeps a host's tree within a few hundred megabytes.
+constexpr size_t max_host_devices = 16384;
+
 bool sim_create_host_from(const std::string &root, const sim_topology &topology, std::string *error)
 {
     if (!sim_check_topology(topology, error))
         return false;
+    if (size_t devices = sim_fabric_sg_devices(topology).size(); devices > max_host_devices) {
+        *error = "the topology gives the host " + std::to_string(devices) + " LUN devices, more than " +
+                 std::to_string(max_host_devices);
+        return false;
+    }
     sim_store store(root);
     sim_host_state state = sim_initial_state(topology);
     return store.recreate(

@@ -7,10 +7,12 @@
 #include "xel_ioctl.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -394,6 +396,45 @@ TEST_F(SimHostTest, RootMadeAgainIsAnotherHost)
     ASSERT_EQ(status, 0);
     EXPECT_EQ(xel(2, XEL_CMD_IOC_GET_INFO, info), ENODEV);
     EXPECT_EQ(log_lines().size(), 1u);
+}
+
+// A topology past the host's bound of LUN devices is refused before the
+// host it would replace is touched; a tree that cannot be made whole (here
+// every file write fails, as on a full disk) leaves no half host behind.
+TEST_F(SimHostTest, ACreateThatCannotBeMadeWholeLeavesNoHalfHost)
+{
+    std::string targets;
+    for (int t = 0; t < 5; t++)
+        targets += std::string(t ? "," : "") + R"({"pwwn": "50:00:00:00:00:00:00:0)" + std::to_string(t) +
+                   R"(", "fabric": "F", "switch": 1, "switch_port": )" + std::to_string(t + 1) +
+                   R"(, "luns": [{"count": 4096, "addressing": "flat"}]})";
+    sim_topology big;
+    std::string error;
+    ASSERT_TRUE(sim_parse_topology(R"({"fabrics": [{"name": "F", "switches": [{"domain": 1}]}], "adapters": [{"functions": [)"
+                                   R"({"pci": "0000:05:00.0", "type": "fc", "port": 0, "fabric": "F", "switch": 1, "switch_port": 0}]}],)"
+                                   R"( "targets": [)" + targets + "]}",
+                                   &big, &error))
+        << error;
+    EXPECT_FALSE(sim_create_host_from(root.path(), big, &error));
+    EXPECT_EQ(error, "the topology gives the host 20480 LUN devices, more than 16384");
+    EXPECT_TRUE(std::filesystem::exists(root.path() + "/sys/class/fc_host/host2"));
+
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        std::string why;
+        ::_exit(sim_create_host(root.path(), "default", &why) ? 1 : 0);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(status, 0);
+    std::vector<std::string> left;
+    for (const auto &entry : std::filesystem::directory_iterator(root.path()))
+        left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{".xelsim"});
 }
 
 // Toggles an IOC many times; returns how many toggles took effect.
