@@ -6,8 +6,5 @@
 #include "xel_phy_records.h"
 #include "xel_port_records.h"
 
-// flash --query: the partition table under "flash".
-void ixo_flash_query_json(const xel_flash_attr_t &attr);
-
 // The names the text and the document share.
 const char *ixo_phy_status_name(uint32_t status);

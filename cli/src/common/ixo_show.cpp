@@ -105,6 +105,12 @@ void ixo_show::text_or(const char *key, const char *label, const std::string &va
         none(key, label, placeholder);
 }
 
+void ixo_show::text_as(const char *key, const char *label, const std::string &text, ixo_json_t member) const
+{
+    print(label, text);
+    set(key, std::move(member));
+}
+
 void ixo_show::number(const char *key, const char *label, long long value, const char *value_format) const
 {
     print(label, ixo_format(value_format, value));

@@ -47,6 +47,9 @@ public:
     // A string, or the placeholder the text shows for it when !known.
     void text_or(const char *key, const char *label, const std::string &value, bool known,
                  const char *placeholder) const;
+    // A value the text shows in words of its own ("Initiator" for
+    // "initiator").
+    void text_as(const char *key, const char *label, const std::string &text, ixo_json_t member) const;
     void number(const char *key, const char *label, long long value, const char *value_format = "%lld") const;
     void wwn(const char *key, const char *label, wwn_t value) const;
     void mac(const char *key, const char *label, mac_t value) const;

@@ -5,6 +5,7 @@
 #include "ixo_errors.h"
 #include "ixo_json.h"
 #include "ixo_lpwwn.h"
+#include "ixo_show.h"
 #include "ixolport.h"
 #include "ixo_stats_json.h"
 #include "ixo_list_json.h"
@@ -53,13 +54,6 @@ constexpr int ixo_max_lports = 256;
 void ixo_lport_label_wwn(const char *label, wwn_t wwn)
 {
     std::printf("%-16s", label);
-    ixo_print_pwwn(wwn);
-    std::fputs("\n", stdout);
-}
-
-void ixo_lport_line_wwn(const char *label, wwn_t wwn)
-{
-    std::fputs(label, stdout);
     ixo_print_pwwn(wwn);
     std::fputs("\n", stdout);
 }
@@ -194,45 +188,49 @@ void ixo_gather_lport_query(xell_t *ioc, wwn_t lpwwn, ixo_lport_query_data &q, x
     q.fcoe = xell_ioc_get_ioc_type(ioc) == XEL_IOC_TYPE_FCoE;
 }
 
-void ixo_print_lport_fabric(const ixo_lport_query_data &q)
-{
-    const xel_lport_attr_t &attr = q.attr;
-    std::fputs("Fabric Name:\t", stdout);
-    if (attr.fabric_name == 0)
-        std::fputs("--\n", stdout);
-    else
-        ixo_lport_line_wwn("", attr.fabric_name);
-    std::fputs("Switch IP Addr:\t", stdout);
-    if (attr.fabric_ip_addr[0] == '\0')
-        std::fputs("--\n", stdout);
-    else
-        std::printf("%.*s\t\n", static_cast<int>(sizeof attr.fabric_ip_addr), attr.fabric_ip_addr);
-    if (q.fcoe) {
-        std::fputs("FPMA MAC Addr:\t", stdout);
-        ixo_print_mac(attr.fpma_mac);
-        std::fputs("\n", stdout);
-    }
-}
-
-void ixo_print_lport_query(const ixo_lport_query_data &q)
+// The text stops where a read failed; the document holds the logical port
+// only when every read succeeded.
+void ixo_show_lport_query(const ixo_lport_query_data &q)
 {
     using reached = ixo_lport_query_data::reached;
-    const xel_lport_attr_t &attr = q.attr;
-    std::fputs("Port FC Addr:\t", stdout);
-    if (attr.pid == 0)
-        std::fputs("--\n", stdout);
-    else
-        std::printf("%06x\n", xel_pid_value(attr.pid));
-    std::fputs("Port Type:\t", stdout);
-    if (q.got == reached::type_failed)
+    if (ixo_json_enabled() && q.got != reached::all) {
+        ixo_json_data()["logical_port"] = nullptr;
         return;
-    std::printf(q.vport ? "Virtual Port (State: %s)\n" : "Base Port (State: %s)\n", q.state);
-    ixo_lport_line_wwn("Port PWWN:\t", attr.port_cfg.pwwn);
-    ixo_lport_line_wwn("Port NWWN:\t", attr.port_cfg.nwwn);
-    std::printf("Symbolic name:\t%.*s\n", static_cast<int>(sizeof attr.port_cfg.sym_name), attr.port_cfg.sym_name);
-    std::printf("Role:\t\t%s\n", xell_lport_role_to_string(static_cast<int32_t>(attr.port_cfg.roles)));
-    if (q.got == reached::all && !q.loop)
-        ixo_print_lport_fabric(q);
+    }
+    const xel_lport_attr_t &attr = q.attr;
+    ixo_show sh = ixo_show::data("logical_port", "%s");
+    if (attr.pid == 0)
+        sh.none("fc_address", "Port FC Addr:\t", "--");
+    else
+        sh.text("fc_address", "Port FC Addr:\t", ixo_format("%06x", xel_pid_value(attr.pid)));
+    if (q.got == reached::type_failed) {
+        std::fputs("Port Type:\t", stdout);
+        return;
+    }
+    auto type = static_cast<int32_t>(attr.port_type);
+    sh.line(ixo_format(q.vport ? "Port Type:\tVirtual Port (State: %s)" : "Port Type:\tBase Port (State: %s)", q.state)
+                .c_str());
+    sh.member("port_type", type == XEL_PORT_TYPE_VPORT ? "virtual" : "base");
+    sh.member("port_type_code", type);
+    sh.member("state", q.state);
+    sh.member("state_code", q.state_code);
+    sh.wwn("pwwn", "Port PWWN:\t", attr.port_cfg.pwwn);
+    sh.wwn("nwwn", "Port NWWN:\t", attr.port_cfg.nwwn);
+    sh.text("symbolic_name", "Symbolic name:\t", ixo_fixed_text(attr.port_cfg.sym_name));
+    auto roles = static_cast<int32_t>(attr.port_cfg.roles);
+    sh.state("roles", "Role:\t\t", xell_lport_role_to_string(roles), roles);
+    sh.member("loop_topology", q.loop);
+    ixo_show fabric = sh.when(q.got == reached::all && !q.loop);
+    if (attr.fabric_name == 0)
+        fabric.none("fabric_name", "Fabric Name:\t", "--");
+    else
+        fabric.wwn("fabric_name", "Fabric Name:\t", attr.fabric_name);
+    std::string ip = ixo_fixed_text(attr.fabric_ip_addr);
+    if (ip.empty())
+        fabric.none("switch_ip_address", "Switch IP Addr:\t", "--");
+    else
+        fabric.text("switch_ip_address", "Switch IP Addr:\t", ip, "%s\t");
+    fabric.when(q.fcoe).mac("fpma_mac", "FPMA MAC Addr:\t", attr.fpma_mac);
 }
 
 } // namespace
@@ -267,10 +265,7 @@ int ixo_lport_query(char **argv, int argc, ixo_id_t *id)
     ixo_gather_lport_query(ioc, lpwwn, q, status);
     if (q.got == ixo_lport_query_data::reached::nothing)
         return status;
-    if (ixo_json_enabled())
-        ixo_lport_query_json(q);
-    else
-        ixo_print_lport_query(q);
+    ixo_show_lport_query(q);
     return status;
 }
 

@@ -50,4 +50,3 @@ struct ixo_lport_query_data {
 const char *ixo_lport_type_column(const ixo_lport_row &row);
 
 void ixo_lport_list_json(const ixo_lport_list_data &list);
-void ixo_lport_query_json(const ixo_lport_query_data &q);

@@ -1,6 +1,4 @@
-// lport --list and --query as JSON: "logical_ports" with the base port they
-// belong to, and "logical_port".
-#include "ixo_fixed_text.h"
+// lport --list as JSON: "logical_ports" with the base port they belong to.
 #include "ixo_json.h"
 #include "ixolport.h"
 #include "xell_state.h"
@@ -38,15 +36,6 @@ ixo_json_t ixo_lport_object(const ixo_lport_row &row)
     return obj;
 }
 
-void ixo_lport_fabric(const ixo_lport_query_data &q, ixo_json_t &obj)
-{
-    const xel_lport_attr_t &attr = q.attr;
-    bool fabric = !q.loop;
-    obj["fabric_name"] = fabric && attr.fabric_name != 0 ? ixo_json_t(ixo_json_wwn(attr.fabric_name)) : nullptr;
-    obj["switch_ip_address"] = fabric ? ixo_json_text(ixo_fixed_text(attr.fabric_ip_addr).c_str()) : nullptr;
-    obj["fpma_mac"] = fabric && q.fcoe ? ixo_json_t(ixo_json_mac(attr.fpma_mac)) : nullptr;
-}
-
 } // namespace
 
 void ixo_lport_list_json(const ixo_lport_list_data &list)
@@ -75,27 +64,4 @@ void ixo_lport_list_json(const ixo_lport_list_data &list)
         ixo_json_message(IXO_NOTICE, "# indicates operation performed from pre-boot configuration.");
     if (synthetic)
         ixo_json_message(IXO_NOTICE, "* indicates Synthetic-FC virtual port.");
-}
-
-void ixo_lport_query_json(const ixo_lport_query_data &q)
-{
-    ixo_json_t &data = ixo_json_data();
-    if (q.got != ixo_lport_query_data::reached::all) {
-        data["logical_port"] = nullptr;
-        return;
-    }
-    const xel_lport_attr_t &attr = q.attr;
-    ixo_json_t obj = ixo_json_t::object();
-    obj["fc_address"] = ixo_fc_address(attr.pid == 0 ? 0 : xel_pid_value(attr.pid));
-    auto type = static_cast<int32_t>(attr.port_type);
-    ixo_json_state(obj, "port_type", ixo_lport_kind(type), type);
-    ixo_json_state(obj, "state", q.state, q.state_code);
-    obj["pwwn"] = ixo_json_wwn(attr.port_cfg.pwwn);
-    obj["nwwn"] = ixo_json_wwn(attr.port_cfg.nwwn);
-    obj["symbolic_name"] = ixo_fixed_text(attr.port_cfg.sym_name);
-    auto roles = static_cast<int32_t>(attr.port_cfg.roles);
-    ixo_json_state(obj, "roles", xell_lport_role_to_string(roles), roles);
-    obj["loop_topology"] = q.loop;
-    ixo_lport_fabric(q, obj);
-    data["logical_port"] = std::move(obj);
 }

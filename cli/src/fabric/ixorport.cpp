@@ -6,6 +6,7 @@
 #include "ixo_lpwwn.h"
 #include "ixorport_list.h"
 #include "ixorport_query.h"
+#include "ixo_show.h"
 #include "ixo_stats_json.h"
 #include "ixo_list_json.h"
 #include "ixo_usage.h"
@@ -184,12 +185,6 @@ int ixo_rport_list(xell_t *ioc, wwn_t lpwwn)
     return status;
 }
 
-// Bytes first to last of the INQUIRY data as a terminated string.
-void ixo_inquiry_field(const char *label, const uint8_t *data, int first, int last)
-{
-    std::printf("%s%.*s\n", label, last - first + 1, reinterpret_cast<const char *>(data + first));
-}
-
 // The symbolic name comes from the name server only for an online remote
 // port that did not bring one; the INQUIRY's failure shows as its absence.
 xel_status_t ixo_gather_rport_query(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, ixo_rport_query_data &q)
@@ -214,34 +209,47 @@ xel_status_t ixo_gather_rport_query(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, ixo_r
     return status;
 }
 
-void ixo_print_rport_query(const ixo_rport_query_data &q)
+// Bytes first to last of the INQUIRY data, as far as a NUL; a field of
+// blanks has no value.
+void ixo_show_inquiry(const ixo_show &sh, const char *key, const char *label, const ixo_rport_query_data &q,
+                      size_t first, size_t last)
+{
+    const char *field = reinterpret_cast<const char *>(q.inquiry + first);
+    std::string value(field, strnlen(field, last - first + 1));
+    sh.text_or(key, label, value, value.find_first_not_of(' ') != std::string::npos, value.c_str());
+}
+
+void ixo_show_rport_query(const ixo_rport_query_data &q)
 {
     const xel_rport_attr_t &attr = q.attr;
-    std::printf("RPORT FC Address:\t\t%06x\n", xel_pid_value(attr.pid));
-    std::fputs("RPORT port wwn:\t\t\t", stdout);
-    ixo_print_pwwn(attr.pwwn);
-    std::fputs("\nRPORT node wwn:\t\t\t", stdout);
-    ixo_print_pwwn(attr.nwwn);
-    std::fputs("\n", stdout);
-    std::printf("Status:\t\t\t\t%s\n", xell_rport_state_to_string(static_cast<int32_t>(attr.state)));
-    std::printf("Class of Service:\t\t%s\n", ixo_rport_cos_text(attr.fc_cos));
-    std::printf("Function:\t\t\t%s\n", ixo_rport_function(attr.scsi_function, "Initiator", "Target", "--"));
-    std::printf("Data Field size:\t\t%-4d\n", static_cast<int>(attr.df_sz));
-    std::printf("Cont.Incr.seq_cnt(CISC):\t%s", attr.cisc ? "Supported\n" : "Not Supported\n");
-    std::printf("Current Speed:\t\t\t%s\n", xell_port_speed_to_string(static_cast<int32_t>(attr.curr_speed)));
-    std::printf("symbolic name:\t\t\t%s\n", q.symname.c_str());
-    if (q.inquiry_read) {
-        ixo_inquiry_field("Vendor:\t\t\t\t", q.inquiry, 8, 15);
-        ixo_inquiry_field("Product ID:\t\t\t", q.inquiry, 16, 31);
-        ixo_inquiry_field("Product Rev:\t\t\t", q.inquiry, 32, 35);
-    }
-    std::printf("QOS priority:\t\t\t%s\n",
-                xell_qos_priority_to_string(static_cast<int32_t>(attr.qos_attr.qos_priority)));
-    std::printf("QOS flow id:\t\t\t%d\n", static_cast<int>(attr.qos_attr.qos_flow_id));
-    std::fputs(attr.trl_enforced ? "TRL enforced:\t\t\tYes\n" : "TRL enforced:\t\t\tNo\n", stdout);
-    if (attr.assigned_speed != 0)
-        std::printf("Rport assigned speed:\t\t%s\n",
-                    xell_port_speed_to_string(static_cast<int32_t>(attr.assigned_speed)));
+    ixo_show sh = ixo_show::data("remote_port", "%s");
+    sh.text("fc_address", "RPORT FC Address:\t\t", ixo_format("%06x", xel_pid_value(attr.pid)));
+    sh.wwn("pwwn", "RPORT port wwn:\t\t\t", attr.pwwn);
+    sh.wwn("nwwn", "RPORT node wwn:\t\t\t", attr.nwwn);
+    auto state = static_cast<int32_t>(attr.state);
+    sh.state("state", "Status:\t\t\t\t", xell_rport_state_to_string(state), state);
+    const char *cos = ixo_rport_cos_text(attr.fc_cos);
+    sh.text_or("supported_classes", "Class of Service:\t\t", cos, cos[0] != '\0', "");
+    const char *function = ixo_rport_function(attr.scsi_function, "initiator", "target", nullptr);
+    if (function == nullptr)
+        sh.none("scsi_function", "Function:\t\t\t", "--");
+    else
+        sh.text_as("scsi_function", "Function:\t\t\t",
+                   ixo_rport_function(attr.scsi_function, "Initiator", "Target", "--"), function);
+    sh.number("data_field_size", "Data Field size:\t\t", attr.df_sz, "%-4lld");
+    sh.flag("cisc_supported", "Cont.Incr.seq_cnt(CISC):\t", attr.cisc != 0, "Supported", "Not Supported");
+    sh.speed("speed", "Current Speed:\t\t\t", static_cast<int32_t>(attr.curr_speed));
+    sh.text("symbolic_name", "symbolic name:\t\t\t", q.symname);
+    ixo_show inquiry = sh.when(q.inquiry_read);
+    ixo_show_inquiry(inquiry, "vendor", "Vendor:\t\t\t\t", q, 8, 15);
+    ixo_show_inquiry(inquiry, "product", "Product ID:\t\t\t", q, 16, 31);
+    ixo_show_inquiry(inquiry, "product_revision", "Product Rev:\t\t\t", q, 32, 35);
+    auto priority = static_cast<int32_t>(attr.qos_attr.qos_priority);
+    sh.state("qos_priority", "QOS priority:\t\t\t", xell_qos_priority_to_string(priority), priority);
+    sh.number("qos_flow_id", "QOS flow id:\t\t\t", attr.qos_attr.qos_flow_id);
+    sh.flag("trl_enforced", "TRL enforced:\t\t\t", attr.trl_enforced != 0, "Yes", "No");
+    sh.when(attr.assigned_speed != 0)
+        .speed("assigned_speed", "Rport assigned speed:\t\t", static_cast<int32_t>(attr.assigned_speed));
 }
 
 // A failed INQUIRY still shows the rest, with its status.
@@ -251,10 +259,7 @@ int ixo_rport_query(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn)
     xel_status_t status = ixo_gather_rport_query(ioc, rpwwn, lpwwn, q);
     if (!q.attr_read)
         return status;
-    if (ixo_json_enabled())
-        ixo_rport_query_json(q);
-    else
-        ixo_print_rport_query(q);
+    ixo_show_rport_query(q);
     return status;
 }
 

@@ -1,5 +1,5 @@
 // The remote port query as a record: the attributes, the symbolic name and
-// the INQUIRY data are read once, then printed as text or written as JSON.
+// the INQUIRY data are read once, then shown.
 #pragma once
 
 #include "xel_types.h"
@@ -18,5 +18,3 @@ struct ixo_rport_query_data {
 
 // Class-2, Class-3, both, or "" for neither.
 const char *ixo_rport_cos_text(uint32_t cos);
-
-void ixo_rport_query_json(const ixo_rport_query_data &q);

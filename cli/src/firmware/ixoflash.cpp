@@ -7,6 +7,7 @@
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "ixo_rows_json.h"
+#include "ixo_show.h"
 #include "xell_adapter.h"
 #include "xell_flash.h"
 
@@ -420,6 +421,24 @@ int ixo_flash_options(char **argv, int argc, ixo_id_t *id, std::span<const part_
     return ixo_flash_walk(argv, argc, table, with_file, with_size, ioc, action, &args);
 }
 
+// A partition's row: its line in the text, its members in the document.
+void ixo_show_flash_part(const ixo_show &parts, const xel_flash_part_attr_t &p)
+{
+    const char *status = xell_flash_status_to_string(static_cast<int32_t>(p.part_status));
+    ixo_show row = parts.entry(ixo_format("%s\t%d\t0x%-8x\t0x%-8x\t0x%-8x\t%s", part_name(p.part_type),
+                                          static_cast<int>(p.part_instance), p.part_off, p.part_size, p.part_len,
+                                          status)
+                                   .c_str());
+    row.member("type", xell_flash_part_type_to_string(static_cast<int32_t>(p.part_type)));
+    row.member("type_code", static_cast<int>(p.part_type));
+    row.member("instance", p.part_instance);
+    row.member("offset", p.part_off);
+    row.member("size_bytes", p.part_size);
+    row.member("length_bytes", p.part_len);
+    row.member("state", status);
+    row.member("state_code", static_cast<int>(p.part_status));
+}
+
 } // namespace
 
 int ixo_flash_query_hdlr(char **, int, ixo_id_t *id)
@@ -431,22 +450,16 @@ int ixo_flash_query_hdlr(char **, int, ixo_id_t *id)
     xel_status_t status = xell_flash_get_attr(ioc, &attr);
     if (status != XEL_STATUS_OK)
         return status;
-    if (ixo_json_enabled()) {
-        ixo_flash_query_json(attr);
-        return XEL_STATUS_OK;
-    }
+    ixo_show sh = ixo_show::data("flash", "%s");
+    sh.state("state", "Flash status: ", xell_flash_status_to_string(static_cast<int32_t>(attr.status)),
+             static_cast<int>(attr.status));
+    sh.number("partition_count", "Total number of partitions are: ", attr.npart, "%lld");
+    sh.line("Part attributes:");
+    sh.line("type\tinst\toffset\t\tsize\t\tlength\t\tstatus");
+    ixo_show parts = sh.list("partitions");
     uint32_t count = xell_flash_part_count(attr);
-    std::printf("Flash status: %s\n", xell_flash_status_to_string(static_cast<int32_t>(attr.status)));
-    std::printf("Total number of partitions are: %d\n", static_cast<int>(attr.npart));
-    std::fputs("Part attributes:\n"
-               "type\tinst\toffset\t\tsize\t\tlength\t\tstatus\n",
-               stdout);
-    for (uint32_t i = 0; i < count; i++) {
-        const xel_flash_part_attr_t &p = attr.part[i];
-        std::printf("%s\t%d\t0x%-8x\t0x%-8x\t0x%-8x\t%s\n", part_name(p.part_type), static_cast<int>(p.part_instance),
-                    p.part_off, p.part_size, p.part_len,
-                    xell_flash_status_to_string(static_cast<int32_t>(p.part_status)));
-    }
+    for (uint32_t i = 0; i < count; i++)
+        ixo_show_flash_part(parts, attr.part[i]);
     return XEL_STATUS_OK;
 }
 

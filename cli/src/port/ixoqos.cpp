@@ -3,6 +3,7 @@
 #include "ixo_commands.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_show.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "ixoqos.h"
@@ -41,34 +42,36 @@ namespace {
 
 constexpr const char ixo_qos_applied[] = "Setting will be applied after port --disable and port --enable\n";
 
-void ixo_qos_print_bw(const char *title, const xel_qos_bw_t &bw)
+void ixo_show_qos_bw(const ixo_show &sh, const char *key, const char *title, const xel_qos_bw_t &bw)
 {
-    std::printf("%s", title);
-    std::printf("\tHigh priority:\t\t%d\n", bw.high);
-    std::printf("\tMedium priority:\t%d\n", bw.med);
-    std::printf("\tLow priority:\t\t%d\n", bw.low);
+    ixo_show section = sh.section(key, title, "\t");
+    section.number("high", "High priority:\t\t", bw.high);
+    section.number("medium", "Medium priority:\t", bw.med);
+    section.number("low", "Low priority:\t\t", bw.low);
 }
 
-void ixo_qos_print_vc(const xel_qos_vc_attr_s &vc)
+void ixo_show_qos_vc(const ixo_show &sh, const xel_qos_vc_attr_s &vc)
 {
-    std::printf("Total vc_count:\t\t%d\n", vc.total_vc_count);
-    std::printf("Shared Credits:\t\t%d\n", vc.shared_credit);
-    std::printf("elp_opmode_flags:\t%d\n", static_cast<int>(vc.elp_opmode_flags));
+    sh.number("total_vc_count", "Total vc_count:\t\t", vc.total_vc_count);
+    sh.number("shared_credits", "Shared Credits:\t\t", vc.shared_credit);
+    sh.number("elp_opmode_flags", "elp_opmode_flags:\t", vc.elp_opmode_flags);
+    ixo_show channels = sh.list("channels");
     for (int i = 0; i < ixo_qos_vc_count(vc); i++) {
-        std::printf("\nvc_credit:\t\t%d\n", vc.vc_info[i].vc_credit);
-        std::printf("borrow_credit:\t\t%d\n", vc.vc_info[i].borrow_credit);
-        std::printf("priority:\t\t%d\n", vc.vc_info[i].priority);
+        ixo_show channel = channels.entry("");
+        channel.number("vc_credit", "vc_credit:\t\t", vc.vc_info[i].vc_credit);
+        channel.number("borrow_credit", "borrow_credit:\t\t", vc.vc_info[i].borrow_credit);
+        channel.number("priority", "priority:\t\t", vc.vc_info[i].priority);
     }
 }
 
-void ixo_print_qos_query(const ixo_qos_query_data &q)
+void ixo_show_qos_query(const ixo_qos_query_data &q)
 {
-    std::printf("QOS State:\t\t%s\n", xell_qos_state_to_string(q.qos.state));
-    std::printf("Total bb_credits:\t%d\n", static_cast<int>(q.qos.total_bb_cr));
-    ixo_qos_print_bw("QOS bandwidth (Current):\n", q.qos.qos_bw_op);
-    ixo_qos_print_bw("QOS bandwidth (Configured):\n", q.qos.qos_bw);
-    if (q.vc_read)
-        ixo_qos_print_vc(q.vc);
+    ixo_show sh = ixo_show::data("qos", "%s");
+    sh.state("state", "QOS State:\t\t", xell_qos_state_to_string(q.qos.state), q.qos.state);
+    sh.number("total_bb_credits", "Total bb_credits:\t", q.qos.total_bb_cr);
+    ixo_show_qos_bw(sh, "bandwidth_current", "QOS bandwidth (Current):", q.qos.qos_bw_op);
+    ixo_show_qos_bw(sh, "bandwidth_configured", "QOS bandwidth (Configured):", q.qos.qos_bw);
+    ixo_show_qos_vc(sh.when(q.vc_read).section("virtual_channels", nullptr), q.vc);
 }
 
 // A bandwidth value: decimal digits that fit eight bits.
@@ -134,10 +137,7 @@ int ixo_qos_query(char **argv, int argc, ixo_id_t *id)
         status = xell_qos_get_vc_attr(id->xell, &q.vc);
         q.vc_read = status == XEL_STATUS_OK;
     }
-    if (ixo_json_enabled())
-        ixo_qos_query_json(q);
-    else
-        ixo_print_qos_query(q);
+    ixo_show_qos_query(q);
     return status;
 }
 

@@ -1,5 +1,4 @@
-// The QoS query and the rate limit query as records, read once, then
-// printed as text or written as JSON.
+// The QoS query as a record, read once, then shown.
 #pragma once
 
 #include "xel_types.h"
@@ -14,6 +13,3 @@ struct ixo_qos_query_data {
 
 // The virtual channels the record holds: the count the driver gives, within the table.
 int ixo_qos_vc_count(const xel_qos_vc_attr_s &vc);
-
-void ixo_qos_query_json(const ixo_qos_query_data &q);
-void ixo_ratelim_query_json(const xell_trl_attr_t &trl);

@@ -3,6 +3,7 @@
 #include "ixo_commands.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_show.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "ixoqos.h"
@@ -96,12 +97,9 @@ int ixo_ratelim_query(char **, int, ixo_id_t *id)
     xel_status_t status = xell_ratelim_get_attr(id->xell, &trl);
     if (status != XEL_STATUS_OK)
         return status;
-    if (ixo_json_enabled()) {
-        ixo_ratelim_query_json(trl);
-        return XEL_STATUS_OK;
-    }
-    std::printf("Target Rate Limiting:\t%s\n", trl.trlenabled == 1 ? "enabled" : "disabled");
-    std::printf("Default TRL Speed is:\t%s\n", xell_port_speed_to_string(trl.trldefspeed));
+    ixo_show sh = ixo_show::data("rate_limit", "%s");
+    sh.flag("enabled", "Target Rate Limiting:\t", trl.trlenabled == 1, "enabled", "disabled");
+    sh.speed("default_speed", "Default TRL Speed is:\t", trl.trldefspeed);
     return XEL_STATUS_OK;
 }
 

@@ -1,10 +1,11 @@
 // Trunking of an adapter's two FC ports: enable, disable and query.
 #include "ixo_commands.h"
 #include "ixo_json.h"
-#include "ixo_typed_rows.h"
+#include "ixo_show.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "ixoport.h"
+#include "xell_state.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,13 +30,22 @@ std::string ixo_trunk_usage(bool bhelp)
     return out;
 }
 
+namespace {
+
+// One trunk member as trunk --query shows it.
+struct ixo_trunk_member {
+    int port = 0;
+    xel_port_attr_s attr{};
+    xel_trunk_link_attr_s link{};
+};
+
+// A member's port state as the trunk query names it: "Enabled" while the
+// link is up or down, else the state's name.
 const char *ixo_trunk_port_state(const xel_port_attr_s &attr)
 {
     bool enabled = attr.port_state == XEL_PORT_ST_LINKUP || attr.port_state == XEL_PORT_ST_LINKDOWN;
     return enabled ? "Enabled" : xell_port_states_to_string(static_cast<int32_t>(attr.port_state));
 }
-
-namespace {
 
 // One member port of a trunk: its first IOC whose port attributes can be
 // read, tried up to the port's IOC count.
@@ -50,21 +60,39 @@ bool ixo_trunk_member_attr(xell_port_t *port, xel_port_attr_s *attr)
     return false;
 }
 
-void ixo_trunk_print_member(int ad_idx, int port_idx, const xel_port_attr_s &attr, const xel_trunk_link_attr_s &link)
+void ixo_show_trunk_member(const ixo_show &members, int ad_idx, const ixo_trunk_member &m)
 {
-    std::printf("Port id:            %d/%d\n", ad_idx, port_idx);
-    std::printf("    Port state:     %s\n", ixo_trunk_port_state(attr));
-    std::printf("    Link state:     %s\n", xell_trunk_link_state_to_string(static_cast<int32_t>(link.link_state)));
-    std::printf("    Flow CTL mode:  %s\n", xell_trunk_link_fctl_to_string(static_cast<int32_t>(link.fctl)));
-    std::printf("    Remote wwn:     ");
-    ixo_print_pwwn(link.trunk_wwn);
-    std::printf("\n");
-    std::printf("    Speed:          %-3s\n", xell_port_speed_to_string(static_cast<int32_t>(link.speed)));
-    std::printf("    Deskew value:   ");
-    if (link.link_state == XEL_TRUNK_LINK_STATE_UP)
-        std::printf("%u nsec\n", link.deskew);
+    ixo_show sh = members.entry(nullptr);
+    sh.text("port_id", "Port id:", ixo_format("%d/%d", ad_idx, m.port));
+    ixo_show in = sh.indented("    ");
+    in.state("port_state", "Port state:", ixo_trunk_port_state(m.attr), static_cast<int>(m.attr.port_state));
+    int link_state = static_cast<int>(m.link.link_state);
+    in.state("link_state", "Link state:", xell_trunk_link_state_to_string(link_state), link_state);
+    int fctl = static_cast<int>(m.link.fctl);
+    in.state("flow_control_mode", "Flow CTL mode:", xell_trunk_link_fctl_to_string(fctl), fctl);
+    in.wwn("remote_wwn", "Remote wwn:", m.link.trunk_wwn);
+    in.speed("speed", "Speed:", static_cast<int32_t>(m.link.speed));
+    if (m.link.link_state == XEL_TRUNK_LINK_STATE_UP)
+        in.number("deskew_nsec", "Deskew value:", m.link.deskew, "%lld nsec");
     else
-        std::printf("--\n");
+        in.none("deskew_nsec", "Deskew value:", "--");
+}
+
+void ixo_show_trunk_query(int ad_idx, const xel_trunk_attr_s &trunk, const std::vector<ixo_trunk_member> &members)
+{
+    ixo_show sh = ixo_show::data("trunk", "%-20s");
+    int state = static_cast<int>(trunk.state);
+    sh.state("state", "Trunk state:", xell_trunk_state_to_string(state), state);
+    ixo_show on = sh.when(trunk.state != XEL_TRUNK_DISABLED);
+    on.text("port_id", "Trunk Port id:", ixo_format("%d/0", ad_idx));
+    on.speed("speed", "Trunk Speed:", static_cast<int32_t>(trunk.speed));
+    if (trunk.state == XEL_TRUNK_ONLINE)
+        on.text("fc_address", "Port address:", ixo_format("%06x", ixo_port_fc_addr(trunk.port_id)));
+    else
+        on.none("fc_address", "Port address:", "--");
+    ixo_show list = sh.list("members");
+    for (const ixo_trunk_member &m : members)
+        ixo_show_trunk_member(list, ad_idx, m);
 }
 
 } // namespace
@@ -106,21 +134,6 @@ int ixo_trunk_query(char **, int, ixo_id_t *id)
         if (port != nullptr && ixo_trunk_member_attr(port, &member.attr))
             members.push_back(member);
     }
-    if (ixo_json_enabled()) {
-        ixo_trunk_query_json(adapter->id, trunk, members);
-        return XEL_STATUS_OK;
-    }
-    std::printf("Trunk state:        %s\n", xell_trunk_state_to_string(static_cast<int32_t>(trunk.state)));
-    if (trunk.state == XEL_TRUNK_DISABLED)
-        return XEL_STATUS_OK;
-    std::printf("Trunk Port id:      %d/0\n", adapter->id);
-    std::printf("Trunk Speed:        %-3s\n", xell_port_speed_to_string(static_cast<int32_t>(trunk.speed)));
-    std::printf("Port address:       ");
-    if (trunk.state == XEL_TRUNK_ONLINE)
-        std::printf("%06x\n", ixo_port_fc_addr(trunk.port_id));
-    else
-        std::printf("--\n");
-    for (const ixo_trunk_member &m : members)
-        ixo_trunk_print_member(adapter->id, m.port, m.attr, m.link);
+    ixo_show_trunk_query(adapter->id, trunk, members);
     return XEL_STATUS_OK;
 }

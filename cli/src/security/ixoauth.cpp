@@ -2,8 +2,8 @@
 #include "ixo_commands.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
-#include "ixo_typed_rows.h"
 #include "ixo_usage.h"
+#include "ixoauth.h"
 #include "ixo_values.h"
 #include "xell_auth.h"
 #include "xell_port.h"
@@ -44,14 +44,16 @@ std::string ixo_auth_usage(bool bhelp)
     return out;
 }
 
+namespace {
+
+// The port status column of auth --show: Loopback, auth failure or the
+// port state's name.
 const char *ixo_auth_port_status(const xel_port_attr_s &port)
 {
     if (port.loopback != 0)
         return "Loopback";
     return port.authfail != 0 ? "auth failure" : xell_port_get_state_name(static_cast<int>(port.port_state));
 }
-
-namespace {
 
 constexpr uint8_t ixo_auth_rule_width = 74;
 constexpr size_t ixo_secret_min = 8;
@@ -110,26 +112,47 @@ void ixo_print_auth_proto_stats(const auth_proto_stats_t &stats)
     std::printf("dhchap_successes:\t%d\n", static_cast<int>(stats.dhchap_successes));
 }
 
-void ixo_print_auth_line(const xel_port_attr_s &port, const xel_auth_attr_t &auth)
+void ixo_print_auth_line(const ixo_auth_row &row)
 {
-    std::printf("%-12s  ", ixo_auth_port_status(port));
-    if (auth.status != XEL_AUTH_STATUS_NONE) {
-        if (auth.algo >= XEL_AUTH_ALGO_MD5 && auth.algo <= XEL_AUTH_ALGO_SM)
-            std::printf("%s\t ", xell_auth_algo_to_string(static_cast<int32_t>(auth.algo)));
-        if (auth.dh_grp < 257)
-            std::printf("%-12s", xell_auth_group_to_string(static_cast<int32_t>(auth.dh_grp)));
+    std::printf("%s\t%-12s  ", row.function_id.c_str(), row.port_status);
+    if (row.enabled) {
+        if (row.algorithm.shown)
+            std::printf("%s\t ", row.algorithm.name);
+        if (row.dh_group.shown)
+            std::printf("%-12s", row.dh_group.name);
     } else {
         std::printf("%23s", "");
     }
-    std::printf("%-s", xell_auth_status_to_string(static_cast<int32_t>(auth.status)));
-    if (auth.status != XEL_AUTH_STATUS_NONE && auth.rjt_code >= 1 && auth.rjt_code <= 254) {
-        std::printf("(%s-", xell_auth_rej_code_to_string(static_cast<int32_t>(auth.rjt_code)));
-        std::printf("%s)", xell_auth_rej_code_exp_to_string(static_cast<int32_t>(auth.rjt_code_exp)));
-    }
+    std::printf("%-s", row.status);
+    if (row.reject.shown)
+        std::printf("(%s-%s)", row.reject.name, row.reject_explanation.name);
     std::fputs("\n", stdout);
 }
 
 } // namespace
+
+ixo_auth_row ixo_auth_decide(int adapter, int port, int pcifn, const xel_port_attr_s &port_attr,
+                             const xel_auth_attr_t &auth)
+{
+    ixo_auth_row row;
+    row.function_id = std::to_string(adapter) + "/" + std::to_string(port) + "/" + std::to_string(pcifn);
+    row.port_status = ixo_auth_port_status(port_attr);
+    row.port_status_code = static_cast<int>(port_attr.port_state);
+    row.enabled = auth.status != XEL_AUTH_STATUS_NONE;
+    auto named = [&](bool shown, const char *(*to_string)(int32_t), uint32_t code) {
+        return ixo_auth_named{row.enabled && shown, to_string(static_cast<int32_t>(code)), code};
+    };
+    row.algorithm = named(auth.algo >= XEL_AUTH_ALGO_MD5 && auth.algo <= XEL_AUTH_ALGO_SM, xell_auth_algo_to_string,
+                          auth.algo);
+    row.dh_group = named(auth.dh_grp < 257, xell_auth_group_to_string, auth.dh_grp);
+    row.status = xell_auth_status_to_string(static_cast<int32_t>(auth.status));
+    row.status_code = static_cast<int>(auth.status);
+    bool rejected = auth.rjt_code >= 1 && auth.rjt_code <= 254;
+    row.reject = named(rejected, xell_auth_rej_code_to_string, auth.rjt_code);
+    row.reject_explanation = named(rejected, xell_auth_rej_code_exp_to_string, auth.rjt_code_exp);
+    row.secret_set = auth.secret_set != 0;
+    return row;
+}
 
 int ixo_auth_show(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
 {
@@ -148,18 +171,17 @@ int ixo_auth_show(char ** /*argv*/, int /*argc*/, ixo_id_t *id)
         xell_ioc_close(ioc);
         return status;
     }
+    ixo_auth_row row = ixo_auth_decide(ad, port_idx, pcifn, port, auth);
+    xell_ioc_close(ioc);
     if (ixo_json_enabled()) {
-        ixo_auth_show_json(ad, port_idx, pcifn, port, auth);
-        xell_ioc_close(ioc);
+        ixo_auth_show_json(row);
         return XEL_STATUS_OK;
     }
     ixo_print_header_line(ixo_auth_rule_width);
     std::fputs("Port\tPort Status   Hash Type\t Group Type  Auth Status\n", stdout);
     ixo_print_header_line(ixo_auth_rule_width);
-    std::printf("%d/%d/%d\t", ad, port_idx, pcifn);
-    ixo_print_auth_line(port, auth);
+    ixo_print_auth_line(row);
     ixo_print_header_line(ixo_auth_rule_width);
-    xell_ioc_close(ioc);
     return XEL_STATUS_OK;
 }
 
