@@ -3,6 +3,9 @@
 
 #include "config_fixture.h"
 
+#include <cstring>
+#include <functional>
+
 namespace {
 
 const std::string W1 = "20:00:00:00:00:00:00:01";
@@ -131,6 +134,77 @@ TEST_F(ConfigTest, ParsesAndWritesBackEachKindOfLine)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(body_lines(cycle(c.input)), c.expected);
     }
+}
+
+// Each key fills its own member of the record and sets its own flag,
+// nothing else, and writes back as it was read: a key that stored into
+// another setting's member would show here as a second member changed.
+struct KeyCase {
+    int setting;
+    std::string line;
+    std::function<void(xell_ioc_config_t &)> fill;
+};
+
+const KeyCase key_cases[] = {
+    {XELL_CFG_PWWN, "xel0-port-wwn = \"" + W1 + "\";", [](auto &r) { std::strcpy(r.pwwn, W1.c_str()); }},
+    {XELL_CFG_MAC, "kwo0-port-mac = \"00:05:1e:00:00:01\";", [](auto &r) { std::strcpy(r.mac, "00:05:1e:00:00:01"); }},
+    {XELL_CFG_NAME, "xel0-port-name = \"fc-a\";", [](auto &r) { std::strcpy(r.name, "fc-a"); }},
+    {XELL_CFG_ETHNAME, "kwo0-port-name = \"eth-a\";", [](auto &r) { std::strcpy(r.ethname, "eth-a"); }},
+    {XELL_CFG_MTU, "kwo0-port-mtu = 9000;", [](auto &r) { r.mtu = 9000; }},
+    {XELL_CFG_SPEED, "xel0-port-speed = 8;", [](auto &r) { r.speed = 8; }},
+    {XELL_CFG_TOPOLOGY, "xel0-port-topology = \"loop\";", [](auto &r) { r.topology = 2; }},
+    {XELL_CFG_ALPA, "xel0-port-hardalpa = 0xef;", [](auto &r) { r.alpa = 0xef; }},
+    {XELL_CFG_MAXFRSZ, "xel0-port-maxfrsize = 65535;", [](auto &r) { r.maxfrsz = 65535; }},
+    {XELL_CFG_TRUNK, "xel0-port-trunk = 0, 31;", [](auto &r) { r.trunking = 0x80000001U; }},
+    {XELL_CFG_ENABLE, "xel0-port-enable = \"TRUE\";", [](auto &r) { r.enable = true; }},
+    {XELL_CFG_IPFC_ENABLE, "xel0-ipfc-enable = \"TRUE\";", [](auto &r) { r.ipfc_enable = true; }},
+    {XELL_CFG_LOG, "xel0-log-level = \"Warning\";", [](auto &r) { r.log = 3; }},
+    {XELL_CFG_VF_ENABLE, "xel0-vf-enable = \"TRUE\"", [](auto &r) { r.vf_enable = true; }},
+    {XELL_CFG_VF_DEFAULT, "xel0-vf-default = 65535;", [](auto &r) { r.vf_default_id = 65535; }},
+    {XELL_CFG_VF_LIST, "xel0-vf-list = 1, 15;", [](auto &r) { r.vf_list = 0x8002; }},
+    {XELL_CFG_AUTH_POLICY, "xel0-auth-policy = \"on\";", [](auto &r) { r.authpolicy = true; }},
+    {XELL_CFG_AUTH_ALGO, "xel0-auth-algo = \"sm\";", [](auto &r) { r.authalgo = 4; }},
+    {XELL_CFG_AUTH_GROUP, "xel0-auth-group = 2147483647;", [](auto &r) { r.authgroup = 2147483647; }},
+    {XELL_CFG_AUTH_SSOURCE, "xel0-auth-secretsource = \"TACACS\";", [](auto &r) { r.authssource = 3; }},
+    {XELL_CFG_AUTH_SSTRING, "xel0-auth-encrypt = \"-12,34\";", [](auto &r) { std::strcpy(r.authsstring, "-12,34"); }},
+    {XELL_CFG_PATHTOV, "xel0-pathtov = 30;", [](auto &r) { r.pathtov = 30; }},
+    {XELL_CFG_QDEPTH, "xel0-qdepth = 64;", [](auto &r) { r.qdepth = 64; }},
+    {XELL_CFG_QOS, "xel0-qos = \"TRUE\";", [](auto &r) { r.qos = true; }},
+    {XELL_CFG_RATELIM, "xel0-ratelim = \"TRUE\";", [](auto &r) { r.ratelim = true; }},
+    {XELL_CFG_DEFSPEED, "xel0-ratelim-defspeed = 16;", [](auto &r) { r.defspeed = 16; }},
+    {XELL_CFG_COALESCE, "xel0-coalesce = \"on\";", [](auto &r) { r.coalesce = true; }},
+    {XELL_CFG_DELAY, "xel0-delay = 1125;", [](auto &r) { r.delay = 1125; }},
+    {XELL_CFG_LATENCY, "xel0-latency = 225;", [](auto &r) { r.latency = 225; }},
+    {XELL_CFG_BINDING, "xel0-persistent-binding = \"TRUE\";", [](auto &r) { r.binding = true; }},
+};
+
+TEST_F(ConfigTest, EveryKeyFillsItsOwnMemberAndReadsBack)
+{
+    for (const KeyCase &c : key_cases) {
+        SCOPED_TRACE(c.line);
+        write_file(c.line + "\n");
+        ASSERT_EQ(load(), XEL_STATUS_OK);
+        xell_ioc_config_t expected;
+        c.fill(expected);
+        xell_cfg_flag_set(expected.flags, c.setting);
+        EXPECT_TRUE(*xell_config_ioc_get(0) == expected);
+        EXPECT_EQ(body_lines(xell_config_text()), std::vector<std::string>{c.line});
+        xell_config_unload();
+    }
+    // The adapter keys: the serial number, the name and the trunk flag.
+    write_file("adapter-SN1-name = \"lab\";\nadapter-SN2-trunk = \"TRUE\";\n");
+    ASSERT_EQ(load(), XEL_STATUS_OK);
+    xell_ad_config_t named, trunked;
+    std::strcpy(named.id, "SN1");
+    std::strcpy(named.name, "lab");
+    std::strcpy(trunked.id, "SN2");
+    trunked.ad_trunk = true;
+    xell_cfg_flag_set(named.flags, XELL_CFG_AD_ID);
+    xell_cfg_flag_set(named.flags, XELL_CFG_AD_NAME);
+    xell_cfg_flag_set(trunked.flags, XELL_CFG_AD_ID);
+    xell_cfg_flag_set(trunked.flags, XELL_CFG_AD_TRUNK);
+    EXPECT_TRUE(*xell_config_ad_get(0) == named);
+    EXPECT_TRUE(*xell_config_ad_get(1) == trunked);
 }
 
 // A file as the store writes it, every section filled: loading it and

@@ -1,6 +1,7 @@
 #include "xell_cee.h"
 
 #include "xell_request.h"
+#include "xell_stats_get.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -43,11 +44,7 @@ xel_status_t xell_cee_get_stats(xell_t *ioc, const xell_stats_t **desc, xel_cee_
     xel_cee_stats_t data{};
     bool delivered = false;
     xel_status_t status = xell_cee_read(ioc, XEL_CMD_CEE_GET_STATS, &data, sizeof data, &delivered);
-    if (status == XEL_STATUS_OK) {
-        *stats = data;
-        *desc = &xell_xel_cee_stats;
-    }
-    return status;
+    return xell_stats_answer(status, data, desc, stats);
 }
 
 xel_status_t xell_cee_reset_stats(xell_t *ioc)

@@ -1,5 +1,5 @@
-// The configuration file: its lexical rules, the key table, the line
-// parser, the file lock and the loader.
+// The configuration file: its lexical rules, the line parser, the file
+// lock and the loader.
 
 #include "xell.h"
 #include "xell_config_internal.h"
@@ -51,38 +51,6 @@ constexpr std::string_view driver_tunables[] = {
     "ipfc-disable", "rport-del-timeout", "dma-relaxed-ordering", "pcie-max-read-reqsz",
 };
 
-struct named_value {
-    std::string_view word;
-    int value;
-};
-constexpr named_value topology_words[] = {{"none", 0}, {"p2p", 5}, {"loop", 2}, {"auto", 4}};
-constexpr named_value log_words[] = {{"Critical", 1}, {"Error", 2}, {"Warning", 3}, {"Info", 4}};
-constexpr named_value algo_words[] = {{"md5", 1}, {"sha1", 2}, {"ms", 3}, {"sm", 4}};
-constexpr named_value ssource_words[] = {{"LOCAL", 1}, {"RADIUS", 2}, {"TACACS", 3}};
-constexpr named_value boolean_words[] = {{"FALSE", 0}, {"TRUE", 1}};
-constexpr named_value onoff_words[] = {{"off", 0}, {"on", 1}};
-
-std::span<const named_value> words_of(xell_cfg_kind kind)
-{
-    switch (kind) {
-    case xell_cfg_kind::topology: return topology_words;
-    case xell_cfg_kind::log: return log_words;
-    case xell_cfg_kind::algo: return algo_words;
-    case xell_cfg_kind::ssource: return ssource_words;
-    case xell_cfg_kind::boolean: return boolean_words;
-    case xell_cfg_kind::onoff: return onoff_words;
-    default: return {};
-    }
-}
-
-const named_value *find_word(xell_cfg_kind kind, std::string_view word)
-{
-    for (const named_value &w : words_of(kind))
-        if (w.word == word)
-            return &w;
-    return nullptr;
-}
-
 bool contains(std::string_view text, std::string_view what)
 {
     return text.find(what) != std::string_view::npos;
@@ -91,18 +59,6 @@ bool contains(std::string_view text, std::string_view what)
 int record_count_with_wwn()
 {
     return xell_config_ioc_get_num();
-}
-
-std::span<char> ioc_text_field(int setting, xell_ioc_config_t &rec)
-{
-    switch (setting) {
-    case XELL_CFG_PWWN: return rec.pwwn;
-    case XELL_CFG_MAC: return rec.mac;
-    case XELL_CFG_NAME: return rec.name;
-    case XELL_CFG_ETHNAME: return rec.ethname;
-    case XELL_CFG_AUTH_SSTRING: return std::span<char>(rec.authsstring, XELL_CFG_SECRET_TEXT_MAX + 1);
-    default: return {};
-    }
 }
 
 // Keeps a line the write-back copies as it was read, without its line end.
@@ -117,31 +73,6 @@ std::string_view without_line_end(std::string_view line)
     while (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     return line;
-}
-
-// Stores an adapter setting (0, 1 or 3).
-xel_status_t set_ad_data(int type, xell_ad_config_t &rec, std::string_view value)
-{
-    switch (type) {
-    case XELL_CFG_AD_ID:
-    case XELL_CFG_AD_NAME:
-        if (xell_cfg_text_refused(type, value))
-            return XEL_STATUS_EINVAL;
-        xell_cfg_flag_set(rec.flags, type);
-        xell_cfg_copy_text(type == XELL_CFG_AD_ID ? std::span<char>(rec.id) : std::span<char>(rec.name), value);
-        break;
-    case XELL_CFG_AD_TRUNK:
-        if (const named_value *w = find_word(xell_cfg_kind::boolean, value)) {
-            xell_cfg_flag_set(rec.flags, type);
-            rec.ad_trunk = w->value != 0;
-        } else {
-            xell_cfg_flag_clear(rec.flags, type);
-        }
-        break;
-    default:
-        break;
-    }
-    return XEL_STATUS_OK;
 }
 
 // False when the line is to be carried: its name is one the record cannot
@@ -225,7 +156,7 @@ bool parse_global_line(std::string_view line, std::string_view value)
         const xell_cfg_setting_desc &d = xell_cfg_settings[s];
         if ((d.scope & XELL_CFG_SCOPE_G) && key == d.key) {
             // A text no record can hold is carried instead.
-            if (d.kind == xell_cfg_kind::text && xell_cfg_text_refused(s, value))
+            if (xell_cfg_is_text(d.kind) && xell_cfg_text_refused(s, value))
                 return false;
             xell_cfg_flag_set(xell_cfg().config_all, s);
             std::string v(value);
@@ -363,45 +294,6 @@ xel_status_t lock_conf_file(const char *path)
 
 } // namespace
 
-const std::array<xell_cfg_setting_desc, XELL_CFG_NUM_SETTINGS> xell_cfg_settings = {{
-    {"", 0, xell_cfg_kind::text},                                                  // 0 adapter serial
-    {"name", 0, xell_cfg_kind::text},                                              // 1
-    {"power", XELL_CFG_SCOPE_G, xell_cfg_kind::none},                              // 2
-    {"trunk", 0, xell_cfg_kind::boolean},                                          // 3
-    {"port-wwn", XELL_CFG_SCOPE_F, xell_cfg_kind::text},                           // 4
-    {"port-mac", XELL_CFG_SCOPE_E, xell_cfg_kind::text},                           // 5
-    {"port-name", XELL_CFG_SCOPE_F, xell_cfg_kind::text},                          // 6
-    {"port-name", XELL_CFG_SCOPE_E, xell_cfg_kind::text},                          // 7
-    {"port-mtu", XELL_CFG_SCOPE_E, xell_cfg_kind::decimal},                        // 8
-    {"port-speed", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::decimal},   // 9
-    {"port-topology", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::topology},
-    {"port-hardalpa", XELL_CFG_SCOPE_F, xell_cfg_kind::hex8},                      // 11
-    {"port-maxfrsize", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::dec16}, // 12
-    {"port-trunk", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::list32},    // 13
-    {"port-enable", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::boolean},  // 14
-    {"ipfc-enable", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::boolean},  // 15
-    {"log-level", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::log},        // 16
-    {"vf-enable", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::boolean},    // 17
-    {"vf-default", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::dec16},     // 18
-    {"vf-list", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::list16},       // 19
-    {"vport", 0, xell_cfg_kind::none},                                             // 20, by substring
-    {"auth-policy", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::onoff},    // 21
-    {"auth-algo", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::algo},       // 22
-    {"auth-group", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::decimal},   // 23
-    {"auth-secretsource", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::ssource},
-    {"auth-encrypt", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::text},    // 25
-    {"", 0, xell_cfg_kind::none},                                                  // 26
-    {"pathtov", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::dec16},        // 27
-    {"qdepth", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::dec16},         // 28
-    {"qos", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::boolean},          // 29
-    {"ratelim", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::boolean},      // 30
-    {"ratelim-defspeed", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::decimal},
-    {"coalesce", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::onoff},       // 32
-    {"delay", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::dec16},          // 33
-    {"latency", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::dec16},        // 34
-    {"persistent-binding", XELL_CFG_SCOPE_G | XELL_CFG_SCOPE_F, xell_cfg_kind::boolean},
-}};
-
 xell_config_tables &xell_cfg()
 {
     static xell_config_tables tables;
@@ -504,7 +396,8 @@ bool xell_cfg_text_refused(int setting, std::string_view text)
         return true;
     if (text != " " && xell_config_filter_space(text) != text)
         return true;
-    return setting == XELL_CFG_AUTH_SSTRING && text.size() > XELL_CFG_SECRET_TEXT_MAX;
+    const xell_cfg_setting_desc &d = xell_cfg_settings[static_cast<size_t>(setting)];
+    return d.kind == xell_cfg_kind::secret && text.size() > d.capacity;
 }
 
 void xell_cfg_copy_text(std::span<char> field, std::string_view text)
@@ -512,127 +405,6 @@ void xell_cfg_copy_text(std::span<char> field, std::string_view text)
     size_t n = std::min(text.size(), field.size() - 1);
     std::copy_n(text.begin(), n, field.begin());
     std::fill(field.begin() + static_cast<std::ptrdiff_t>(n), field.end(), '\0');
-}
-
-// --- Storing one value ----------------------------------------------------------
-
-int64_t xell_cfg_get_int(int setting, const xell_ioc_config_t &rec)
-{
-    switch (setting) {
-    case XELL_CFG_MTU: return rec.mtu;
-    case XELL_CFG_SPEED: return rec.speed;
-    case XELL_CFG_TOPOLOGY: return rec.topology;
-    case XELL_CFG_ALPA: return rec.alpa;
-    case XELL_CFG_MAXFRSZ: return rec.maxfrsz;
-    case XELL_CFG_TRUNK: return rec.trunking;
-    case XELL_CFG_ENABLE: return rec.enable;
-    case XELL_CFG_IPFC_ENABLE: return rec.ipfc_enable;
-    case XELL_CFG_LOG: return rec.log;
-    case XELL_CFG_VF_ENABLE: return rec.vf_enable;
-    case XELL_CFG_VF_DEFAULT: return rec.vf_default_id;
-    case XELL_CFG_VF_LIST: return rec.vf_list;
-    case XELL_CFG_AUTH_POLICY: return rec.authpolicy;
-    case XELL_CFG_AUTH_ALGO: return rec.authalgo;
-    case XELL_CFG_AUTH_GROUP: return rec.authgroup;
-    case XELL_CFG_AUTH_SSOURCE: return rec.authssource;
-    case XELL_CFG_PATHTOV: return rec.pathtov;
-    case XELL_CFG_QDEPTH: return rec.qdepth;
-    case XELL_CFG_QOS: return rec.qos;
-    case XELL_CFG_RATELIM: return rec.ratelim;
-    case XELL_CFG_DEFSPEED: return rec.defspeed;
-    case XELL_CFG_COALESCE: return rec.coalesce;
-    case XELL_CFG_DELAY: return rec.delay;
-    case XELL_CFG_LATENCY: return rec.latency;
-    case XELL_CFG_BINDING: return rec.binding;
-    default: return 0;
-    }
-}
-
-void xell_cfg_set_int(int setting, xell_ioc_config_t &rec, int64_t value)
-{
-    auto i32 = static_cast<int>(value);
-    auto u16 = static_cast<uint16_t>(value);
-    bool b = value != 0;
-    switch (setting) {
-    case XELL_CFG_MTU: rec.mtu = i32; break;
-    case XELL_CFG_SPEED: rec.speed = i32; break;
-    case XELL_CFG_TOPOLOGY: rec.topology = i32; break;
-    case XELL_CFG_ALPA: rec.alpa = static_cast<uint8_t>(value); break;
-    case XELL_CFG_MAXFRSZ: rec.maxfrsz = u16; break;
-    case XELL_CFG_TRUNK: rec.trunking = static_cast<uint32_t>(value); break;
-    case XELL_CFG_ENABLE: rec.enable = b; break;
-    case XELL_CFG_IPFC_ENABLE: rec.ipfc_enable = b; break;
-    case XELL_CFG_LOG: rec.log = i32; break;
-    case XELL_CFG_VF_ENABLE: rec.vf_enable = b; break;
-    case XELL_CFG_VF_DEFAULT: rec.vf_default_id = u16; break;
-    case XELL_CFG_VF_LIST: rec.vf_list = u16; break;
-    case XELL_CFG_AUTH_POLICY: rec.authpolicy = b; break;
-    case XELL_CFG_AUTH_ALGO: rec.authalgo = i32; break;
-    case XELL_CFG_AUTH_GROUP: rec.authgroup = i32; break;
-    case XELL_CFG_AUTH_SSOURCE: rec.authssource = i32; break;
-    case XELL_CFG_PATHTOV: rec.pathtov = u16; break;
-    case XELL_CFG_QDEPTH: rec.qdepth = u16; break;
-    case XELL_CFG_QOS: rec.qos = b; break;
-    case XELL_CFG_RATELIM: rec.ratelim = b; break;
-    case XELL_CFG_DEFSPEED: rec.defspeed = i32; break;
-    case XELL_CFG_COALESCE: rec.coalesce = b; break;
-    case XELL_CFG_DELAY: rec.delay = u16; break;
-    case XELL_CFG_LATENCY: rec.latency = u16; break;
-    case XELL_CFG_BINDING: rec.binding = b; break;
-    default: break;
-    }
-}
-
-xel_status_t xell_config_set_data(int type, int idx, const char *value)
-{
-    if (value == nullptr || type < 0 || type >= XELL_CFG_NUM_SETTINGS || idx < 0 || idx >= XELL_CONFIG_MAX_RECORDS)
-        return XEL_STATUS_OK;
-    std::string_view v = value;
-    if (type <= XELL_CFG_AD_TRUNK)
-        return set_ad_data(type, xell_cfg().ad[static_cast<size_t>(idx)], v);
-
-    xell_ioc_config_t &rec = xell_cfg().ioc[static_cast<size_t>(idx)];
-    xell_cfg_kind kind = xell_cfg_settings[static_cast<size_t>(type)].kind;
-    int num = std::max(xell_config_get_num(v), 0);
-    switch (kind) {
-    case xell_cfg_kind::none:
-        return XEL_STATUS_OK;
-    case xell_cfg_kind::text: {
-        std::span<char> field = ioc_text_field(type, rec);
-        if (xell_cfg_text_refused(type, v))
-            return XEL_STATUS_EINVAL;
-        xell_cfg_flag_set(rec.flags, type);
-        xell_cfg_copy_text(field, v);
-        return XEL_STATUS_OK;
-    }
-    case xell_cfg_kind::decimal:
-    case xell_cfg_kind::dec16:
-        xell_cfg_set_int(type, rec, num);
-        break;
-    case xell_cfg_kind::hex8:
-        xell_cfg_set_int(type, rec, xell_xstrtoi(v));
-        break;
-    case xell_cfg_kind::list32:
-    case xell_cfg_kind::list16:
-        xell_cfg_set_int(type, rec, xell_listtobmp(v));
-        break;
-    case xell_cfg_kind::log:
-        // An unknown level keeps the setting and the level it had.
-        if (const named_value *w = find_word(kind, v))
-            rec.log = w->value;
-        break;
-    default:
-        // A word outside the allowed set cancels the setting.
-        if (const named_value *w = find_word(kind, v)) {
-            xell_cfg_set_int(type, rec, w->value);
-        } else {
-            xell_cfg_flag_clear(rec.flags, type);
-            return XEL_STATUS_OK;
-        }
-        break;
-    }
-    xell_cfg_flag_set(rec.flags, type);
-    return XEL_STATUS_OK;
 }
 
 bool xell_config_parse(std::string_view line)

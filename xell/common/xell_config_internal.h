@@ -2,6 +2,7 @@
 #pragma once
 
 #include "xell_config.h"
+#include "xell_config_keys.h"
 
 #include <array>
 #include <mutex>
@@ -33,43 +34,6 @@ xell_config_tables &xell_cfg();
 std::string xell_config_text_of(const xell_config_tables &tables);
 // Guards every walk and change of a virtual port list.
 std::mutex &xell_cfg_vportmutex();
-
-// Where a key may stand.
-enum : unsigned {
-    XELL_CFG_SCOPE_G = 1, // global line
-    XELL_CFG_SCOPE_F = 2, // FC record line
-    XELL_CFG_SCOPE_E = 4, // Ethernet record line
-};
-
-// How a setting's value is read and written.
-enum class xell_cfg_kind {
-    none,     // accepted and ignored, or not a key
-    text,     // quoted text
-    decimal,  // int
-    dec16,    // low 16 bits of a decimal
-    hex8,     // hard ALPA
-    list32,   // number list as a 32-bit bitmap
-    list16,   // number list, bits 0 to 15
-    boolean,  // "TRUE" / "FALSE"
-    onoff,    // "on" / "off"
-    topology, // port topology names
-    log,      // log level names
-    algo,     // authentication algorithm names
-    ssource,  // secret source names
-};
-
-struct xell_cfg_setting_desc {
-    const char *key;
-    unsigned scope;
-    xell_cfg_kind kind;
-};
-
-// Indexed by setting number.
-extern const std::array<xell_cfg_setting_desc, XELL_CFG_NUM_SETTINGS> xell_cfg_settings;
-
-// Integer-valued fields of an IOC record by setting number.
-int64_t xell_cfg_get_int(int setting, const xell_ioc_config_t &rec);
-void xell_cfg_set_int(int setting, xell_ioc_config_t &rec, int64_t value);
 
 // True when text, written as the value of `setting`, would not read back
 // as that value: a newline breaks the line, the trimming rule strips

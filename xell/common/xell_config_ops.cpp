@@ -274,7 +274,7 @@ xel_status_t xell_config_ioc_name(const xell_t *xell, const char *name)
     xell_ioc_config_t &rec = xell_cfg().ioc[static_cast<size_t>(idx)];
     int setting = fc ? XELL_CFG_NAME : XELL_CFG_ETHNAME;
     set_flag(rec, setting, name[0] != '\0');
-    xell_cfg_copy_text(fc ? std::span<char>(rec.name) : std::span<char>(rec.ethname), name);
+    xell_cfg_copy_text(xell_cfg_settings[static_cast<size_t>(setting)].ioc.field(rec), name);
     return XEL_STATUS_OK;
 }
 

@@ -10,75 +10,6 @@
 
 namespace {
 
-// Value names by the field's number.
-constexpr const char *topology_names[] = {"none", "p2p", "loop", "auto", "auto", "p2p"};
-constexpr const char *log_names[] = {"None", "Critical", "Error", "Warning", "Info", "Info"};
-constexpr const char *algo_names[] = {" ", "md5", "sha1", "ms", "sm"};
-constexpr const char *ssource_names[] = {" ", "LOCAL", "RADIUS", "TACACS"};
-
-// A number outside the table is written as the name of 0.
-template <size_t N> const char *name_of(const char *const (&names)[N], int64_t value)
-{
-    return value >= 0 && static_cast<size_t>(value) < N ? names[value] : names[0];
-}
-
-void append_number(std::string &out, int64_t value)
-{
-    out += std::to_string(value);
-}
-
-void append_list(std::string &out, uint32_t bmp)
-{
-    std::vector<int> list = xell_bmptolist(bmp);
-    for (size_t i = 0; i < list.size(); i++) {
-        append_number(out, list[i]);
-        out += i + 1 < list.size() ? ", " : ";";
-    }
-    out += '\n';
-}
-
-void append_quoted(std::string &out, const char *text, bool semicolon = true)
-{
-    out += '"';
-    out += text;
-    out += semicolon ? "\";\n" : "\"\n";
-}
-
-// Everything after "key = " for one setting of one record.
-void append_value(std::string &out, int setting, const xell_ioc_config_t &rec)
-{
-    int64_t v = xell_cfg_get_int(setting, rec);
-    switch (setting) {
-    case XELL_CFG_PWWN: append_quoted(out, rec.pwwn); return;
-    case XELL_CFG_MAC: append_quoted(out, rec.mac); return;
-    case XELL_CFG_NAME: append_quoted(out, rec.name); return;
-    case XELL_CFG_ETHNAME: append_quoted(out, rec.ethname); return;
-    case XELL_CFG_AUTH_SSTRING: append_quoted(out, rec.authsstring); return;
-    case XELL_CFG_VF_ENABLE: append_quoted(out, v ? "TRUE" : "FALSE", false); return;
-    case XELL_CFG_ALPA: {
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "0x%x;\n", static_cast<unsigned>(v));
-        out += hex;
-        return;
-    }
-    default: break;
-    }
-    switch (xell_cfg_settings[static_cast<size_t>(setting)].kind) {
-    case xell_cfg_kind::list32:
-    case xell_cfg_kind::list16: append_list(out, static_cast<uint32_t>(v)); return;
-    case xell_cfg_kind::boolean: append_quoted(out, v ? "TRUE" : "FALSE"); return;
-    case xell_cfg_kind::onoff: append_quoted(out, v ? "on" : "off"); return;
-    case xell_cfg_kind::topology: append_quoted(out, name_of(topology_names, v)); return;
-    case xell_cfg_kind::log: append_quoted(out, name_of(log_names, v)); return;
-    case xell_cfg_kind::algo: append_quoted(out, name_of(algo_names, v)); return;
-    case xell_cfg_kind::ssource: append_quoted(out, name_of(ssource_names, v)); return;
-    default:
-        append_number(out, v);
-        out += ";\n";
-        return;
-    }
-}
-
 bool has_global_form(int setting)
 {
     return (xell_cfg_settings[static_cast<size_t>(setting)].scope & XELL_CFG_SCOPE_G) != 0;
@@ -97,12 +28,12 @@ void append_line(std::string &out, const char *prefix, int n, int setting, const
         return;
     if (prefix != nullptr) {
         out += prefix;
-        append_number(out, n);
+        out += std::to_string(n);
         out += '-';
     }
     out += xell_cfg_settings[static_cast<size_t>(setting)].key;
     out += " = ";
-    append_value(out, setting, rec);
+    xell_cfg_append_value(out, setting, rec);
 }
 
 // The IOC records a text covers: all of them (the write-back), or one
@@ -148,8 +79,7 @@ void append_vports(std::string &out, const xell_config_tables &t, record_range r
 }
 
 // One "adapter-SERIAL-KEY" line per adapter record with the setting's flag.
-void append_adapter_lines(std::string &out, const xell_config_tables &t, int setting,
-                          const char *(*value)(const xell_ad_config_t &))
+void append_adapter_lines(std::string &out, const xell_config_tables &t, int setting)
 {
     for (const xell_ad_config_t &rec : t.ad) {
         if (xell_cfg_flag_test(rec.flags, setting)) {
@@ -158,7 +88,7 @@ void append_adapter_lines(std::string &out, const xell_config_tables &t, int set
             out += '-';
             out += xell_cfg_settings[static_cast<size_t>(setting)].key;
             out += " = ";
-            append_quoted(out, value(rec));
+            xell_cfg_append_value(out, setting, rec);
         }
     }
 }
@@ -177,13 +107,12 @@ void append_carried(std::string &out, const char *heading, const std::vector<std
 
 void append_adapter_names(std::string &out, const xell_config_tables &t)
 {
-    append_adapter_lines(out, t, XELL_CFG_AD_NAME, [](const xell_ad_config_t &rec) -> const char * { return rec.name; });
+    append_adapter_lines(out, t, XELL_CFG_AD_NAME);
 }
 
 void append_adapter_trunks(std::string &out, const xell_config_tables &t)
 {
-    append_adapter_lines(out, t, XELL_CFG_AD_TRUNK,
-                         [](const xell_ad_config_t &rec) -> const char * { return rec.ad_trunk ? "TRUE" : "FALSE"; });
+    append_adapter_lines(out, t, XELL_CFG_AD_TRUNK);
 }
 
 // Layout items 1 to 3.

@@ -2,6 +2,7 @@
 
 #include "xell_lport.h"
 #include "xell_request.h"
+#include "xell_stats_get.h"
 #include "xell_scsi.h"
 #include "xell_stats.h"
 
@@ -10,12 +11,8 @@
 xel_status_t xell_fcpim_get_modstats(xell_t *ioc, const xell_stats_t **desc, xel_itnim_iostats_t *stats)
 {
     xel_ioctl_fcpim_modstats_t record{};
-    xel_status_t status = xell_request(ioc, XEL_CMD_FCPIM_GET_MODSTATS, &record, 0, 0, sizeof record);
-    if (status == XEL_STATUS_OK) {
-        *stats = record.stats;
-        *desc = &xell_xel_itnim_iostats;
-    }
-    return status;
+    return xell_stats_request(ioc, XEL_CMD_FCPIM_GET_MODSTATS, record, &xel_ioctl_fcpim_modstats_t::stats, desc,
+                              stats);
 }
 
 xel_status_t xell_fcpim_clr_modstats(xell_t *ioc)
@@ -26,12 +23,8 @@ xel_status_t xell_fcpim_clr_modstats(xell_t *ioc)
 xel_status_t xell_fcpim_get_del_itn_stats(xell_t *ioc, const xell_stats_t **desc, xel_fcpim_del_itn_stats_t *stats)
 {
     xel_ioctl_fcpim_del_itn_stats_t record{};
-    xel_status_t status = xell_request(ioc, XEL_CMD_FCPIM_GET_DEL_ITN_STATS, &record, 0, 0, sizeof record);
-    if (status == XEL_STATUS_OK) {
-        *stats = record.stats;
-        *desc = &xell_xel_fcpim_del_itn_stats;
-    }
-    return status;
+    return xell_stats_request(ioc, XEL_CMD_FCPIM_GET_DEL_ITN_STATS, record, &xel_ioctl_fcpim_del_itn_stats_t::stats,
+                              desc, stats);
 }
 
 namespace {

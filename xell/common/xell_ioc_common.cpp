@@ -5,6 +5,7 @@
 #include "xell_config.h"
 #include "xell_discovery.h"
 #include "xell_request.h"
+#include "xell_stats_get.h"
 #include "xell_request_cache.h"
 #include "xell_stats.h"
 #include "xell_sys.h"
@@ -297,11 +298,9 @@ xel_status_t xell_ioc_get_stats(xell_t *ioc, const xell_stats_t **desc, xel_ioc_
 {
     xel_ioctl_ioc_stats_t record{};
     xel_status_t status = xell_ioc_request(ioc, XEL_CMD_IOC_GET_STATS, &record);
-    if (status == XEL_STATUS_OK) {
-        *stats = record.stats;
-        *desc = &xell_xel_ioc_drv_stats;
-    }
-    return status;
+    // The driver's counters lead the record, and they alone are shown.
+    static_assert(offsetof(xel_ioc_stats_t, drv_stats) == 0);
+    return xell_stats_answer<xel_ioc_drv_stats_t>(status, record.stats, desc, stats);
 }
 
 // The statistics travel right behind their 24-byte request record.
@@ -312,11 +311,7 @@ xel_status_t xell_ioc_get_fwstats(xell_t *ioc, const xell_stats_t **desc, xel_fw
     record.bufsz = XEL_FW_STATS_SIZE;
     xel_fw_stats_t answer{};
     xel_status_t status = xell_request_data(ioc, XEL_CMD_IOC_GET_FWSTATS, &record, &answer, sizeof answer, 0, 0);
-    if (status == XEL_STATUS_OK) {
-        *stats = answer;
-        *desc = &xell_xel_fw_stats;
-    }
-    return status;
+    return xell_stats_answer(status, answer, desc, stats);
 }
 
 xel_status_t xell_ioc_reset_stats(xell_t *ioc)

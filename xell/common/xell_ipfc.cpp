@@ -1,6 +1,7 @@
 #include "xell_ipfc.h"
 
 #include "xell_request.h"
+#include "xell_stats_get.h"
 
 namespace {
 
@@ -33,11 +34,7 @@ xel_status_t xell_ipfc_get_stats(xell_t *ioc, const xell_stats_t **desc, xel_ipf
 {
     xel_ioctl_ipfc_stats_t record{};
     xel_status_t status = xell_ipfc_request(ioc, XEL_CMD_IPFC_GET_STATS, &record);
-    if (status == XEL_STATUS_OK) {
-        *stats = record.stats;
-        *desc = &xell_xel_ipfc_stats;
-    }
-    return status;
+    return xell_stats_answer(status, record.stats, desc, stats);
 }
 
 xel_status_t xell_ipfc_reset_stats(xell_t *ioc)

@@ -3,6 +3,7 @@
 // views read.
 #include "xell_lport.h"
 #include "xell_request.h"
+#include "xell_stats_get.h"
 #include "xell_state.h"
 
 #include <cstring>
@@ -38,12 +39,8 @@ xel_status_t xell_itnim_get_itnstats(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, w
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
     auto record = xell_itnim_record<xel_ioctl_itnim_itnstats_t>(vf_id, lpwwn, rpwwn);
-    xel_status_t status = xell_request(ioc, XEL_CMD_ITNIM_GET_ITNSTATS, &record, 0, 0, sizeof record);
-    if (status == XEL_STATUS_OK) {
-        *stats = record.stats;
-        *desc = &xell_xel_itnim_stats;
-    }
-    return status;
+    return xell_stats_request(ioc, XEL_CMD_ITNIM_GET_ITNSTATS, record, &xel_ioctl_itnim_itnstats_t::stats, desc,
+                              stats);
 }
 
 xel_status_t xell_itnim_get_iostats(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_t rpwwn, const xell_stats_t **desc,
@@ -52,12 +49,8 @@ xel_status_t xell_itnim_get_iostats(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, ww
     if (ioc == nullptr)
         return XEL_STATUS_FAILED;
     auto record = xell_itnim_record<xel_ioctl_itnim_iostats_t>(vf_id, lpwwn, rpwwn);
-    xel_status_t status = xell_request(ioc, XEL_CMD_ITNIM_GET_IOSTATS, &record, 0, 0, sizeof record);
-    if (status == XEL_STATUS_OK) {
-        *stats = record.iostats;
-        *desc = &xell_xel_itnim_iostats;
-    }
-    return status;
+    return xell_stats_request(ioc, XEL_CMD_ITNIM_GET_IOSTATS, record, &xel_ioctl_itnim_iostats_t::iostats, desc,
+                              stats);
 }
 
 xel_status_t xell_itnim_reset_stats(xell_t *ioc, uint16_t vf_id, wwn_t lpwwn, wwn_t rpwwn)
@@ -126,12 +119,7 @@ xel_status_t xell_vf_get_stats(xell_t *ioc, uint16_t vf_id, const xell_stats_t *
         return XEL_STATUS_FAILED;
     xel_ioctl_vf_stats_t record{};
     record.vf_id = vf_id;
-    xel_status_t status = xell_request(ioc, XEL_CMD_VF_GET_STATS, &record, 0, 0, sizeof record);
-    if (status == XEL_STATUS_OK) {
-        *stats = record.stats;
-        *desc = &xell_xel_vf_stats;
-    }
-    return status;
+    return xell_stats_request(ioc, XEL_CMD_VF_GET_STATS, record, &xel_ioctl_vf_stats_t::stats, desc, stats);
 }
 
 xel_status_t xell_vf_reset_stats(xell_t *ioc, uint16_t vf_id)

@@ -1,6 +1,7 @@
 #include "xell_lport.h"
 
 #include "xell_request.h"
+#include "xell_stats_get.h"
 
 #include <algorithm>
 #include <cstring>
@@ -43,12 +44,7 @@ xel_status_t xell_lport_get_stats(xell_t *ioc, uint16_t vf_id, wwn_t pwwn, const
     xel_ioctl_lport_stats_t record{};
     record.vf_id = vf_id;
     record.pwwn = pwwn;
-    xel_status_t status = xell_request(ioc, XEL_CMD_LPORT_GET_STATS, &record, 0, 0, sizeof record);
-    if (status == XEL_STATUS_OK) {
-        *stats = record.stats;
-        *desc = &xell_xel_lport_stats;
-    }
-    return status;
+    return xell_stats_request(ioc, XEL_CMD_LPORT_GET_STATS, record, &xel_ioctl_lport_stats_t::stats, desc, stats);
 }
 
 xel_status_t xell_lport_get_iostats(xell_t *ioc, uint16_t vf_id, wwn_t pwwn, const xell_stats_t **desc,
@@ -57,12 +53,8 @@ xel_status_t xell_lport_get_iostats(xell_t *ioc, uint16_t vf_id, wwn_t pwwn, con
     xel_ioctl_lport_iostats_t record{};
     record.vf_id = vf_id;
     record.pwwn = pwwn;
-    xel_status_t status = xell_request(ioc, XEL_CMD_LPORT_GET_IOSTATS, &record, 0, 0, sizeof record);
-    if (status == XEL_STATUS_OK) {
-        *stats = record.iostats;
-        *desc = &xell_xel_itnim_iostats;
-    }
-    return status;
+    return xell_stats_request(ioc, XEL_CMD_LPORT_GET_IOSTATS, record, &xel_ioctl_lport_iostats_t::iostats, desc,
+                              stats);
 }
 
 xel_status_t xell_lport_reset_stats(xell_t *ioc, uint16_t vf_id, wwn_t pwwn)

@@ -2,6 +2,7 @@
 
 #include "xell_flash.h"
 #include "xell_request.h"
+#include "xell_stats_get.h"
 #include "xell_sys.h"
 
 #include <sys/stat.h>
@@ -58,11 +59,7 @@ xel_status_t xell_phy_get_stats(xell_t *ioc, const xell_stats_t **desc, xel_phy_
 {
     xel_ioctl_phy_stats_t record{};
     xel_status_t status = xell_phy_request(ioc, XEL_CMD_PHY_GET_STATS, &record);
-    if (status == XEL_STATUS_OK) {
-        *stats = record.stats;
-        *desc = &xell_xel_phy_stats;
-    }
-    return status;
+    return xell_stats_answer(status, record.stats, desc, stats);
 }
 
 xel_status_t xell_phy_read(xell_t *ioc, void *buf, uint32_t size, bool to_file)

@@ -2,6 +2,7 @@
 
 #include "xell_config.h"
 #include "xell_request.h"
+#include "xell_stats_get.h"
 
 #include <cstdio>
 #include <cstring>
@@ -241,11 +242,7 @@ xel_status_t xell_port_get_stats(xell_t *ioc, const xell_stats_t **desc, xel_por
     xel_port_stats_t data{};
     xel_status_t status = xell_request_data(ioc, XEL_CMD_PORT_GET_STATS, &record, &data, sizeof data,
                                             XEL_PORT_STATS_XFER, XEL_PORT_STATS_XFER - 4);
-    if (status == XEL_STATUS_OK) {
-        *stats = data;
-        *desc = &xell_xel_port_stats;
-    }
-    return status;
+    return xell_stats_answer(status, data, desc, stats);
 }
 
 xel_status_t xell_port_reset_stats(xell_t *ioc)
@@ -256,12 +253,7 @@ xel_status_t xell_port_reset_stats(xell_t *ioc)
 xel_status_t xell_fcoe_get_stats(xell_t *ioc, const xell_stats_t **desc, xel_fcport_stats_t *stats)
 {
     xel_ioctl_fcport_stats_t record{};
-    xel_status_t status = xell_request(ioc, XEL_CMD_FCOE_GET_STATS, &record, 0, 0, sizeof record);
-    if (status == XEL_STATUS_OK) {
-        *stats = record.stats;
-        *desc = &xell_xel_fcport_stats;
-    }
-    return status;
+    return xell_stats_request(ioc, XEL_CMD_FCOE_GET_STATS, record, &xel_ioctl_fcport_stats_t::stats, desc, stats);
 }
 
 xel_status_t xell_fcoe_reset_stats(xell_t *ioc)

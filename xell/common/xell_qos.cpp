@@ -2,6 +2,7 @@
 
 #include "xell_port.h"
 #include "xell_request.h"
+#include "xell_stats_get.h"
 #include "xell_stats.h"
 
 namespace {
@@ -70,12 +71,7 @@ xel_status_t xell_qos_get_stats(xell_t *ioc, const xell_stats_t **desc, xel_fcpo
     if (!xell_qos_fc(ioc))
         return XEL_STATUS_QOS_FC_ONLY;
     xel_ioctl_fcport_stats_t record{};
-    xel_status_t status = xell_request(ioc, XEL_CMD_QOS_GET_STATS, &record, 0, 0, sizeof record);
-    if (status == XEL_STATUS_OK) {
-        *stats = record.stats;
-        *desc = &xell_xel_fcport_stats;
-    }
-    return status;
+    return xell_stats_request(ioc, XEL_CMD_QOS_GET_STATS, record, &xel_ioctl_fcport_stats_t::stats, desc, stats);
 }
 
 xel_status_t xell_qos_reset_stats(xell_t *ioc)

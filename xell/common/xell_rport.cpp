@@ -5,6 +5,7 @@
 #include "xell_lport.h"
 #include "xell_port.h"
 #include "xell_request.h"
+#include "xell_stats_get.h"
 
 #include <algorithm>
 #include <cstring>
@@ -88,12 +89,7 @@ xel_status_t xell_rport_get_stats(xell_t *ioc, uint16_t vf_id, wwn_t pwwn, wwn_t
     record.vf_id = vf_id;
     record.pwwn = pwwn;
     record.rpwwn = rpwwn;
-    status = xell_request(ioc, XEL_CMD_RPORT_GET_STATS, &record, 0, 0, sizeof record);
-    if (status == XEL_STATUS_OK) {
-        *stats = record.stats;
-        *desc = &xell_xel_rport_stats;
-    }
-    return status;
+    return xell_stats_request(ioc, XEL_CMD_RPORT_GET_STATS, record, &xel_ioctl_rport_stats_t::stats, desc, stats);
 }
 
 xel_status_t xell_rport_reset_stats(xell_t *ioc, uint16_t vf_id, wwn_t pwwn, wwn_t rpwwn)
@@ -196,8 +192,7 @@ xel_status_t xell_rport_get_remote_link_error_status(xell_t *ioc, wwn_t lpwwn, w
                        &rspsz);
     if (status != XEL_STATUS_OK)
         return status;
-    status = xell_rls_parse(response, rspsz, stats);
-    if (status == XEL_STATUS_OK)
-        *desc = &xell_xel_rport_remote_link_stats;
-    return status;
+    xel_rport_remote_link_stats_t answer{};
+    status = xell_rls_parse(response, rspsz, &answer);
+    return xell_stats_answer(status, answer, desc, stats);
 }

@@ -4,6 +4,7 @@
 #include "xell_pcifn_internal.h"
 #include "xell_port.h"
 #include "xell_request.h"
+#include "xell_stats_get.h"
 #include "xell_stats.h"
 
 #include <memory>
@@ -107,13 +108,9 @@ xel_status_t xell_vnic_get_stats(xell_t *ioc, const xell_stats_t **desc, xel_vni
     auto data = std::make_unique<xel_vnic_stats_t>();
     xel_status_t status = xell_request_data(ioc, XEL_CMD_VNIC_GET_STATS, &record, data.get(), sizeof *data,
                                             XEL_VNIC_STATS_XFER, XEL_VNIC_STATS_XFER);
-    if (status != XEL_STATUS_OK)
-        return status;
-    if (!xell_vnic_stats_sane(*data))
+    if (status == XEL_STATUS_OK && !xell_vnic_stats_sane(*data))
         return XEL_STATUS_FAILED;
-    *stats = *data;
-    *desc = &xell_xel_vnic_stats;
-    return XEL_STATUS_OK;
+    return xell_stats_answer(status, *data, desc, stats);
 }
 
 xel_status_t xell_vnic_clear_stats(xell_t *ioc)

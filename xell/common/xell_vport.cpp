@@ -4,6 +4,7 @@
 
 #include "xell_config.h"
 #include "xell_request.h"
+#include "xell_stats_get.h"
 #include "xell_stats.h"
 
 #include <cstring>
@@ -92,12 +93,7 @@ xel_status_t xell_vport_get_stats(xell_t *ioc, uint16_t vf_id, wwn_t vpwwn, cons
     xel_ioctl_vport_stats_t record{};
     record.vf_id = vf_id;
     record.vpwwn = vpwwn;
-    xel_status_t status = xell_request(ioc, XEL_CMD_VPORT_GET_STATS, &record, 0, 0, sizeof record);
-    if (status == XEL_STATUS_OK) {
-        *stats = record.stats;
-        *desc = &xell_xel_vport_stats;
-    }
-    return status;
+    return xell_stats_request(ioc, XEL_CMD_VPORT_GET_STATS, record, &xel_ioctl_vport_stats_t::stats, desc, stats);
 }
 
 xel_status_t xell_vport_reset_stats(xell_t *ioc, uint16_t vf_id, wwn_t vpwwn)
