@@ -4,26 +4,7 @@
 
 #include "ixodiag.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstring>
-
 namespace {
-
-// The decimal a float reading prints as, moved by a power of ten, so that
-// 0.5512 mW is 0.0005512 W rather than the float's binary neighbour.
-double decimal(float value, int exponent)
-{
-    char buf[96];
-    auto [end, error] = std::to_chars(buf, buf + 64, value, std::chars_format::fixed);
-    if (error != std::errc())
-        return static_cast<double>(value) * std::pow(10.0, exponent);
-    *end++ = 'e';
-    end = std::to_chars(end, buf + sizeof buf, exponent).ptr;
-    double out = 0;
-    std::from_chars(buf, end, out);
-    return out;
-}
 
 struct quantity {
     const char *name;
@@ -41,20 +22,11 @@ const quantity quantities[] = {
     {"ixo_sfp_rx_power_watts", "The SFP's received optical power, in watts", -3, &ixo_sfp_readings::rx_power},
 };
 
-// The thresholds' order in A2h bytes 0-39, for each measurement.
-const char *const levels[4] = {"high_alarm", "low_alarm", "high_warning", "low_warning"};
-
-// The flag bits of A2h bytes 112-113 (alarms) and 116-117 (warnings),
-// the first byte's bit 7 first.
-const char *const flags[10] = {"temperature_high", "temperature_low", "voltage_high", "voltage_low",
-                               "bias_high",        "bias_low",        "tx_power_high", "tx_power_low",
-                               "rx_power_high",    "rx_power_low"};
-
 void put_readings(metrics_ctx &ctx, const metrics_series &labels, const ixo_sfp_readings &r, const char *level)
 {
     metrics_series with_level = level != nullptr ? labels.with("threshold", level) : labels;
     for (const quantity &q : quantities) {
-        double value = decimal(r.*q.field, q.exponent);
+        double value = ixo_sfp_decimal(r.*q.field, q.exponent);
         if (level == nullptr) {
             ctx.reg.gauge(q.name, std::string(q.help) + ".", labels, value);
             continue;
@@ -66,25 +38,20 @@ void put_readings(metrics_ctx &ctx, const metrics_series &labels, const ixo_sfp_
     }
 }
 
-// The thresholds read as the measurements are, one level at a time.
 void put_thresholds(metrics_ctx &ctx, const metrics_series &labels, const sfp_mem_t &sfp)
 {
     for (int level = 0; level < 4; level++) {
-        sfp_mem_t copy = sfp;
-        for (int i = 0; i < 5; i++)
-            std::memcpy(copy.diag_ext.diag + 2 * i, sfp.diag_base.thresholds + 8 * i + 2 * level, 2);
         ixo_sfp_readings r;
-        if (ixo_sfp_readings_of(copy, &r))
-            put_readings(ctx, labels, r, levels[level]);
+        if (ixo_sfp_thresholds_of(sfp, level, &r))
+            put_readings(ctx, labels, r, ixo_sfp_threshold_levels[level]);
     }
 }
 
 void put_flags(metrics_ctx &ctx, const metrics_series &labels, const char *name, const char *help,
                const uint8_t (&bytes)[2])
 {
-    for (int bit = 0; bit < 10; bit++) {
-        ctx.reg.gauge_int(name, help, labels.with("flag", flags[bit]), (bytes[bit / 8] >> (7 - bit % 8)) & 1);
-    }
+    for (int flag = 0; flag < IXO_SFP_FLAGS; flag++)
+        ctx.reg.gauge_int(name, help, labels.with("flag", ixo_sfp_flag_names[flag]), ixo_sfp_flag(bytes, flag) ? 1 : 0);
 }
 
 } // namespace

@@ -355,11 +355,16 @@ Values are typed: counters are exact unsigned 64-bit numbers,
 WWNs and MACs in their colon forms, states as the name the text prints
 and, under the same key with \fB_code\fR appended, their code;
 a value the text shows as \(lq\-\-\(rq or \(lqNA\(rq is null.
-A setting command has no data: each line it prints, a usage text too, is
-a message.
-Help texts, and the usage printed when a display's words are refused,
-carry their text, line by line, under
+A setting command has no data: each line it prints is a message.
+The usage printed after refused words follows the error as messages
+(severity info), for every command; help texts asked for carry their
+text, line by line, under
 .BR output .
+.B port \-\-perf
+and
+.B fcpim \-\-ioperf
+print one document per sample, on one line, as it is taken (JSON Lines);
+SIGINT or SIGTERM ends them after the line being written.
 The schemas (JSON Schema draft 2020-12) are in
 .IR /usr/share/doc/ixo/json/ .
 With

@@ -96,11 +96,13 @@ def vnic_query(doc):
 
 
 def counters(obj):
+    """Every counter in document order; an array's entries in turn."""
     for value in obj.values():
-        if isinstance(value, dict):
-            yield from counters(value)
-        else:
-            yield value
+        for item in value if isinstance(value, list) else [value]:
+            if isinstance(item, dict):
+                yield from counters(item)
+            else:
+                yield item
 
 
 def vnic_stats(doc):

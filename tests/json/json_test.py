@@ -9,6 +9,7 @@ import argparse
 import json
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -129,6 +130,15 @@ class JsonTest(unittest.TestCase):
         self.assertEqual(len(lines), 2, result.stdout[:300])
         self.assertEqual(lines[1], "")
         return json.loads(lines[0])
+
+    def stream(self, result, schema):
+        """The documents of a monitor: one line each, every one valid."""
+        self.assertTrue(result.stdout.endswith("\n"), result.stdout[-300:])
+        docs = [json.loads(line) for line in result.stdout.splitlines()]
+        for doc in docs:
+            self.assert_valid(doc, "ixo")
+            self.assert_valid(doc, schema)
+        return docs
 
     def assert_valid(self, doc, schema):
         errors = [e.message for e in VALIDATORS[schema].iter_errors(doc)]
@@ -417,6 +427,56 @@ class JsonTest(unittest.TestCase):
                     self.assertIn("Transceiver:    %s\t" % doc["sfp"]["transceiver_code"], text.stdout)
                     self.assertEqual("UNSUPPORTED SFP" in text.stdout, not doc["sfp"]["supported"])
 
+    def test_diag_sfpshow_decodes_thresholds_and_flags_as_metrics_do(self):
+        """The thresholds are the values ixo-sim-metrics exports (there in W
+        and A), the flags by name are the bits of the raw code (SFF-8472:
+        the first byte's bit 7 first), and the lists are those the text
+        names beside the transceiver and options codes."""
+        host = Host("default")
+        host.xelsim("sfp", "0000:06:00.0", "--overheat")
+        metrics = subprocess.run([os.path.join(ARGS.bin, "ixo-sim-metrics")], capture_output=True, text=True,
+                                 env=host.env, timeout=60, check=True).stdout
+        flag_names = ["temperature_high", "temperature_low", "voltage_high", "voltage_low", "bias_high", "bias_low",
+                      "tx_power_high", "tx_power_low", "rx_power_high", "rx_power_low"]
+        units = {"temperature_celsius": ("ixo_sfp_temperature_threshold_celsius", 1),
+                 "voltage_v": ("ixo_sfp_voltage_threshold_volts", 1),
+                 "current_ma": ("ixo_sfp_bias_current_threshold_amperes", 1000),
+                 "tx_power_mw": ("ixo_sfp_tx_power_threshold_watts", 1000),
+                 "rx_power_mw": ("ixo_sfp_rx_power_threshold_watts", 1000)}
+        raised = set()
+        for target in ("1/0", "1/1", "2/0"):
+            with self.subTest(target=target):
+                text = host.run("diag", "--sfpshow", target).stdout
+                doc = self.document(host.run("-j", "diag", "--sfpshow", target))
+                self.assert_valid(doc, "diag-sfpshow")
+                sfp, diag = doc["sfp"], doc["sfp"]["diagnostics"]
+                port = dict(zip(("adapter", "port"), target.split("/")))
+                for key, (metric, scale) in units.items():
+                    for level, threshold in diag["thresholds"][key].items():
+                        exported = [float(v) for line in metrics.splitlines() if line.startswith(metric + "{")
+                                    and 'threshold="%s"' % level in line
+                                    and all('%s="%s"' % kv in line for kv in port.items())
+                                    for v in [line.rsplit(" ", 1)[1]]]
+                        self.assertEqual(len(exported), 1, (metric, level))
+                        self.assertAlmostEqual(threshold, exported[0] * scale, places=9)
+                bits = int(diag["alarm_warning_flags"], 16)
+                for i, name in enumerate(flag_names):
+                    self.assertEqual(diag["alarms"][name], bool(bits >> (31 - i) & 1), name)
+                    self.assertEqual(diag["warnings"][name], bool(bits >> (15 - i) & 1), name)
+                raised |= {(target, kind, name) for kind in ("alarms", "warnings") for name in flag_names
+                           if diag[kind][name]}
+                t = sfp["transceiver"]
+                shown = ",".join(t["ethernet_10g"]) + "," if t["ethernet_10g"] else (
+                    ",".join(map(str, t["fc_speeds_mbytes_per_second"])) + "_MB/s " + "".join(
+                        n + "," for k in ("fc_media", "fc_technology", "fc_length", "ethernet", "sonet", "escon")
+                        for n in t[k]))
+                self.assertIn("Transceiver:    %s\t%s\n" % (sfp["transceiver_code"], shown), text)
+                self.assertIn("Options:        %s \t%s\n" % (sfp["options_code"], "".join(n + " " for n in sfp["options"])),
+                              text)
+                self.assertIn("Temperature:\t%.6f Centigrade\n" % diag["temperature_celsius"], text)
+                self.assertEqual(diag["temperature_celsius"], float("%.6f" % diag["temperature_celsius"]))
+        self.assertEqual(raised, {("2/0", "warnings", "temperature_high")})
+
     def test_lport_list_and_query_render_back_to_their_text(self):
         # A virtual port, a loop and an FCoE function each change what is shown.
         for topology in ("default", os.path.join(TOPOLOGIES, "loop.json")):
@@ -470,15 +530,15 @@ class JsonTest(unittest.TestCase):
         for words in (["1/0", "-c", "2"], ["1/0", "-l", "-r", "-c", "1"], ["1/0-2/1", "-c", "1", "-i", "2"]):
             with self.subTest(words=words):
                 text = host.run("fcpim", "--ioperf", *words).stdout.split("\n\n")
-                doc = self.document(host.run("-j", "fcpim", "--ioperf", *words))
-                self.assertEqual(len(doc["samples"]), int(words[words.index("-c") + 1]))
-                self.assertEqual(doc["interval_seconds"], int(words[-1]) if "-i" in words else 1)
-                for shown, sample in zip(text, doc["samples"]):
+                docs = self.stream(host.run("-j", "fcpim", "--ioperf", *words), "fcpim-ioperf")
+                self.assertEqual([d["sample"] for d in docs], list(range(1, int(words[words.index("-c") + 1]) + 1)))
+                self.assertEqual({d["interval_seconds"] for d in docs}, {int(words[-1]) if "-i" in words else 1})
+                for shown, doc in zip(text, docs):
                     lines = [line.split() for line in shown.splitlines() if re.match(r"\s*\d+/\d+/\d+ ", line)]
                     ids = [[row["function_id"], *filter(None, (row["local_port_pwwn"], row["remote_port_pwwn"]))]
-                           for row in sample]
+                           for row in doc["rows"]]
                     self.assertEqual([line[:len(i)] for line, i in zip(lines, ids)], ids)
-                    self.assertEqual(len(lines), len(sample))
+                    self.assertEqual(len(lines), len(doc["rows"]))
 
     def test_vhba_query_renders_back_to_its_text(self):
         host = Host("default")
@@ -530,9 +590,169 @@ class JsonTest(unittest.TestCase):
                 queue()
                 text = host.run("port", *words)
                 queue()
-                doc = self.document(host.run("-j", "port", *words))
+                r = host.run("-j", "port", *words)
+                if words[0] == "--perf":
+                    docs = self.stream(r, "port-perf")
+                    self.assertEqual([d["sample"] for d in docs], list(range(1, int(words[words.index("-c") + 1]) + 1)))
+                    self.assertEqual((r.returncode, text.returncode), (0, 0))
+                    self.assertEqual(perf_text(docs), text.stdout)
+                    continue
+                doc = self.document(r)
                 self.assertEqual((doc["status"], text.returncode), (0, 0))
                 self.assertEqual(port_words_text(doc), text.stdout)
+
+    def test_a_monitor_sample_that_cannot_be_read_is_unknown(self):
+        """A failed read is null with its status, never 0, and the text and
+        the lines agree on every interval; a failed fcpim sample ends the
+        command with its status in a last document."""
+        host = Host(TRAFFIC_HOST)
+        host.env["IXO_SIM_TIME_SCALE"] = "0.01"
+        host.run("port", "--stats", "1/0")
+        stats_code = host.xelsim("log").splitlines()[-1].split()[2]
+        host.run("fcpim", "--ioperf", "1/0", "-c", "1")
+        modstats_code = host.xelsim("log").splitlines()[-1].split()[2]
+        # The first read sets the base; the second sample fails, the third recovers.
+        fault = ["fault", "add", "--fn", "0000:05:00.0", "--cmd", stats_code, "--errno", "EIO", "--after", "2", "--once"]
+        host.xelsim(*fault)
+        text = host.run("port", "--perf", "1/0", "-c", "4")
+        host.xelsim(*fault)
+        docs = self.stream(host.run("-j", "port", "--perf", "1/0", "-c", "4"), "port-perf")
+        self.assertEqual(perf_text(docs), text.stdout)
+        failed = docs[1]["columns"][0]
+        self.assertNotEqual(failed["status"], 0)
+        self.assertEqual((failed["tx_bytes_per_second"], failed["rx_bytes_per_second"]), (None, None))
+        self.assertEqual([m["text"] for m in docs[1]["messages"]],
+                         ["Could not get FC port(1/0) statistics, error code = %d" % failed["status"]])
+        self.assertEqual([d["columns"][0]["status"] for d in docs], [0, failed["status"], 0, 0])
+        self.assertNotIn(None, [docs[3]["columns"][0][k] for k in ("tx_bytes_per_second", "rx_bytes_per_second")])
+
+        fault = ["fault", "add", "--fn", "0000:05:00.0", "--cmd", modstats_code, "--errno", "EIO", "--after", "2",
+                 "--once"]
+        host.xelsim(*fault)
+        text = host.run("fcpim", "--ioperf", "1/0", "-c", "3")
+        host.xelsim(*fault)
+        r = host.run("-j", "fcpim", "--ioperf", "1/0", "-c", "3")
+        docs = self.stream(r, "fcpim-ioperf")
+        self.assertNotEqual(text.returncode, 0)
+        self.assertEqual(r.returncode, text.returncode)
+        self.assertEqual([(d["sample"], d["status"]) for d in docs], [(1, 0), (2, docs[-1]["status"])])
+        self.assertEqual([(row["iops"], row["throughput_bytes_per_second"]) for row in docs[-1]["rows"]],
+                         [(None, None)])
+        self.assertEqual([m["text"] for m in docs[-1]["messages"]], [l for l in text.stderr.splitlines() if l.strip()])
+
+    def monitor(self, host, words, restore_signals=True):
+        return subprocess.Popen([os.path.join(ARGS.bin, "ixo-sim"), *words], stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True, env=host.env, cwd=host.cwd,
+                                restore_signals=restore_signals)
+
+    def test_an_interrupted_monitor_ends_after_its_line(self):
+        """SIGINT or SIGTERM after two samples: every line written is a
+        whole valid document, and the command ends by the signal, as the
+        text form does."""
+        host = Host(TRAFFIC_HOST)
+        host.env["IXO_SIM_TIME_SCALE"] = "0.02"
+        for words, schema in ((["port", "--perf", "all"], "port-perf"), (["fcpim", "--ioperf", "1/0"], "fcpim-ioperf")):
+            for sig in (signal.SIGINT, signal.SIGTERM):
+                with self.subTest(words=words, signal=sig):
+                    texts = self.monitor(host, words)
+                    while not re.match(r"\s+\d", texts.stdout.readline()):
+                        pass
+                    texts.send_signal(sig)
+                    texts.communicate(timeout=30)
+                    p = self.monitor(host, ["-j", *words])
+                    first = [p.stdout.readline(), p.stdout.readline()]
+                    p.send_signal(sig)
+                    rest, _ = p.communicate(timeout=30)
+                    self.assertEqual((p.returncode, texts.returncode), (-sig, -sig))
+                    docs = self.stream(subprocess.CompletedProcess([], 0, "".join(first) + rest, ""), schema)
+                    self.assertGreaterEqual(len(docs), 2)
+                    self.assertEqual([d["sample"] for d in docs], list(range(1, len(docs) + 1)))
+                    self.assertEqual({d["status"] for d in docs}, {0})
+
+    def test_an_endless_monitor_ends_when_its_reader_goes(self):
+        """With SIGPIPE ignored, a closed pipe is a write error: the monitor
+        says so and ends non-zero rather than sample for nobody."""
+        host = Host(TRAFFIC_HOST)
+        for words in (["port", "--perf", "all"], ["-j", "port", "--perf", "all"], ["-j", "fcpim", "--ioperf", "1/0"]):
+            with self.subTest(words=words):
+                p = self.monitor(host, words, restore_signals=False)
+                p.stdout.readline()
+                p.stdout.close()
+                err = p.stderr.read()
+                p.wait(timeout=30)
+                self.assertNotIn(p.returncode, (0, -signal.SIGPIPE))
+                self.assertIn("ERROR: Write to standard output failed: Broken pipe", err)
+
+    def test_values_the_text_prints_are_data(self):
+        """Numbered counters are arrays, a LUN is also its integer (the L
+        lsscsi shows, computed here from the text form), the zone line of
+        boot --blunZone is data, and an -a loop names each adapter's
+        status."""
+        host = Host("default")
+        target = [w for w in host.complete("vnic", "--stats") if re.fullmatch(r"\d+/\d+/\d+", w)][0]
+        vnic = self.document(host.run("-j", "vnic", "--stats", target))["statistics"]["vnic"]
+        for rxf in vnic["rx_functions"]:
+            for path in rxf["rx_paths"]:
+                self.assertEqual(len(path["rx_queues"]), path["rx_queue_count"])
+        self.assertEqual([len(t["tx_queues"]) for t in vnic["tx_functions"]],
+                         [t["tx_queue_count"] for t in vnic["tx_functions"]])
+        self.assertEqual(len(vnic["bpc"]["tx_pause"]), 8)
+        self.assertFalse([k for k in json.dumps(vnic).split('"') if re.fullmatch(r"(rx|tx)_(queue|path|function)_\d+", k)])
+
+        luns = self.document(host.run("-j", "fcpim", "--lunlist", "1/0"))["luns"]
+        self.assertTrue(luns)
+        for lun in luns:
+            groups = [int(g, 16) for g in lun["lun"].split("-")]
+            self.assertEqual(lun["lun_number"], sum(g << (16 * i) for i, g in enumerate(groups)))
+
+        words = ["boot", "--blunZone", "-c", "BLUN", "-p", "10:00:00:00:00:00:00:01", "-r", "50:00:00:00:00:00:00:02",
+                 "-l", "FF"]
+        text = host.run(*words).stdout
+        doc = self.document(host.run("-j", *words))
+        self.assert_valid(doc, "boot-zone")
+        zone = doc["zone"]
+        self.assertIn("\n%s\n" % zone["command"], text)
+        self.assertEqual(zone["command"], 'zonecreate "%s", "%s" ' % (zone["name"], "; ".join(zone["members"])))
+        self.assertEqual(zone["name"], "XEL_1000000000000001_BLUN")
+        self.assertNotIn(zone["command"], [m["text"] for m in doc["messages"]])
+
+        for words in (["bootdup", "--query", "-a"], ["bootdup", "--swquery", "-a"], ["bootdup", "--query", "2"]):
+            with self.subTest(words=words):
+                doc = self.document(host.run("-j", *words, "-o", "out.xml", "-l", "log.txt"))
+                self.assertEqual(doc["adapters"], [{"adapter": n, "status": 0} for n in ((1, 2) if "-a" in words else (2,))])
+                self.assertEqual(sorted({d["adapter"] for d in doc["devices"]}), [a["adapter"] for a in doc["adapters"]])
+
+    def test_files_and_questions_stay_out_of_the_document(self):
+        """A file named to be standard output is refused before it is opened;
+        the configuration file a command rewrote is listed as written; the
+        erase question goes to standard error."""
+        host = Host("default")
+        for stdout in ("/dev/stdout", "/dev/fd/1", os.path.join(host.cwd, "doc.json")):
+            with self.subTest(path=stdout):
+                # The last: the file standard output is redirected to.
+                with open(os.path.join(host.cwd, "doc.json"), "w+", encoding="utf-8") as out:
+                    r = subprocess.run([os.path.join(ARGS.bin, "ixo-sim"), "-j", "flash", "--read", "1", "-p", stdout],
+                                       stdout=out, stderr=subprocess.PIPE, text=True, env=host.env, cwd=host.cwd,
+                                       timeout=60)
+                    out.seek(0)
+                    r.stdout = out.read()
+                doc = self.document(r)
+                self.assertNotEqual(r.returncode, 0)
+                refusal = "ERROR: %s is standard output, which holds the JSON document: name another file" % stdout
+                self.assertIn(refusal, r.stderr.splitlines())
+                self.assertIn(refusal, [m["text"] for m in doc["messages"]])
+                self.assertNotIn(stdout, [f["path"] for f in doc["files_written"]])
+        doc = self.document(host.run("-j", "port", "--name", "1/0", "lab-1"))
+        with open(os.path.join(host.root, "etc", "xel.conf"), "rb") as f:
+            self.assertEqual(doc["files_written"], [{"path": "/etc/xel.conf", "bytes": len(f.read())}])
+        self.assertEqual(self.document(host.run("-j", "port", "--name", "1/0"))["files_written"], [])
+
+        question = 'This operation will erase "optrom" part of flash, Do you wish to continue?[yes/no]'
+        r = host.run("-j", "flash", "--erase", "1", "-o", stdin="no\n")
+        doc = self.document(r)
+        self.assertEqual(r.stderr, question + "\n")
+        self.assertEqual(doc["messages"], [])
+        self.assertEqual(host.run("flash", "--erase", "1", "-o", stdin="no\n").stdout, question + "\n")
 
     def test_port_setting_queries_show_what_the_text_shows(self):
         host = Host("default")
@@ -1044,17 +1264,45 @@ def ratelim_text(r):
 
 
 def port_words_text(doc):
-    """The text of port --perf, --events and the lists, from the document;
-    --perf's rates are compared rounded down to the tenths the text shows."""
+    """The text of port --events and the lists, from the document."""
     if "pending_events" in doc:
         return "Category\t\tCount\n--------\t\t-----\n" + "".join(
             "%s\t\t\t%2d\n" % (key.capitalize(), n) for key, n in doc["pending_events"].items())
     for key in ("port_numbers", "pci_functions"):
         if key in doc:
             return "".join("%d\n" % n for n in doc[key])
-    out = "".join("\n%s\n\n" % m["text"] for m in doc["messages"])
-    cols = doc["columns"]
-    out += "Port"
+    raise AssertionError("not a document of port --events or a list")
+
+
+def perf_text(docs):
+    """The text of port --perf from its lines, rates rounded down to the
+    tenths the text shows: a skipped interval (stalled) repeats the
+    column's last figure with the tenths 0, as does an unknown one, marked
+    *."""
+    first = docs[0]
+    out = "".join("\n%s\n\n" % m["text"] for m in first["messages"])
+    out += perf_heading(first["columns"])
+    shown = {}
+    for doc in docs:
+        if doc is not first:
+            out += "".join("\n%s\n" % m["text"] for m in doc["messages"])
+        out += "    "
+        for i, c in enumerate(doc["columns"]):
+            for d in ("tx", "rx"):
+                rate = c[d + "_bytes_per_second"]
+                if rate is not None:
+                    shown[i, d] = rate_text(rate)
+                    out += shown[i, d]
+                else:
+                    last = shown.get((i, d), "   0.0  ")
+                    out += last[:5] + "0" + ("*" if c["status"] else last[6]) + " "
+                    shown[i, d] = last
+        out += "\n"
+    return out + "\n"
+
+
+def perf_heading(cols):
+    out = "Port"
     i = 0
     while i < len(cols):
         # A converged port's two columns share one wide heading.
@@ -1065,11 +1313,7 @@ def port_words_text(doc):
     out += "\n"
     out += "Type" + "".join({"FC": "      FC        ", "ETH": "      ETH       "}[c["traffic"]] for c in cols)
     rule = "=" * (16 * len(cols))
-    out += "\n    %s\n    %s\n    %s\n" % (rule, "  TX       RX   " * len(cols), rule)
-    for sample in doc["samples"]:
-        out += "    " + "".join(rate_text(c["tx_bytes_per_second"]) + rate_text(c["rx_bytes_per_second"])
-                                for c in sample) + "\n"
-    return out + "\n"
+    return out + "\n    %s\n    %s\n    %s\n" % (rule, "  TX       RX   " * len(cols), rule)
 
 
 def rate_text(per_second):
@@ -1131,11 +1375,13 @@ def sfp_lines(sfp):
 
 
 def leaves(obj):
+    """Every counter in document order; an array's entries each under its key."""
     for key, value in obj.items():
-        if isinstance(value, dict):
-            yield from leaves(value)
-        else:
-            yield key, value
+        for item in value if isinstance(value, list) else [value]:
+            if isinstance(item, dict):
+                yield from leaves(item)
+            else:
+                yield key, item
 
 
 def stats_key(label):

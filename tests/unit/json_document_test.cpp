@@ -7,6 +7,7 @@
 #include "ixo_usage_text.h"
 #include "ixo_stats_json.h"
 #include "xell_message.h"
+#include "xell_sys.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -228,9 +230,58 @@ TEST(JsonDocument, FilesWrittenFollowTheirDescriptors)
     ixo_json_t expected = {{{"path", a}, {"bytes", 4}}, {{"path", b}, {"bytes", 5}}};
     EXPECT_EQ(doc["files_written"], expected);
     EXPECT_EQ(run_document(0, [] {}, &err)["files_written"], ixo_json_t::array());
+    // A name that is not UTF-8 keeps every byte in path_hex; the
+    // configuration file rewritten in place is listed with its new size.
+    std::string odd = std::string(dir) + "/\xff";
+    doc = run_document(
+        0,
+        [&] {
+            write(odd, "x");
+            xell_os_report_output("/etc/xel.conf", 42);
+        },
+        &err);
+    std::string hex;
+    for (char c : odd) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(c));
+        hex += two;
+    }
+    expected = {{{"path", std::string(dir) + "/\xef\xbf\xbd"}, {"bytes", 1}, {"path_hex", hex}},
+                {{"path", "/etc/xel.conf"}, {"bytes", 42}}};
+    EXPECT_EQ(doc["files_written"], expected);
+    std::remove(odd.c_str());
     std::remove(a.c_str());
     std::remove(b.c_str());
     rmdir(dir);
+}
+
+// A monitor's lines: each a whole document with the messages since the
+// line before; the end adds a document only when there is more to say.
+TEST(JsonDocument, MonitorLinesAreWholeDocuments)
+{
+    for (int status : {0, 5}) {
+        ixo_json_set_mode(true, false);
+        std::string out = ixo_capture_output(1, [&] {
+            ixo_json_begin({"port", "--perf", "all"});
+            ixo_json_typed_row();
+            ixo_out(IXO_WARNING, "before the first\n");
+            for (int sample = 1; sample <= 2; sample++) {
+                ixo_json_data()["sample"] = sample;
+                EXPECT_TRUE(ixo_json_stream_line());
+            }
+            ixo_json_end(status);
+        });
+        ixo_json_set_mode(false, false);
+        std::vector<ixo_json_t> docs;
+        for (size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+            docs.push_back(ixo_json_t::parse(out.substr(start, end - start)));
+        ASSERT_EQ(docs.size(), status == 0 ? 2U : 3U) << out;
+        EXPECT_EQ(docs[0]["messages"], ixo_json_t::array({{{"severity", "warning"}, {"text", "before the first"}}}));
+        EXPECT_EQ(docs[1]["messages"], ixo_json_t::array());
+        EXPECT_EQ(docs[1]["sample"], 2);
+        EXPECT_EQ(docs.back()["status"], status);
+        EXPECT_EQ(docs[0]["command"], ixo_json_t({"port", "--perf", "all"}));
+    }
 }
 
 TEST(JsonStats, KeysFromLabels)

@@ -308,6 +308,7 @@ int xell_cfg_rewrite(const char *path, int fd, const std::string &old_text, cons
         return err;
     }
     remove_journal(path);
+    xell_os_report_output(path, text.size());
     return 0;
 }
 

@@ -81,11 +81,18 @@ bool xell_os_write_all(int fd, const void *data, size_t size);
 // Told of each output file xell_os_open_output opens (its descriptor and
 // the path as given) and of the bytes xell_os_write_all puts into one, so
 // that a front end can report the files a command wrote. Installed for the
-// rest of the process; null stops it.
+// rest of the process; null stops it. refused (optional) is asked before
+// the open: true keeps the file closed (and untruncated), the open failing
+// with EINVAL.
 struct xell_output_watch {
     void (*opened)(int fd, const char *path);
     void (*wrote)(int fd, size_t bytes);
+    bool (*refused)(const char *path) = nullptr;
 };
 void xell_os_watch_outputs(const xell_output_watch *watch);
+// Tells the watch of a file the library rewrote in place through a
+// descriptor of its own (the configuration file): listed as written, with
+// its new size.
+void xell_os_report_output(const char *path, size_t bytes);
 // Writes text to an existing file (sysfs and debugfs attributes).
 int xell_os_write_text(const char *path, const std::string &text);

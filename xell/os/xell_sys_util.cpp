@@ -1,5 +1,6 @@
 #include "xell_sys.h"
 
+#include <cerrno>
 #include <fcntl.h>
 
 #include <atomic>
@@ -66,10 +67,25 @@ void xell_os_watch_outputs(const xell_output_watch *watch)
     output_watch = watch;
 }
 
+void xell_os_report_output(const char *path, size_t bytes)
+{
+    // Never a descriptor, nor the -1 of an entry whose descriptor was reused.
+    constexpr int in_place = -2;
+    const xell_output_watch *watch = output_watch;
+    if (watch == nullptr)
+        return;
+    watch->opened(in_place, path);
+    watch->wrote(in_place, bytes);
+}
+
 int xell_os_open_output(const char *path)
 {
-    int fd = xell_os().open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const xell_output_watch *watch = output_watch;
+    if (watch != nullptr && watch->refused != nullptr && watch->refused(path)) {
+        errno = EINVAL;
+        return -1;
+    }
+    int fd = xell_os().open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd >= 0 && watch != nullptr)
         watch->opened(fd, path);
     return fd;

@@ -14,6 +14,7 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +51,8 @@ struct ixo_document {
     FILE *saved_err = nullptr;
     ixo_line_sink out_sink;
     ixo_line_sink err_sink;
+    // A monitor wrote lines of its own (ixo_json_stream_line).
+    bool streamed = false;
 };
 
 ixo_document doc;
@@ -91,7 +94,27 @@ void on_output_written(int fd, size_t bytes)
             file.bytes += bytes;
 }
 
-const xell_output_watch output_watch{on_output_opened, on_output_written};
+// A file that is standard output (/dev/stdout, /proc/self/fd/1, the file
+// standard output is redirected to) would mix its bytes into the document.
+// Only where a reader keeps them: a file, a pipe, a socket (not /dev/null,
+// nor a terminal).
+bool on_output_refused(const char *path)
+{
+    struct stat file {};
+    struct stat out {};
+    if (xell_os().stat(path, &file) != 0 || ::fstat(STDOUT_FILENO, &out) != 0 || file.st_dev != out.st_dev ||
+        file.st_ino != out.st_ino || !(S_ISREG(out.st_mode) || S_ISFIFO(out.st_mode) || S_ISSOCK(out.st_mode)))
+        return false;
+    try {
+        ixo_err_text(IXO_ERROR, std::string("ERROR: ") + path +
+                                    " is standard output, which holds the JSON document: name another file\n");
+    } catch (...) {
+        // Out of memory: the open still fails.
+    }
+    return true;
+}
+
+const xell_output_watch output_watch{on_output_opened, on_output_written, on_output_refused};
 
 void on_library_message(xell_msg_severity_t severity, const char *text)
 {
@@ -103,11 +126,54 @@ void on_library_message(xell_msg_severity_t severity, const char *text)
     }
 }
 
+// Well-formed UTF-8: no stray continuation, overlong form, surrogate or
+// value past U+10FFFF.
+bool is_utf8(const std::string &text)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        auto c = static_cast<unsigned char>(text[i]);
+        size_t more = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 4;
+        if (more == 4 || i + more >= text.size())
+            return false;
+        uint32_t code = more == 0 ? c : c & (0x3F >> more);
+        for (size_t k = 1; k <= more; k++) {
+            auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        static constexpr uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (code < least[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+std::string hex_of(const std::string &bytes)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (char c : bytes) {
+        auto b = static_cast<unsigned char>(c);
+        hex += digits[b >> 4];
+        hex += digits[b & 0xF];
+    }
+    return hex;
+}
+
+// A path that is not UTF-8 shows with U+FFFD in place of its odd bytes;
+// path_hex keeps every byte, so that a script can still name the file.
 ixo_json_t files_written()
 {
     ixo_json_t files = ixo_json_t::array();
-    for (const ixo_written_file &file : doc.files)
-        files.push_back({{"path", file.path}, {"bytes", file.bytes}});
+    for (const ixo_written_file &file : doc.files) {
+        ixo_json_t entry{{"path", file.path}, {"bytes", file.bytes}};
+        if (!is_utf8(file.path))
+            entry["path_hex"] = hex_of(file.path);
+        files.push_back(std::move(entry));
+    }
     return files;
 }
 
@@ -234,18 +300,21 @@ void restore_streams()
     sink_flush_partial(doc.err_sink);
 }
 
-ixo_json_t build_document(int status)
+// The document of the command; a streamed line keeps the data for the
+// lines after it.
+ixo_json_t build_document(int status, bool keep_data = false)
 {
     ixo_json_t out = ixo_json_t::object();
     out["json_format_version"] = 1;
     out["ixo_version"] = ixo_get_version();
     out["command"] = doc.words;
     for (auto &[key, value] : doc.data.items())
-        out[key] = std::move(value);
+        out[key] = keep_data ? value : std::move(value);
     if (!doc.typed && !doc.output.empty())
         out["output"] = doc.output;
     out["files_written"] = files_written();
     out["messages"] = std::move(doc.messages);
+    doc.messages = ixo_json_t::array();
     out["status"] = status;
     out["exit_status"] = status & 255;
     return out;
@@ -287,6 +356,12 @@ void ixo_json_end(int status)
     xell_set_msg_sink(nullptr);
     xell_os_watch_outputs(nullptr);
     restore_streams();
+    // A monitor's last line ended its stream: a document follows only
+    // when there is more to say.
+    if (doc.streamed && status == 0 && doc.messages.empty()) {
+        doc = ixo_document{};
+        return;
+    }
     std::string text;
     try {
         // Text captured from the streams may hold any bytes: replace what
@@ -303,6 +378,25 @@ void ixo_json_end(int status)
     std::fputs(text.c_str(), stdout);
     std::fputs("\n", stdout);
     std::fflush(stdout);
+}
+
+bool ixo_json_stream_line()
+{
+    if (!doc.active)
+        return true;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::string text;
+    try {
+        std::lock_guard<std::mutex> hold(doc_lines);
+        text = build_document(0, true).dump(-1, ' ', false, ixo_json_t::error_handler_t::replace);
+    } catch (const std::exception &) {
+        return true; // Out of memory: the line is lost, the monitor goes on.
+    }
+    doc.streamed = true;
+    std::fputs(text.c_str(), doc.saved_out);
+    std::fputs("\n", doc.saved_out);
+    return std::fflush(doc.saved_out) == 0 && std::ferror(doc.saved_out) == 0;
 }
 
 ixo_json_t &ixo_json_data()
@@ -342,6 +436,14 @@ void ixo_err_text(ixo_severity severity, const std::string &text)
     std::fputs(text.c_str(), doc.saved_err);
     std::fflush(doc.saved_err);
     ixo_json_message(severity, text);
+}
+
+void ixo_prompt(const std::string &text)
+{
+    FILE *to = doc.active ? doc.saved_err : stdout;
+    std::fflush(doc.active ? stderr : stdout);
+    std::fputs(text.c_str(), to);
+    std::fflush(to);
 }
 
 void ixo_out(ixo_severity severity, const char *format, ...)
@@ -413,4 +515,14 @@ std::string ixo_json_time(int64_t seconds)
     if (iso.size() >= 5)
         iso.insert(iso.size() - 2, ":");
     return iso;
+}
+
+uint64_t ixo_json_lun_number(wwn_t lun)
+{
+    uint8_t b[8];
+    std::memcpy(b, &lun, sizeof b);
+    uint64_t number = 0;
+    for (int level = 0; level < 4; level++)
+        number |= static_cast<uint64_t>(b[2 * level] << 8 | b[2 * level + 1]) << (16 * level);
+    return number;
 }

@@ -24,6 +24,13 @@ void ixo_json_begin(const std::vector<std::string> &words);
 // Restores the streams and writes the document with the command's status.
 void ixo_json_end(int status);
 
+// A monitor's sample: the document so far (its data, the messages since
+// the last line, status 0) written now as one line and flushed; the data
+// stays for the next line. When the command ends with status 0 and no new
+// message, its last line was its document. False when standard output
+// could not be written.
+bool ixo_json_stream_line();
+
 // The document's data object.
 ixo_json_t &ixo_json_data();
 // The row displays data (its table row names a schema): text it prints
@@ -44,6 +51,11 @@ void ixo_err(ixo_severity severity, const char *format, ...) __attribute__((form
 void ixo_out_text(ixo_severity severity, const std::string &text);
 void ixo_err_text(ixo_severity severity, const std::string &text);
 
+// A question the command waits on an answer to (standard input): printed
+// on standard output and flushed; with -j on standard error, never a
+// message of the document nor a line of standard output.
+void ixo_prompt(const std::string &text);
+
 // A message of the document that the text output carries some other way
 // (a footnote of a table, say): nothing is printed.
 void ixo_json_message(ixo_severity severity, const std::string &text);
@@ -59,6 +71,10 @@ ixo_json_t ixo_json_text(const char *text);
 void ixo_json_speed(ixo_json_t &obj, const std::string &key, int32_t code);
 // A state under key (the name the text prints) and key_code.
 void ixo_json_state(ixo_json_t &obj, const std::string &key, const char *name, int code);
+// A LUN (its eight bytes as the driver gives them) as the integer Linux
+// numbers it by (the L of H:C:T:L): each two-byte level in turn, the
+// first lowest.
+uint64_t ixo_json_lun_number(wwn_t lun);
 // A time in seconds since the epoch as ISO 8601 in local time with its
 // offset ("2026-12-13T16:52:17+00:00").
 std::string ixo_json_time(int64_t seconds);

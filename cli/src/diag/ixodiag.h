@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // A loopback type word: "int" (FC loopback only), "serdes", "ext". 0 or
 // E_CLI_INCORRECT_CMD.
@@ -33,6 +35,27 @@ bool ixo_sfp_readings_of(const sfp_mem_t &sfp, ixo_sfp_readings *readings);
 const char *ixo_sfp_identifier_name(uint8_t code);
 const char *ixo_sfp_connector_name(uint8_t code);
 const char *ixo_sfp_encoding_name(uint8_t code);
+// The alarm and warning thresholds (A2h bytes 0-39) at one level, in the
+// units of the readings and calibrated as they are.
+extern const char *const ixo_sfp_threshold_levels[4]; // high_alarm, low_alarm, high_warning, low_warning
+bool ixo_sfp_thresholds_of(const sfp_mem_t &sfp, int level, ixo_sfp_readings *thresholds);
+// The alarm flags (A2h bytes 112-113) and warning flags (116-117) by name,
+// the first byte's bit 7 first.
+constexpr int IXO_SFP_FLAGS = 10;
+extern const char *const ixo_sfp_flag_names[IXO_SFP_FLAGS];
+bool ixo_sfp_flag(const uint8_t (&bytes)[2], int flag);
+// The decimal a float reading shows as (its shortest form), moved by a
+// power of ten into another unit: 0.5512 mW is 0.0005512 W, not the
+// float's binary neighbour.
+double ixo_sfp_decimal(float value, int exponent);
+// The lists sfpshow prints beside the transceiver code (a 10G Ethernet
+// module has only eth10g) and the options code, bit 0 of each byte first.
+struct ixo_sfp_transceiver {
+    std::vector<int> fc_speeds_mbytes; // ascending
+    std::vector<const char *> eth10g, fc_media, fc_technology, fc_length, ethernet, sonet, escon;
+};
+ixo_sfp_transceiver ixo_sfp_transceiver_of(const uint8_t (&xcvr)[8]);
+std::vector<const char *> ixo_sfp_options_of(const uint8_t (&options)[2]);
 // The power-on hours of the maker's own 16G modules; false for others.
 bool ixo_sfp_power_on_hours(const sfp_mem_t &sfp, uint32_t *hours);
 // diag --sfpshow as JSON: the module under "sfp" (null on a mezzanine card).

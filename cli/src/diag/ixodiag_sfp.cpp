@@ -7,6 +7,8 @@
 #include "ixo_json.h"
 #include "xell_diag.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -50,12 +52,18 @@ float be_float(const uint8_t *p)
     return value;
 }
 
-// "%s," for every set bit of value, bit 0 first.
-void print_bits(std::FILE *out, uint32_t value, const char *const *names, int count)
+// The name of every set bit of value, bit 0 first.
+void add_bits(std::vector<const char *> &into, uint32_t value, const char *const *names, int count)
 {
     for (int bit = 0; bit < count; bit++)
         if (value & (1u << bit))
-            std::fprintf(out, "%s,", names[bit]);
+            into.push_back(names[bit]);
+}
+
+void print_list(std::FILE *out, const std::vector<const char *> &names, const char *after)
+{
+    for (const char *name : names)
+        std::fprintf(out, "%s%s", name, after);
 }
 
 void print_chars(std::FILE *out, const char *label, const uint8_t *text, size_t size)
@@ -75,41 +83,21 @@ void print_connector(std::FILE *out, uint8_t code)
         std::fprintf(out, "%s\n", ixo_sfp_connector_name(code));
 }
 
-// The FC speeds in ascending order: each mapped bit fills its slot.
-void print_fc_speeds(std::FILE *out, uint8_t bits)
-{
-    int slots[8] = {};
-    for (int bit = 0; bit < 8; bit++)
-        if ((bits & (1u << bit)) && fc_speed_map[bit] != 0)
-            slots[fc_speed_map[bit] - 1] = fc_speeds[bit];
-    bool first = true;
-    for (int speed : slots) {
-        if (speed == 0)
-            continue;
-        std::fprintf(out, first ? "%d" : ",%d", speed);
-        first = false;
-    }
-    std::fputs("_MB/s ", out);
-}
-
-void print_transceiver(std::FILE *out, const uint8_t *xcvr)
+void print_transceiver(std::FILE *out, const uint8_t (&xcvr)[8])
 {
     std::fputs("Transceiver:    ", out);
     for (int i = 7; i >= 0; i--)
         std::fprintf(out, "%02x", xcvr[i]);
     std::fputs("\t", out);
-    uint8_t e10g = xcvr[0] >> 4;
-    if (e10g != 0) {
-        print_bits(out, e10g, eth10g_names, 4);
+    ixo_sfp_transceiver t = ixo_sfp_transceiver_of(xcvr);
+    if (xcvr[0] >> 4 != 0) {
+        print_list(out, t.eth10g, ",");
     } else {
-        print_fc_speeds(out, xcvr[7]);
-        print_bits(out, xcvr[6], fc_media_names, 8);
-        print_bits(out, static_cast<uint32_t>(xcvr[5] >> 1) | static_cast<uint32_t>(xcvr[4] & 0x7) << 7,
-                   fc_tech_names, 10);
-        print_bits(out, xcvr[4] >> 3, fc_length_names, 5);
-        print_bits(out, xcvr[3], eth_names, 8);
-        print_bits(out, xcvr[2], sonet_names, 8);
-        print_bits(out, xcvr[1], escon_names, 8);
+        for (size_t i = 0; i < t.fc_speeds_mbytes.size(); i++)
+            std::fprintf(out, i == 0 ? "%d" : ",%d", t.fc_speeds_mbytes[i]);
+        std::fputs("_MB/s ", out);
+        for (const auto *list : {&t.fc_media, &t.fc_technology, &t.fc_length, &t.ethernet, &t.sonet, &t.escon})
+            print_list(out, *list, ",");
     }
     std::fputs("\n", out);
 }
@@ -134,12 +122,7 @@ void print_serial_id(std::FILE *out, const sfp_srlid_base_t &b, const sfp_srlid_
     // In decimal: the field holds nanometres.
     std::fprintf(out, "Wavelength:     %d (units nm)\n", be16(b.wavelen));
     std::fprintf(out, "Options:        %02x%02x \t", e.options[0], e.options[1]);
-    for (int bit = 0; bit < 8; bit++)
-        if (e.options[0] & (1u << bit))
-            std::fprintf(out, "%s ", option1_names[bit]);
-    for (int bit = 0; bit < 8; bit++)
-        if (e.options[1] & (1u << bit))
-            std::fprintf(out, "%s ", option2_names[bit]);
+    print_list(out, ixo_sfp_options_of(e.options), " ");
     std::fputs("\n", out);
     std::fprintf(out, "BR Max:         %d \n", e.br_max);
     std::fprintf(out, "BR Min:         %d \n", e.br_min);
@@ -226,6 +209,74 @@ void print_diagnostics(std::FILE *out, const sfp_mem_t &sfp)
 }
 
 } // namespace
+
+const char *const ixo_sfp_threshold_levels[4] = {"high_alarm", "low_alarm", "high_warning", "low_warning"};
+
+const char *const ixo_sfp_flag_names[IXO_SFP_FLAGS] = {
+    "temperature_high", "temperature_low", "voltage_high",  "voltage_low",   "bias_high",
+    "bias_low",         "tx_power_high",   "tx_power_low",  "rx_power_high", "rx_power_low"};
+
+// Each measurement's four thresholds lie together, two bytes a level, in
+// the order of the measurements; they are read as a measurement is.
+bool ixo_sfp_thresholds_of(const sfp_mem_t &sfp, int level, ixo_sfp_readings *thresholds)
+{
+    sfp_mem_t copy = sfp;
+    for (int i = 0; i < 5; i++)
+        std::memcpy(copy.diag_ext.diag + 2 * i, sfp.diag_base.thresholds + 8 * i + 2 * level, 2);
+    return ixo_sfp_readings_of(copy, thresholds);
+}
+
+bool ixo_sfp_flag(const uint8_t (&bytes)[2], int flag)
+{
+    return ((bytes[flag / 8] >> (7 - flag % 8)) & 1) != 0;
+}
+
+double ixo_sfp_decimal(float value, int exponent)
+{
+    char buf[96];
+    auto [end, error] = std::to_chars(buf, buf + 64, value, std::chars_format::fixed);
+    if (error != std::errc())
+        return static_cast<double>(value) * std::pow(10.0, exponent);
+    *end++ = 'e';
+    end = std::to_chars(end, buf + sizeof buf, exponent).ptr;
+    double out = 0;
+    std::from_chars(buf, end, out);
+    return out;
+}
+
+// The FC speeds in ascending order: each mapped bit fills its slot.
+ixo_sfp_transceiver ixo_sfp_transceiver_of(const uint8_t (&xcvr)[8])
+{
+    ixo_sfp_transceiver t;
+    uint8_t e10g = xcvr[0] >> 4;
+    if (e10g != 0) {
+        add_bits(t.eth10g, e10g, eth10g_names, 4);
+        return t;
+    }
+    int slots[8] = {};
+    for (int bit = 0; bit < 8; bit++)
+        if ((xcvr[7] & (1u << bit)) && fc_speed_map[bit] != 0)
+            slots[fc_speed_map[bit] - 1] = fc_speeds[bit];
+    for (int speed : slots)
+        if (speed != 0)
+            t.fc_speeds_mbytes.push_back(speed);
+    add_bits(t.fc_media, xcvr[6], fc_media_names, 8);
+    add_bits(t.fc_technology, static_cast<uint32_t>(xcvr[5] >> 1) | static_cast<uint32_t>(xcvr[4] & 0x7) << 7,
+             fc_tech_names, 10);
+    add_bits(t.fc_length, xcvr[4] >> 3, fc_length_names, 5);
+    add_bits(t.ethernet, xcvr[3], eth_names, 8);
+    add_bits(t.sonet, xcvr[2], sonet_names, 8);
+    add_bits(t.escon, xcvr[1], escon_names, 8);
+    return t;
+}
+
+std::vector<const char *> ixo_sfp_options_of(const uint8_t (&options)[2])
+{
+    std::vector<const char *> names;
+    add_bits(names, options[0], option1_names, 8);
+    add_bits(names, options[1], option2_names, 8);
+    return names;
+}
 
 bool ixo_sfp_readings_of(const sfp_mem_t &sfp, ixo_sfp_readings *readings)
 {

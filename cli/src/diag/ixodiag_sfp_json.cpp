@@ -4,6 +4,7 @@
 #include "ixodiag.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -25,6 +26,63 @@ std::string ixo_sfp_hex(const uint8_t *bytes, int count, bool reversed)
     return hex;
 }
 
+// A reading as the text shows it: "%f", six decimals; the document holds
+// that decimal, not the float's binary neighbour.
+double ixo_sfp_shown(float value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
+    return std::strtod(text, nullptr);
+}
+
+// A decoded list without the names of reserved bits (printed empty).
+ixo_json_t ixo_sfp_names(const std::vector<const char *> &names)
+{
+    ixo_json_t list = ixo_json_t::array();
+    for (const char *name : names)
+        if (*name != '\0')
+            list.push_back(name);
+    return list;
+}
+
+ixo_json_t ixo_sfp_transceiver_json(const uint8_t (&xcvr)[8])
+{
+    ixo_sfp_transceiver t = ixo_sfp_transceiver_of(xcvr);
+    return {{"fc_speeds_mbytes_per_second", t.fc_speeds_mbytes}, {"fc_media", ixo_sfp_names(t.fc_media)},
+            {"fc_technology", ixo_sfp_names(t.fc_technology)},  {"fc_length", ixo_sfp_names(t.fc_length)},
+            {"ethernet", ixo_sfp_names(t.ethernet)},           {"sonet", ixo_sfp_names(t.sonet)},
+            {"escon", ixo_sfp_names(t.escon)},                 {"ethernet_10g", ixo_sfp_names(t.eth10g)}};
+}
+
+// The readings' keys, in the order of the thresholds.
+const char *const reading_keys[5] = {"temperature_celsius", "voltage_v", "current_ma", "tx_power_mw", "rx_power_mw"};
+float ixo_sfp_readings::*const reading_fields[5] = {&ixo_sfp_readings::temperature, &ixo_sfp_readings::voltage,
+                                                   &ixo_sfp_readings::current, &ixo_sfp_readings::tx_power,
+                                                   &ixo_sfp_readings::rx_power};
+
+// Per measurement its four thresholds, the decimals ixo-metrics exports
+// (there in base units); null when the module stores no calibrated values.
+ixo_json_t ixo_sfp_thresholds(const sfp_mem_t &sfp)
+{
+    ixo_json_t obj = ixo_json_t::object();
+    for (int level = 0; level < 4; level++) {
+        ixo_sfp_readings r;
+        if (!ixo_sfp_thresholds_of(sfp, level, &r))
+            return nullptr;
+        for (int i = 0; i < 5; i++)
+            obj[reading_keys[i]][ixo_sfp_threshold_levels[level]] = ixo_sfp_decimal(r.*reading_fields[i], 0);
+    }
+    return obj;
+}
+
+ixo_json_t ixo_sfp_flags(const uint8_t (&bytes)[2])
+{
+    ixo_json_t obj = ixo_json_t::object();
+    for (int flag = 0; flag < IXO_SFP_FLAGS; flag++)
+        obj[ixo_sfp_flag_names[flag]] = ixo_sfp_flag(bytes, flag);
+    return obj;
+}
+
 ixo_json_t ixo_sfp_identity(const sfp_mem_t &sfp)
 {
     const sfp_srlid_base_t &b = sfp.srlid_base;
@@ -35,6 +93,7 @@ ixo_json_t ixo_sfp_identity(const sfp_mem_t &sfp)
     ixo_json_state(obj, "identifier", ixo_sfp_identifier_name(b.id), b.id);
     ixo_json_state(obj, "connector", ixo_sfp_connector_name(b.connector), b.connector);
     obj["transceiver_code"] = ixo_sfp_hex(b.xcvr, 8, true);
+    obj["transceiver"] = ixo_sfp_transceiver_json(b.xcvr);
     ixo_json_state(obj, "encoding", ixo_sfp_encoding_name(b.encoding), b.encoding);
     obj["baud_rate_mbaud"] = b.br_norm * 100;
     obj["length_9u_km"] = b.len_km;
@@ -48,6 +107,7 @@ ixo_json_t ixo_sfp_identity(const sfp_mem_t &sfp)
     obj["vendor_revision"] = ixo_sfp_text(b.vendor_rev, sizeof b.vendor_rev);
     obj["wavelength_nm"] = (b.wavelen[0] << 8) | b.wavelen[1];
     obj["options_code"] = ixo_sfp_hex(e.options, 2, false);
+    obj["options"] = ixo_sfp_names(ixo_sfp_options_of(e.options));
     obj["br_max"] = e.br_max;
     obj["br_min"] = e.br_min;
     obj["serial_number"] = ixo_sfp_text(e.vendor_sn, sizeof e.vendor_sn);
@@ -66,13 +126,12 @@ ixo_json_t ixo_sfp_diagnostics(const sfp_mem_t &sfp)
     bool read = ixo_sfp_readings_of(sfp, &r);
     if (read)
         obj["calibration"] = r.internal ? "internal" : "external";
-    auto value = [read](float v) { return read ? ixo_json_t(static_cast<double>(v)) : ixo_json_t(nullptr); };
-    obj["temperature_celsius"] = value(r.temperature);
-    obj["voltage_v"] = value(r.voltage);
-    obj["current_ma"] = value(r.current);
-    obj["tx_power_mw"] = value(r.tx_power);
-    obj["rx_power_mw"] = value(r.rx_power);
+    for (int i = 0; i < 5; i++)
+        obj[reading_keys[i]] = read ? ixo_json_t(ixo_sfp_shown(r.*reading_fields[i])) : ixo_json_t(nullptr);
+    obj["thresholds"] = ixo_sfp_thresholds(sfp);
     obj["alarm_warning_flags"] = ixo_sfp_hex(flags, 4, false);
+    obj["alarms"] = ixo_sfp_flags(ext.alarm_flags);
+    obj["warnings"] = ixo_sfp_flags(ext.warning_flags);
     return obj;
 }
 

@@ -44,6 +44,7 @@ ixo_json_t lun_object(const ixo_scsi_lun_row &row)
     add_failure(failures, "read_10", row.rd);
     bool inq = row.inquired;
     ixo_json_t obj{{"lun", lun},
+                   {"lun_number", ixo_json_lun_number(row.lun)},
                    {"peripheral_type", inq ? ixo_json_t(row.inquiry[0] & 0x1F) : ixo_json_t(nullptr)},
                    {"qualifier", inq ? ixo_json_t(row.inquiry[0] & 0xE0) : ixo_json_t(nullptr)},
                    {"vendor", inq ? inquiry_text(row.inquiry + 8, 8) : ixo_json_t(nullptr)},

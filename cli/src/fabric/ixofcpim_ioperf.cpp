@@ -4,6 +4,7 @@
 #include "ixo_commands.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_monitor.h"
 #include "ixo_values.h"
 #include "xell.h"
 #include "xell_adapter.h"
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -352,16 +354,44 @@ void ixo_ioperf_line(const ixo_fcpim_perf_attr_t &rec, ixo_fcpim_perf_t &item, c
     std::fputs("\n", stdout);
 }
 
-// One sample of every row: printed, or with -j a list appended to samples.
-void ixo_ioperf_round(std::vector<ixo_fcpim_perf_attr_t> &recs, const ixo_ioperf_args &a)
+// The sample's index and time, and its rows: each line of the document
+// is one sample.
+void ixo_ioperf_json_sample(int64_t index, ixo_json_t rows)
+{
+    ixo_json_t &data = ixo_json_data();
+    data["sample"] = index;
+    data["time"] = ixo_json_time(static_cast<int64_t>(std::time(nullptr)));
+    data["rows"] = std::move(rows);
+}
+
+// One sample of every row: printed, or with -j one document. False when
+// the sample could not be written.
+bool ixo_ioperf_round(std::vector<ixo_fcpim_perf_attr_t> &recs, const ixo_ioperf_args &a, int64_t index)
 {
     ixo_json_t sample = ixo_json_t::array();
     ixo_json_t *into = ixo_json_enabled() ? &sample : nullptr;
     for (ixo_fcpim_perf_attr_t &rec : recs)
         for (ixo_fcpim_perf_t &item : rec.perf)
             ixo_ioperf_line(rec, item, a, into);
-    if (into != nullptr)
-        ixo_json_data()["samples"].push_back(std::move(sample));
+    if (into == nullptr)
+        return ixo_monitor::flush_line();
+    ixo_ioperf_json_sample(index, std::move(sample));
+    return ixo_json_stream_line();
+}
+
+// A sample that could not be read ends the command: its rows are unknown
+// (null), and the document that ends the command carries the status.
+void ixo_ioperf_unknown_json(const std::vector<ixo_fcpim_perf_attr_t> &recs, const ixo_ioperf_args &a, int64_t index)
+{
+    ixo_json_t rows = ixo_json_t::array();
+    for (const ixo_fcpim_perf_attr_t &rec : recs)
+        for (const ixo_fcpim_perf_t &item : rec.perf) {
+            ixo_json_t row = ixo_ioperf_json(rec, item, a, 0, 0);
+            row["iops"] = nullptr;
+            row["throughput_bytes_per_second"] = nullptr;
+            rows.push_back(std::move(row));
+        }
+    ixo_ioperf_json_sample(index, std::move(rows));
 }
 
 void ixo_ioperf_keep_old(std::vector<ixo_fcpim_perf_attr_t> &recs)
@@ -421,15 +451,20 @@ int ixo_fcpim_ioperf_hdlr(char **argv, int argc, ixo_id_t *id)
     ixo_ioperf_header(a);
     if (ixo_json_enabled())
         ixo_json_data()["interval_seconds"] = a.interval;
-    for (int64_t round = a.count;;) {
-        xell_sleep(a.interval);
-        if ((status = ixo_ioperf_sample_all(recs)) != XEL_STATUS_OK)
+    // An interrupt ends the monitor between samples, a reader gone (SIGPIPE
+    // ignored) at the sample it could not take.
+    ixo_monitor monitor;
+    for (int64_t round = a.count, index = 1; monitor.sleep(a.interval); index++) {
+        if ((status = ixo_ioperf_sample_all(recs)) != XEL_STATUS_OK) {
+            if (ixo_json_enabled())
+                ixo_ioperf_unknown_json(recs, a, index);
             return status;
-        ixo_ioperf_round(recs, a);
-        if (round > 0 && --round == 0)
+        }
+        if (!ixo_ioperf_round(recs, a, index) || (round > 0 && --round == 0))
             break;
         std::fputs("\n", stdout);
     }
+    monitor.finish();
     std::fputs("\n", stdout);
     return XEL_STATUS_OK;
 }

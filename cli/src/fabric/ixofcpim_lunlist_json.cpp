@@ -26,7 +26,7 @@ ixo_json_t ixo_lun_object(const entry_t &e, bool verbose)
     char lun[32];
     ixo_convert_lun_to_string(e.lun, lun, sizeof lun);
     ixo_json_t obj{{"host", e.host}, {"bus", e.bus}, {"target", e.target}, {"lun", lun},
-                   {"remote_port_pwwn", ixo_json_wwn(e.rpwwn)}};
+                   {"lun_number", ixo_json_lun_number(e.lun)}, {"remote_port_pwwn", ixo_json_wwn(e.rpwwn)}};
     ixo_lun_identity(obj, e, verbose);
     obj["device"] = e.named ? ixo_json_t(e.dev_name) : ixo_json_t(nullptr);
     return obj;

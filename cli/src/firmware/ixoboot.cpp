@@ -21,6 +21,7 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <vector>
 
 std::string ixo_boot_usage(bool bhelp)
 {
@@ -228,12 +229,19 @@ void ixo_boot_display_zone(const char *portwwn, const char *scfg, wwn_t slun, ww
     uint8_t rport[8], lun[8];
     std::memcpy(rport, &rportwwn, sizeof rport);
     std::memcpy(lun, &slun, sizeof lun);
-    zone += std::string("_") + scfg + "\", \"" + ixo_boot_member(0, rport) + "; " + ixo_boot_member(1, rport + 4) +
-            "; " + ixo_boot_member(2, lun) + "; " + ixo_boot_member(3, lun + 4) + "\" ";
+    std::string name = zone.substr(std::strlen("zonecreate \"")) + "_" + scfg;
+    const std::vector<std::string> members = {ixo_boot_member(0, rport), ixo_boot_member(1, rport + 4),
+                                              ixo_boot_member(2, lun), ixo_boot_member(3, lun + 4)};
+    zone += std::string("_") + scfg + "\", \"" + members[0] + "; " + members[1] + "; " + members[2] + "; " + members[3] +
+            "\" ";
     ixo_out_text(IXO_INFO, "\nPlease copy the following line and run this command from the switch command line\n"
                            "to create the zone.\n"
-                           "The zone name created below should be included in an effective cfg.\n\n" +
-                               zone + "\n\n");
+                           "The zone name created below should be included in an effective cfg.\n\n");
+    // The line to copy is the command's data, not a message about it.
+    if (ixo_json_enabled())
+        ixo_json_data()["zone"] = {{"name", name}, {"members", members}, {"command", zone}};
+    else
+        std::printf("%s\n\n", zone.c_str());
 }
 
 } // namespace

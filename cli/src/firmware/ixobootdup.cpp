@@ -425,6 +425,8 @@ xel_status_t bootdup_walk(xell_adapter_t *pa, FILE *logfp, FILE *outfp, bootdup_
         xell_adapter_t *adapter = pa != nullptr ? pa : xell_adapter_get_by_idx(ad_id);
         xel_status_t status =
             bootdup_adapter(adapter, ad_id, logfp, outfp, oper, update_status, reboot_req, pa != nullptr);
+        if (ixo_json_enabled() && oper != bootdup_oper::update)
+            ixo_json_data()["adapters"].push_back({{"adapter", ad_id}, {"status", static_cast<int>(status)}});
         if (status != XEL_STATUS_OK)
             return status;
     }
@@ -533,8 +535,10 @@ int bootdup_command(char **argv, int argc, bootdup_oper oper)
     if (update && run.pkg_name.empty())
         return E_CLI_TOO_FEW_ARGS;
     bootdup_log_start(&run);
-    if (ixo_json_enabled() && !update)
+    if (ixo_json_enabled() && !update) {
+        ixo_json_data()["adapters"] = ixo_json_t::array();
         ixo_json_data()["devices"] = ixo_json_t::array();
+    }
     const char *what = update ? "Update" : "Query";
     xell_adapter_t *pa = nullptr;
     if (std::strcmp(argv[3], "-a") == 0) {

@@ -311,8 +311,7 @@ xel_status_t ixo_flash_erase_all(xell_t *ioc)
 bool ixo_flash_erase_one(xell_t *ioc, const part_opt &opt, const char *, flash_args *args)
 {
     if (opt.type == 0) {
-        ixo_out_text(IXO_INFO, "This operation will erase all parts of flash, Do you wish to continue?[yes/no]\n");
-        std::fflush(stdout);
+        ixo_prompt("This operation will erase all parts of flash, Do you wish to continue?[yes/no]\n");
         if (ixo_flash_confirmed()) {
             xel_status_t status = ixo_flash_erase_all(ioc);
             if (status != XEL_STATUS_OK && args->status == XEL_STATUS_OK)
@@ -320,9 +319,8 @@ bool ixo_flash_erase_one(xell_t *ioc, const part_opt &opt, const char *, flash_a
         }
         return false;
     }
-    ixo_out(IXO_INFO, "This operation will erase \"%s\" part of flash, Do you wish to continue?[yes/no]\n",
-            part_name(opt.type));
-    std::fflush(stdout);
+    ixo_prompt(std::string("This operation will erase \"") + part_name(opt.type) +
+               "\" part of flash, Do you wish to continue?[yes/no]\n");
     if (!ixo_flash_confirmed())
         return true;
     xel_status_t status = xell_flash_erase_part(ioc, opt.type, args->instance);

@@ -37,7 +37,7 @@ const ixo_cmd_desc_t ixo_bios_cmd_desc[] = {
 };
 
 const ixo_cmd_desc_t ixo_boot_cmd_desc[] = {
-    {"--blunZone", 8, 8, ID_NONE, PATH_ANY, ixo_boot_zone, SETS, nullptr},
+    {"--blunZone", 8, 8, ID_NONE, PATH_ANY, ixo_boot_zone, SETS, "boot-zone"},
     {"--update", 2, 4, ID_NONE, PATH_ANY, ixo_boot_update, SETS, nullptr},
 };
 

@@ -8,10 +8,12 @@
 #include "ixo_commands.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_monitor.h"
 #include "ixo_values.h"
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,7 @@ struct ixo_port_perf_attr_t {
     xell_t *xell = nullptr;
     int was_halted = 0;
     uint32_t speed = 0;
+    xel_status_t read_status = XEL_STATUS_OK; // of the last read
 };
 
 // Two counters per entry: index 0 transmit, 1 receive.
@@ -44,6 +47,7 @@ struct ixo_perf_state {
     ixo_perf_sample perf_exp[ixo_perf_max_entries] = {};
     const char *unit[ixo_perf_max_entries][2] = {};
     uint64_t rate[ixo_perf_max_entries][2] = {}; // bytes per second the last measured interval gave
+    bool stalled[ixo_perf_max_entries][2] = {};  // skipped this interval: the counter stood still after moving
 };
 
 // ---- words -------------------------------------------------------------------
@@ -305,10 +309,12 @@ xel_status_t ixo_perf_get_port_stats(ixo_port_perf_attr_t &entry, uint64_t *tx, 
 // A counter that stood still after moving is skipped for this interval.
 bool ixo_perf_port_check_sample(ixo_perf_state &s, size_t i, int dir)
 {
+    s.stalled[i][dir] = false;
     if (s.old_perf_int[i][dir] == s.preold_perf_int[i][dir])
         return true;
     if (s.new_perf_int[i][dir] == s.old_perf_int[i][dir]) {
         s.preold_perf_int[i][dir] = s.old_perf_int[i][dir];
+        s.stalled[i][dir] = true;
         return false;
     }
     return true;
@@ -402,7 +408,7 @@ void ixo_perf_heading(const std::vector<ixo_port_perf_attr_t> &attrs)
     std::printf("\n    %s\n", rule.c_str());
 }
 
-void ixo_perf_print_sample(const ixo_perf_state &s)
+bool ixo_perf_print_sample(const ixo_perf_state &s)
 {
     std::printf("    ");
     for (size_t i = 0; i < s.attrs.size(); i++)
@@ -410,35 +416,37 @@ void ixo_perf_print_sample(const ixo_perf_state &s)
             std::printf("%4llu.%llu%s ", static_cast<unsigned long long>(s.perf_int[i][dir]),
                         static_cast<unsigned long long>(s.perf_exp[i][dir]), s.unit[i][dir]);
     std::printf("\n");
-    std::fflush(stdout);
+    return ixo_monitor::flush_line();
 }
 
-// The column groups of the heading, as JSON: the port and what it carries.
-void ixo_perf_columns_json(const std::vector<ixo_port_perf_attr_t> &attrs, uint64_t interval)
+// One sample as one document: per column group the port, what it carries,
+// the status of its read and the bytes per second each way. A rate is null
+// where the text shows no measure of this interval: the read failed (the
+// text's *, the status says why) or the counter stood still after moving
+// (marked stalled; the text repeats its last figure).
+bool ixo_perf_sample_json(const ixo_perf_state &s, uint64_t interval, uint64_t index)
 {
     ixo_json_t &data = ixo_json_data();
     data["interval_seconds"] = interval;
+    data["sample"] = index;
+    data["time"] = ixo_json_time(static_cast<int64_t>(std::time(nullptr)));
     ixo_json_t columns = ixo_json_t::array();
-    for (const ixo_port_perf_attr_t &entry : attrs) {
+    for (size_t i = 0; i < s.attrs.size(); i++) {
+        const ixo_port_perf_attr_t &entry = s.attrs[i];
         char port_id[24];
         std::snprintf(port_id, sizeof port_id, "%d/%d", entry.ad_id, entry.port_id);
-        columns.push_back({{"port_id", port_id}, {"traffic", ixo_perf_traffic(entry)}});
+        ixo_json_t column = {{"port_id", port_id}, {"traffic", ixo_perf_traffic(entry)}, {"status", static_cast<int>(entry.read_status)}};
+        for (int dir = 0; dir < 2; dir++) {
+            bool measured = entry.was_halted == 0 && !s.stalled[i][dir];
+            column[dir == 0 ? "tx_bytes_per_second" : "rx_bytes_per_second"] =
+                measured ? ixo_json_t(s.rate[i][dir]) : ixo_json_t(nullptr);
+        }
+        column["tx_stalled"] = s.stalled[i][0];
+        column["rx_stalled"] = s.stalled[i][1];
+        columns.push_back(std::move(column));
     }
     data["columns"] = std::move(columns);
-    data["samples"] = ixo_json_t::array();
-}
-
-// One sample: per column the bytes per second each way, null while the
-// port's counters cannot be read (the text's *).
-void ixo_perf_sample_json(const ixo_perf_state &s)
-{
-    ixo_json_t sample = ixo_json_t::array();
-    for (size_t i = 0; i < s.attrs.size(); i++) {
-        bool halted = s.attrs[i].was_halted != 0;
-        sample.push_back({{"tx_bytes_per_second", halted ? ixo_json_t(nullptr) : ixo_json_t(s.rate[i][0])},
-                          {"rx_bytes_per_second", halted ? ixo_json_t(nullptr) : ixo_json_t(s.rate[i][1])}});
-    }
-    ixo_json_data()["samples"].push_back(std::move(sample));
+    return ixo_json_stream_line();
 }
 
 void ixo_perf_read_all(ixo_perf_state &s, ixo_perf_sample *into)
@@ -447,13 +455,15 @@ void ixo_perf_read_all(ixo_perf_state &s, ixo_perf_sample *into)
         ixo_perf_get_port_stats(s.attrs[i], &into[i][0], &into[i][1]);
 }
 
-void ixo_perf_sample_once(ixo_perf_state &s, uint64_t interval)
+// One interval: read, rate and print. False when the line could not be
+// written.
+bool ixo_perf_sample_once(ixo_perf_state &s, uint64_t interval, uint64_t index)
 {
-    xell_sleep(static_cast<unsigned>(interval));
     std::memset(s.new_perf_int, 0, sizeof s.new_perf_int);
     for (size_t i = 0; i < s.attrs.size(); i++) {
         ixo_port_perf_attr_t &entry = s.attrs[i];
-        if (ixo_perf_get_port_stats(entry, &s.new_perf_int[i][0], &s.new_perf_int[i][1]) != XEL_STATUS_OK) {
+        entry.read_status = ixo_perf_get_port_stats(entry, &s.new_perf_int[i][0], &s.new_perf_int[i][1]);
+        if (entry.read_status != XEL_STATUS_OK) {
             for (auto *sample : {&s.new_perf_int[i], &s.old_perf_int[i], &s.preold_perf_int[i]})
                 (*sample)[0] = (*sample)[1] = 0;
             entry.was_halted = 1;
@@ -468,11 +478,8 @@ void ixo_perf_sample_once(ixo_perf_state &s, uint64_t interval)
         for (int dir = 0; dir < 2; dir++)
             if (ixo_perf_port_check_sample(s, i, dir))
                 ixo_perf_port_process_data(s, i, dir, interval);
-    if (ixo_json_enabled())
-        ixo_perf_sample_json(s);
-    else
-        ixo_perf_print_sample(s);
     std::memcpy(s.old_perf_int, s.new_perf_int, sizeof s.old_perf_int);
+    return ixo_json_enabled() ? ixo_perf_sample_json(s, interval, index) : ixo_perf_print_sample(s);
 }
 
 } // namespace
@@ -505,14 +512,17 @@ int ixo_port_perf(char **argv, int argc, ixo_id_t *)
     for (size_t i = 0; i < s->attrs.size(); i++)
         for (int dir = 0; dir < 2; dir++)
             s->unit[i][dir] = " ";
-    if (ixo_json_enabled())
-        ixo_perf_columns_json(s->attrs, interval);
-    else
+    if (!ixo_json_enabled())
         ixo_perf_heading(s->attrs);
     ixo_perf_read_all(*s, s->old_perf_int);
     std::memcpy(s->preold_perf_int, s->old_perf_int, sizeof s->preold_perf_int);
+    // An interrupt ends the monitor between lines, a reader gone (SIGPIPE
+    // ignored) at the line it could not take.
+    ixo_monitor monitor;
     for (uint64_t done = 0; unlimited || done < count; done++)
-        ixo_perf_sample_once(*s, interval);
+        if (!monitor.sleep(static_cast<unsigned>(interval)) || !ixo_perf_sample_once(*s, interval, done + 1))
+            break;
+    monitor.finish();
     if (!ixo_json_enabled())
         std::printf("\n");
     return XEL_STATUS_OK;
