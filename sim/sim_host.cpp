@@ -451,8 +451,8 @@ bool SimHost::register_write(const std::string &driver, const std::string &pci, 
     impl_->store.transact([&](sim_store::session &s) {
         auto refs = sim_driver_functions(s.state.topology, driver);
         if (find_by_pci(refs, pci)) {
-            sim_register_write(s.state.functions.at(pci), off, word);
-            s.changed = found = true;
+            s.registers_changed = sim_register_write(s.state.functions.at(pci), off, word);
+            found = true;
         }
     });
     return found;
