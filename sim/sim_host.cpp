@@ -482,6 +482,25 @@ int SimHost::scsi_device_delete(const std::string &name)
     return status != 0 ? EIO : err;
 }
 
+// The counters the transport's statistics are made of: the port's (and
+// an FCoE function's FCoE counters) and the base logical port's I/O.
+int SimHost::fc_host_reset_statistics(int host)
+{
+    int err = ENODEV;
+    int status = impl_->store.transact([&](sim_store::session &s) {
+        for (const sim_function_ref &ref : sim_driver_functions(s.state.topology, "xel")) {
+            if (ref.function->host != host)
+                continue;
+            std::span<uint8_t> none;
+            sim_call call{s.state, ref, s.state.functions.at(ref.function->pci), none, root_};
+            sim_fc_host_reset_statistics(call);
+            s.changed = true;
+            err = 0;
+        }
+    });
+    return status != 0 ? EIO : err;
+}
+
 int SimHost::fc_host_vport(int host, bool create, const std::string &text)
 {
     int err = ENODEV;
