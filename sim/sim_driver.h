@@ -175,6 +175,10 @@ int32_t sim_lport_get_iostats(sim_call &call);
 void sim_add_traffic(const sim_call &call, xel_itnim_iostats_t *stats);
 // The base logical port's I/O counters: its disk nexuses' together.
 void sim_lport_iostats(const sim_call &call, xel_itnim_iostats_t *stats);
+// What the FC transport's reset_statistics asks of the driver: the port's
+// counters (an FCoE function's FCoE counters too) and the base logical
+// port's I/O counters start again from zero.
+void sim_fc_host_reset_statistics(sim_call &call);
 // The base logical port's symbolic name, as it registers it.
 std::string sim_lport_symbolic_name(const sim_call &call);
 int32_t sim_lport_reset_stats(sim_call &call);

@@ -333,6 +333,19 @@ const std::vector<uint32_t> &device_luns(const sim_rport &rport, std::vector<uin
     return luns;
 }
 
+} // namespace
+
+std::vector<uint64_t> sim_rport_device_luns(const sim_rport &rport)
+{
+    std::vector<uint32_t> scratch;
+    std::vector<uint64_t> luns;
+    for (uint32_t n : device_luns(rport, &scratch))
+        luns.push_back(sim_rport_linux_lun(rport, n));
+    return luns;
+}
+
+namespace {
+
 // Calls fn(function, rport, first sg number) for every remote port with
 // devices, in the order the kernel numbered their nodes, until it answers
 // false.

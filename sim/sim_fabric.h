@@ -84,6 +84,10 @@ uint64_t sim_rport_linux_lun(const sim_rport &rport, uint32_t n);
 // LUNS goes to, always.
 bool sim_rport_lun_has_device(const sim_rport &rport, uint32_t n);
 
+// The Linux LUN numbers of the remote port's LUNs that have a device, in
+// order (none for a remote port without devices).
+std::vector<uint64_t> sim_rport_device_luns(const sim_rport &rport);
+
 // The LUNs the kernel has devices for: the array's LUN past its last was
 // taken away after the host scanned it, so its device lingers.
 uint32_t sim_rport_sysfs_luns(const sim_rport &rport);

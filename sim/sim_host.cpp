@@ -451,8 +451,8 @@ bool SimHost::register_write(const std::string &driver, const std::string &pci, 
     impl_->store.transact([&](sim_store::session &s) {
         auto refs = sim_driver_functions(s.state.topology, driver);
         if (find_by_pci(refs, pci)) {
-            sim_register_write(s.state.functions.at(pci), off, word);
-            s.changed = found = true;
+            s.registers_changed = sim_register_write(s.state.functions.at(pci), off, word);
+            found = true;
         }
     });
     return found;
@@ -479,6 +479,25 @@ int SimHost::scsi_device_delete(const std::string &name)
     int err = ENODEV;
     int status = impl_->store.transact(
         [&](sim_store::session &s) { err = sim_scsi_device_delete(s.state, root_, name); });
+    return status != 0 ? EIO : err;
+}
+
+// The counters the transport's statistics are made of: the port's (and
+// an FCoE function's FCoE counters) and the base logical port's I/O.
+int SimHost::fc_host_reset_statistics(int host)
+{
+    int err = ENODEV;
+    int status = impl_->store.transact([&](sim_store::session &s) {
+        for (const sim_function_ref &ref : sim_driver_functions(s.state.topology, "xel")) {
+            if (ref.function->host != host)
+                continue;
+            std::span<uint8_t> none;
+            sim_call call{s.state, ref, s.state.functions.at(ref.function->pci), none, root_};
+            sim_fc_host_reset_statistics(call);
+            s.changed = true;
+            err = 0;
+        }
+    });
     return status != 0 ? EIO : err;
 }
 

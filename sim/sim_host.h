@@ -71,6 +71,9 @@ public:
     // A write to the FC transport's vport_create (create) or vport_delete
     // file of SCSI host host: 0, or the errno the kernel answers.
     int fc_host_vport(int host, bool create, const std::string &text);
+    // A write to the FC transport's statistics/reset_statistics of SCSI
+    // host host: the driver clears the counters the statistics show.
+    int fc_host_reset_statistics(int host);
     // A write to a SCSI host's scan file, or to the delete file of SCSI
     // device name ("H:C:T:L"): 0, or the errno the kernel answers.
     int scsi_host_scan(int host, const std::string &text);

@@ -224,9 +224,12 @@ bool EmulatedSys::classify(const std::string &path, special_file *file) const
         if (slash == std::string::npos)
             return false;
         std::string name = path.substr(slash + 1);
-        if (name != "vport_create" && name != "vport_delete")
+        if (name == "statistics/reset_statistics")
+            file->type = kind::fc_reset_stats;
+        else if (name == "vport_create" || name == "vport_delete")
+            file->type = name == "vport_create" ? kind::vport_create : kind::vport_delete;
+        else
             return false;
-        file->type = name == "vport_create" ? kind::vport_create : kind::vport_delete;
         file->host = std::atoi(path.c_str() + 23);
         return true;
     }
@@ -380,6 +383,12 @@ ssize_t EmulatedSys::write_special(special_file &file, const void *buf, size_t c
         }
         return static_cast<ssize_t>(count);
     }
+    case kind::fc_reset_stats:
+        if (int err = host_.fc_host_reset_statistics(file.host)) {
+            errno = err;
+            return -1;
+        }
+        return static_cast<ssize_t>(count);
     case kind::vport_name:
         if (int err = sim_vport_symbolic_name(host_path(file.name.c_str()), text)) {
             errno = err;

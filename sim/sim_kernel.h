@@ -56,6 +56,7 @@ private:
         reg_write,    // debugfs regwr
         vport_create, // fc_host vport_create
         vport_delete, // fc_host vport_delete
+        fc_reset_stats, // fc_host statistics/reset_statistics
         vport_name,   // fc_vports symbolic_name, opened for writing
         scsi_scan,    // scsi_host scan
         scsi_delete,  // scsi_device delete

@@ -55,7 +55,8 @@ void sim_function_models_to_json(const sim_function_models &m, json *obj)
     json vports = json::array();
     for (const sim_vport &v : m.vports.list)
         vports.push_back({{"pwwn", v.pwwn}, {"nwwn", v.nwwn}, {"number", v.number}, {"preboot", v.preboot},
-                          {"stats_cleared", v.stats_cleared}, {"stopped", v.stopped}, {"state", v.state},
+                          {"stats_cleared", v.stats_cleared},
+                          {"lport_stats_cleared", v.lport_stats_cleared}, {"stopped", v.stopped}, {"state", v.state},
                           {"roles", v.roles}});
     (*obj)["vports"] = {{"list", vports}, {"next", m.vports.next}};
     json masks = json::array();
@@ -99,7 +100,8 @@ void sim_function_models_from_json(const json &obj, sim_function_models *m)
         for (const json &e : v.at("list"))
             m->vports.list.push_back(
                 {e.at("pwwn"), e.at("nwwn"), e.at("number"), e.at("preboot"), e.at("stats_cleared"),
-                 e.value("stopped", false), e.value("state", -1), e.value("roles", 1u)});
+                 e.value("lport_stats_cleared", false), e.value("stopped", false), e.value("state", -1),
+                 e.value("roles", 1u)});
     }
     if (obj.contains("fcpim")) {
         const json &f = obj.at("fcpim");

@@ -53,6 +53,7 @@ struct sim_vport {
     uint32_t number = 0;
     bool preboot = false;
     bool stats_cleared = false;
+    bool lport_stats_cleared = false; // its logical port statistics
     bool stopped = false; // logged out by a stop until started again
     int32_t state = -1;   // a state xelsim holds it in (xel_fcs_vport_state); -1: the fabric's
     uint32_t roles = 1;   // FC-4 roles the driver reports: 1 initiator, 2 target, 4 IP over FC

@@ -119,15 +119,28 @@ uint32_t sim_register_read(const sim_function_ref &ref, const sim_function_state
     return (off * 2654435761u) ^ (ref.function->pci_function() << 28) ^ ref.adapter->card_type;
 }
 
-void sim_register_write(sim_function_state &st, uint32_t off, uint32_t word)
+namespace {
+
+bool put(sim_function_state &st, uint32_t key, uint32_t word)
+{
+    auto [it, added] = st.registers.try_emplace(key, word);
+    if (added)
+        return true;
+    bool changed = it->second != word;
+    it->second = word;
+    return changed;
+}
+
+} // namespace
+
+bool sim_register_write(sim_function_state &st, uint32_t off, uint32_t word)
 {
     int port = serdes_port_of_data(off);
-    if (port >= 0) {
-        st.registers[serdes_slot(port, stored(st, selected_key | off, 0))] = word;
-        return;
-    }
-    st.registers[off] = word;
+    if (port >= 0)
+        return put(st, serdes_slot(port, stored(st, selected_key | off, 0)), word);
+    bool changed = put(st, off, word);
     port = serdes_port_of_addr(off);
     if (port >= 0)
-        st.registers[selected_key | serdes_data[port]] = word;
+        changed = put(st, selected_key | serdes_data[port], word) || changed;
+    return changed;
 }

@@ -398,12 +398,18 @@ int32_t sim_lport_get_stats(sim_call &call)
     if (!call.fn().storage())
         return XEL_STATUS_CMD_NOTSUPP;
     auto record = load<xel_ioctl_lport_stats_t>(call);
-    if (!is_base_port(call, record.pwwn))
-        return XEL_STATUS_UNKNOWN_LWWN;
     record.stats = {};
-    if (!cleared(call, "lport"))
-        lport_counters(call, &record.stats);
-    lport_events(call, &record.stats);
+    if (is_base_port(call, record.pwwn)) {
+        if (!cleared(call, "lport"))
+            lport_counters(call, &record.stats);
+        lport_events(call, &record.stats);
+    } else if (is_logged_in_vport(call, record.pwwn)) {
+        // A virtual port counts its own logins to the fabric's servers.
+        if (!sim_find_vport(call, record.pwwn)->lport_stats_cleared)
+            lport_counters(call, &record.stats);
+    } else {
+        return XEL_STATUS_UNKNOWN_LWWN;
+    }
     store(call, record);
     return XEL_STATUS_OK;
 }
@@ -414,9 +420,12 @@ int32_t sim_lport_get_iostats(sim_call &call)
     if (!call.fn().storage())
         return XEL_STATUS_CMD_NOTSUPP;
     auto record = load<xel_ioctl_lport_iostats_t>(call);
-    if (!is_base_port(call, record.pwwn))
+    if (is_base_port(call, record.pwwn))
+        sim_lport_iostats(call, &record.iostats);
+    else if (is_logged_in_vport(call, record.pwwn))
+        record.iostats = {}; // the LUNs' I/O goes through the base port
+    else
         return XEL_STATUS_UNKNOWN_LWWN;
-    sim_lport_iostats(call, &record.iostats);
     store(call, record);
     return XEL_STATUS_OK;
 }
@@ -439,10 +448,26 @@ int32_t sim_lport_reset_stats(sim_call &call)
     if (!call.fn().storage())
         return XEL_STATUS_CMD_NOTSUPP;
     auto record = load<xel_ioctl_lport_reset_t>(call);
-    if (!is_base_port(call, record.pwwn))
+    if (is_base_port(call, record.pwwn)) {
+        clear(call, "lport");
+        return XEL_STATUS_OK;
+    }
+    if (!is_logged_in_vport(call, record.pwwn))
         return XEL_STATUS_UNKNOWN_LWWN;
-    clear(call, "lport");
+    for (sim_vport &v : call.st.models.vports.list)
+        if (v.pwwn == record.pwwn && !v.lport_stats_cleared) {
+            v.lport_stats_cleared = true;
+            call.changed = true;
+        }
     return XEL_STATUS_OK;
+}
+
+void sim_fc_host_reset_statistics(sim_call &call)
+{
+    sim_port_reset_stats(call);
+    if (sim_is_fcoe(call))
+        sim_fcoe_reset_stats(call);
+    clear(call, "lport");
 }
 
 int32_t sim_vf_get_stats(sim_call &call)

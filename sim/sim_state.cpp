@@ -300,7 +300,7 @@ json state_to_json(const sim_host_state &state)
         functions[pci] = {{"state", st.ioc_state},       {"name", st.name},
                           {"coalesce", st.coalesce},     {"delay", st.delay},
                           {"latency", st.latency},       {"drv_stats", st.drv_stats},
-                          {"fw_stats", word_map(st.fw_stats, false)}, {"registers", word_map(st.registers, true)},
+                          {"fw_stats", word_map(st.fw_stats, false)},
                           {"portlog", st.portlog},       {"vnic_stats", word_map(st.vnic_stats, false)},
                           {"im_stats", word_map(st.im_stats, false)},
                           {"fabric_cleared", st.fabric_cleared}, {"rport_speeds", word_map(st.rport_speeds, false)},
@@ -353,7 +353,10 @@ sim_host_state state_from_json(const json &doc)
         st.latency = obj.at("latency");
         st.drv_stats = obj.at("drv_stats");
         st.fw_stats = word_map_from(obj.at("fw_stats"));
-        st.registers = word_map_from(obj.at("registers"));
+        // Kept in host.json by hosts made before the registers had a
+        // file of their own; that file, once there, holds them.
+        if (obj.contains("registers"))
+            st.registers = word_map_from(obj.at("registers"));
         sim_function_models_from_json(obj, &st.models);
         st.portlog = obj.value("portlog", st.portlog);
         if (obj.contains("vnic_stats"))
@@ -395,6 +398,41 @@ sim_host_state state_from_json(const json &doc)
             if (!state.functions.count(fn.pci))
                 throw std::runtime_error("no state for " + fn.pci);
     return state;
+}
+
+// The written registers of every function, one "PCI KEY WORD" line each
+// (hexadecimal), as .xelsim/registers holds them.
+std::string registers_text(const sim_host_state &state)
+{
+    std::string text;
+    char line[96];
+    for (const auto &[pci, st] : state.functions)
+        for (const auto &[key, word] : st.registers) {
+            std::snprintf(line, sizeof line, " 0x%X 0x%X\n", key, word);
+            text += pci + line;
+        }
+    return text;
+}
+
+bool registers_from_text(const std::string &text, sim_host_state *state, std::string *why)
+{
+    std::map<std::string, std::map<uint32_t, uint32_t>> registers;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        char pci[32];
+        unsigned key = 0, word = 0;
+        char end = 0;
+        if (std::sscanf(line.c_str(), "%31s %x %x %c", pci, &key, &word, &end) != 3 ||
+            !state->functions.count(pci)) {
+            *why = "not a written register: " + line.substr(0, 80);
+            return false;
+        }
+        registers[pci][key] = word;
+    }
+    for (auto &[pci, st] : state->functions)
+        st.registers = std::move(registers[pci]);
+    return true;
 }
 
 // ---- files and the lock ----
@@ -549,6 +587,21 @@ struct cached_state {
 };
 cached_state state_cache;
 
+// The registers file's text as this process last read or wrote it, and
+// the generation of the state it went with; a save writes the file only
+// when its text is another. Guarded by the host lock.
+struct registers_file {
+    std::string dir;
+    std::string generation;
+    std::string text;
+};
+registers_file registers_seen;
+
+bool registers_known(const std::string &dir, const std::string &generation)
+{
+    return registers_seen.dir == dir && registers_seen.generation == generation && !generation.empty();
+}
+
 // Takes back a state that a session read and did not change.
 void keep_state(const std::string &dir, sim_host_state &&state)
 {
@@ -586,25 +639,60 @@ bool load_state(const std::string &dir, const host_lock &lock, sim_host_state *s
         set_error(error, dir + "/host.json: damaged: " + why);
         return false;
     }
+    // A host made before the registers had their file keeps them in host.json.
+    std::string registers;
+    bool has_registers = read_file(dir + "/registers", &registers, max_state_size);
+    if (has_registers && !registers_from_text(registers, state, &why)) {
+        set_error(error, dir + "/registers: damaged: " + why);
+        return false;
+    }
     // A host laid out before generations were kept gets its first one now.
     if (generation.empty()) {
         generation = new_generation();
         if (!lock.set_generation(generation))
             return true;
     }
+    registers_seen = {dir, generation, has_registers ? std::move(registers) : std::string()};
     // Lent as a cached state is: keep_state takes it back, uncopied.
     state_cache = {{}, {}, {}, generation};
     return true;
 }
 
-bool save_state(const std::string &dir, const host_lock &lock, const sim_host_state &state)
+// The registers file, unless it holds the text already.
+bool save_registers(const std::string &dir, const std::string &loaded_generation, const std::string &generation,
+                    const sim_host_state &state)
 {
+    std::string text = registers_text(state);
+    bool same = registers_known(dir, loaded_generation) && registers_seen.text == text;
+    registers_seen = {};
+    if (!same && !write_file(dir + "/registers", text))
+        return false;
+    registers_seen = {dir, generation, std::move(text)};
+    return true;
+}
+
+// The state is kept for the next session, not copied.
+bool save_state(const std::string &dir, const host_lock &lock, sim_host_state &&state)
+{
+    std::string loaded = lock.generation();
     std::string generation = new_generation();
     state_cache = {};
-    if (!lock.set_generation(generation) ||
+    if (!lock.set_generation(generation) || !save_registers(dir, loaded, generation, state) ||
         !write_file(dir + "/host.json", sim_state_text(state)))
         return false;
-    state_cache = {dir, generation, state, {}};
+    state_cache = {dir, generation, std::move(state), {}};
+    return true;
+}
+
+// Only the registers changed: host.json stays as it is.
+bool save_registers_only(const std::string &dir, const host_lock &lock, sim_host_state &&state)
+{
+    std::string loaded = lock.generation();
+    std::string generation = new_generation();
+    state_cache = {};
+    if (!lock.set_generation(generation) || !save_registers(dir, loaded, generation, state))
+        return false;
+    state_cache = {dir, generation, std::move(state), {}};
     return true;
 }
 
@@ -684,8 +772,12 @@ int sim_store::transact(const std::function<void(session &)> &fn, std::string *e
         sim_settle_fabric(s.state);
         sim_sysfs_publish(root_, s.state);
     }
-    bool saved = !s.changed || save_state(dir, lock, s.state);
-    if (!s.changed)
+    bool saved = true;
+    if (s.changed)
+        saved = save_state(dir, lock, std::move(s.state));
+    else if (s.registers_changed)
+        saved = save_registers_only(dir, lock, std::move(s.state));
+    else
         keep_state(dir, std::move(s.state));
     if (!saved || !append_lines(request_log, dir + "/requests.log", s.log) ||
         !append_lines(frame_log, dir + "/frames.log", s.frames)) {
@@ -718,7 +810,8 @@ bool sim_store::recreate(const std::function<bool(std::string *)> &build_tree, c
         empty_dir(root_, {".xelsim"}, &ignored);
         return false;
     }
-    if (!save_state(dir, lock, state) || !write_file(dir + "/requests.log", "")) {
+    registers_seen = {};
+    if (!save_state(dir, lock, sim_host_state(state)) || !write_file(dir + "/requests.log", "")) {
         set_error(error, dir + ": cannot write the host state");
         return false;
     }

@@ -222,11 +222,16 @@ public:
     // something; the lines fn adds to log are appended to the request log.
     // Returns 0, ENOENT when the root holds no emulated host, or EIO when
     // the state cannot be read or written (error says why).
+    // A session that changed only written registers sets registers_changed
+    // instead of changed: they are kept in a file of their own beside
+    // host.json, so a register dump's hundreds of writes do not rewrite
+    // the whole host each.
     struct session {
         sim_host_state state;
         std::vector<std::string> log;
         std::vector<std::string> frames; // lines for the frame log
         bool changed = false;
+        bool registers_changed = false;
     };
     int transact(const std::function<void(session &)> &fn, std::string *error = nullptr);
 

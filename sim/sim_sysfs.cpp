@@ -6,6 +6,7 @@
 #include "sim_fabric.h"
 #include "sim_fabric_events.h"
 #include "sim_port.h"
+#include "sim_vport.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -193,6 +194,8 @@ void add_fc_host(const sim_call &call, files *out)
             {dir + "/maxframe_size", std::to_string(port.maxfrsize) + " bytes\n"},
             {dir + "/npiv_vports_inuse", std::to_string(call.st.models.vports.list.size()) + "\n"}};
     out->insert(out->end(), attrs.begin(), attrs.end());
+    for (const sim_vport &v : call.st.models.vports.list)
+        out->emplace_back(sim_vport_entry(fn.host, v.number) + "/vport_state", sim_vport_kernel_state(call, v));
     add_statistics(call, dir, out);
 }
 
@@ -237,6 +240,17 @@ void add_rports(const sim_call &call, files *out)
     }
 }
 
+// A LUN's device follows its remote port: blocked while the port is,
+// offline to the transport once it is gone.
+const char *device_state(const char *rport_state)
+{
+    if (std::strcmp(rport_state, "Blocked\n") == 0)
+        return "blocked\n";
+    if (std::strcmp(rport_state, "Not Present\n") == 0)
+        return "transport-offline\n";
+    return "running\n";
+}
+
 uint64_t digest(const files &all)
 {
     uint64_t hash = 14695981039346656037ULL;
@@ -279,6 +293,38 @@ bool put_file(const std::string &root, const std::string &path, const std::strin
         return ::rename(temp.c_str(), target.c_str()) == 0;
     }
     return written;
+}
+
+// The devices' state files of the remote ports whose devices are not
+// running, or were not when last written; the others are left as laid
+// out, so that a host of many LUNs costs nothing here while all is well.
+bool put_device_states(const std::string &root, const sim_call &call, std::map<std::string, uint64_t> *published)
+{
+    bool ok = true;
+    const sim_function &fn = call.fn();
+    std::string h = std::to_string(fn.host);
+    for (const auto &r : sim_fabric_rports(call.host, call.ref.adapter_index, fn)) {
+        if (!r.has_scsi_devices())
+            continue;
+        std::string word = device_state(rport_state(call, r));
+        std::string key = "devices" + h + ":0:" + std::to_string(r.index);
+        if (word == "running\n" && published->count(key) == 0)
+            continue;
+        std::string target = "/sys/devices/host" + h + "/target" + h + ":0:" + std::to_string(r.index) + "/";
+        bool written = true;
+        for (uint64_t lun : sim_rport_device_luns(r)) {
+            std::string name = h + ":0:" + std::to_string(r.index) + ":" + std::to_string(lun);
+            // Only where the device is: one a delete took away stays away.
+            if (::access((root + target + name).c_str(), F_OK) == 0)
+                written = put_file(root, target + name + "/state", word) && written;
+        }
+        if (word == "running\n" && written)
+            published->erase(key);
+        else
+            (*published)[key] = 1;
+        ok = ok && written;
+    }
+    return ok;
 }
 
 } // namespace
@@ -327,6 +373,7 @@ void sim_sysfs_publish(const std::string &root, sim_host_state &state)
         bool ok = true;
         for (const auto &[path, text] : all)
             ok = put_file(root, path, text) && ok;
+        ok = put_device_states(root, call, &state.published) && ok;
         // A host not written whole is written again at the next change.
         if (ok)
             state.published[group] = sum;

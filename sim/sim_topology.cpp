@@ -1,5 +1,6 @@
 // Topology files: reading them with defaults and checks, writing them back.
 #include "sim_topology.h"
+#include "sim_driver.h"
 #include "sim_topology_reader.h"
 
 #include "xel_bsg.h"
@@ -597,6 +598,18 @@ void read_flash_shape(reader &r, const json &obj, const std::string &place, sim_
         }
         ad->flash_part_status.emplace_back(key.find('.') == std::string::npos ? key + ".0" : key, status);
     }
+    // A status for a partition the flash does not list would be lost.
+    xel_flash_attr_t attr;
+    sim_fill_flash_attr(*ad, &attr);
+    for (const auto &[part, status] : ad->flash_part_status) {
+        bool listed = false;
+        for (uint32_t i = 0; i < attr.npart && !listed; i++)
+            listed = part == std::to_string(attr.part[i].part_type) + "." + std::to_string(attr.part[i].part_instance);
+        if (!listed) {
+            r.fail(place + ".flash_part_status." + part, "the adapter's flash has no partition " + part);
+            return;
+        }
+    }
 }
 
 void read_adapter_fields(reader &r, const json &obj, const std::string &place, size_t index, sim_adapter *ad)
@@ -673,12 +686,36 @@ bool read_adapter(reader &r, const json &obj, const std::string &place, size_t i
 // Checks what spans adapters: unique addresses, hosts and names, one PCI
 // bus per adapter (the library groups functions into adapters by bus), and
 // every function's driver loaded. Hosts left open are numbered from 2.
+// The keys two functions of one port both give must agree: the port has
+// one SFP, one D-port state, one QoS and rate limit setting.
+bool check_port_keys(reader &r, const std::string &place, const sim_adapter &ad)
+{
+    for (size_t i = 0; i < ad.functions.size(); i++)
+        for (size_t j = 0; j < i; j++) {
+            const sim_function &a = ad.functions[j];
+            const sim_function &b = ad.functions[i];
+            if (a.port != b.port)
+                continue;
+            const std::pair<const char *, bool> clashes[] = {
+                {"sfp_media", a.sfp_media != XEL_SFP_MEDIA_SW && b.sfp_media != XEL_SFP_MEDIA_SW && a.sfp_media != b.sfp_media},
+                {"dport_pending", !a.dport_pending.empty() && !b.dport_pending.empty() && a.dport_pending != b.dport_pending},
+                {"qos", a.qos != 0 && b.qos != 0 && a.qos != b.qos},
+                {"ratelimit", a.ratelimit != 0 && b.ratelimit != 0 && a.ratelimit != b.ratelimit}};
+            for (const auto &[key, clash] : clashes)
+                if (clash)
+                    return r.fail(place, b.pci + " gives its port another " + key + " than " + a.pci + " of the same port");
+        }
+    return true;
+}
+
 bool check_topology(reader &r, sim_topology *topo)
 {
     std::set<std::string> pcis, buses, eth_names;
     std::set<int> hosts;
     for (size_t a = 0; a < topo->adapters.size(); a++) {
         std::string place = "adapters[" + std::to_string(a) + "]";
+        if (!check_port_keys(r, place, topo->adapters[a]))
+            return false;
         std::string bus = topo->adapters[a].functions.front().pci.substr(0, 7);
         if (!buses.insert(bus).second)
             return r.fail(place, "bus " + bus + " already belongs to another adapter");

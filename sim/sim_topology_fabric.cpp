@@ -6,6 +6,8 @@
 
 #include "xel_enums.h"
 
+#include <arpa/inet.h>
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -101,6 +103,9 @@ bool read_switch(reader &r, const json &obj, const std::string &place, sim_switc
     sw->wwn = read_wwn(r, obj, "wwn", place, switch_wwn(sw->domain));
     sw->name = r.text(obj, "name", place, name, 63);
     sw->ip = r.text(obj, "ip", place, "192.0.2." + std::to_string(sw->domain), 15);
+    in_addr address;
+    if (r.ok && ::inet_pton(AF_INET, sw->ip.c_str(), &address) != 1)
+        return r.fail(place + ".ip", "\"" + sw->ip + "\" is not an IPv4 address");
     return r.ok;
 }
 

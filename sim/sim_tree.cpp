@@ -129,6 +129,8 @@ void build_storage_host(tree_builder &t, const sim_function &fn)
     t.dir(fc_host);
     t.file(fc_host + "/vport_create");
     t.file(fc_host + "/vport_delete");
+    t.dir(fc_host + "/statistics");
+    t.file(fc_host + "/statistics/reset_statistics");
     // The pre-boot configuration's virtual ports exist once the driver is up.
     for (const sim_vport &v : sim_preboot_vports(fn).list) {
         std::string dir = sim_vport_entry(fn.host, v.number);

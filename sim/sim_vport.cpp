@@ -78,6 +78,13 @@ void make_entry(const std::string &root, int host, const sim_vport &v)
         write_file(dir / name, text);
 }
 
+// An entry written here is published again whole at the next change, so
+// that its vport_state follows the driver's state.
+void forget_published(sim_host_state &state, int host)
+{
+    state.published.erase("host" + std::to_string(host));
+}
+
 bool wwn_in_use(const sim_function &fn, const sim_vports_state &vports, uint64_t pwwn)
 {
     if (pwwn == fn.pwwn)
@@ -141,6 +148,12 @@ std::vector<std::pair<std::string, std::string>> sim_vport_entry_files(const sim
             {"vport_state", kernel_state(v.state)}};
 }
 
+std::string sim_vport_kernel_state(const sim_call &call, const sim_vport &v)
+{
+    uint32_t state = sim_vport_state(call, v);
+    return kernel_state(state == XEL_FCS_VPORT_ONLINE ? -1 : static_cast<int32_t>(state));
+}
+
 int sim_vport_sysfs(sim_host_state &state, const std::string &root, int host, bool create, const std::string &text,
                     bool *changed)
 {
@@ -158,6 +171,7 @@ int sim_vport_sysfs(sim_host_state &state, const std::string &root, int host, bo
                     continue;
                 fs::remove_all(vport_dir(root, host, it->number));
                 vports.list.erase(it);
+                forget_published(state, host);
                 write_inuse(root, host, vports.list.size());
                 *changed = true;
                 return 0;
@@ -174,6 +188,7 @@ int sim_vport_sysfs(sim_host_state &state, const std::string &root, int host, bo
         sim_vport v{pwwn, nwwn, vports.next++, false, false};
         vports.list.push_back(v);
         make_entry(root, host, v);
+        forget_published(state, host);
         write_inuse(root, host, vports.list.size());
         *changed = true;
         return 0;
@@ -226,6 +241,12 @@ void sim_fill_vport_lport_attr(const sim_call &call, const sim_vport &v, xel_lpo
         std::memcpy(pid, &base, sizeof pid);
         pid[2] = static_cast<uint8_t>(pid[2] + 1 + v.number);
         std::memcpy(&a->pid, pid, sizeof pid);
+        // Logged into the base port's fabric: its name and switch as the base port's.
+        sim_attachment at = sim_port_attachment(call.host, call.ref.adapter_index, call.fn());
+        a->fabric_name = at.fabric_name;
+        std::snprintf(a->fabric_ip_addr, sizeof a->fabric_ip_addr, "%s", at.switch_ip.c_str());
+        if (sim_is_fcoe(call))
+            a->fpma_mac = mac_t{{0x0e, 0xfc, 0x00, pid[0], pid[1], pid[2]}};
     }
     a->port_cfg.pwwn = v.pwwn;
     a->port_cfg.nwwn = v.nwwn;
@@ -346,9 +367,8 @@ bool sim_set_vport_state(sim_host_state &state, const std::string &root, uint64_
             // Online is the fabric's own answer: the port follows its base port again.
             v.state = vport_state == XEL_FCS_VPORT_ONLINE ? -1 : vport_state;
             v.roles = roles != 0 ? roles : v.roles;
-            fs::path dir = vport_dir(root, ref.function->host, v.number);
-            write_file(dir / "roles", sim_sysfs_roles(v.roles));
-            write_file(dir / "vport_state", kernel_state(v.state));
+            write_file(vport_dir(root, ref.function->host, v.number) / "roles", sim_sysfs_roles(v.roles));
+            // Its vport_state follows at the publication of the change.
             return true;
         }
     }
@@ -370,6 +390,7 @@ void sim_vports_reboot(sim_host_state &state, const std::string &root)
         for (const sim_vport &v : vports.list)
             make_entry(root, host, v);
         write_inuse(root, host, vports.list.size());
+        forget_published(state, host);
     }
 }
 

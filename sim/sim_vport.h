@@ -19,6 +19,9 @@ int sim_vport_sysfs(sim_host_state &state, const std::string &root, int host, bo
 // and the files in it with their contents.
 std::string sim_vport_entry(int host, uint32_t number);
 std::vector<std::pair<std::string, std::string>> sim_vport_entry_files(const sim_vport &v);
+// Its vport_state as the transport words the state the driver reports
+// now: Linkdown while the base port is down.
+std::string sim_vport_kernel_state(const sim_call &call, const sim_vport &v);
 
 // The virtual ports of the function's pre-boot configuration, as the
 // driver starts with them.

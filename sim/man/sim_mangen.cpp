@@ -251,6 +251,9 @@ const char *ixo_sim_tail = R"(.SH FILES
 The host state: the topology, names, states, settings, counters and the
 pending faults.
 .TP
+.I <root>/.xelsim/registers
+The registers written through debugfs, one line each.
+.TP
 .I <root>/.xelsim/requests.log
 One line per driver request.
 .TP

@@ -373,6 +373,42 @@ TEST_F(SimHostTest, DebugfsTracesAndRegisters)
     EXPECT_FALSE(host.register_write("kwo", "0000:05:00.0", 0, 1));
 }
 
+// Registers written through debugfs have a file of their own: a register
+// dump's many writes leave host.json alone, a write that changes nothing
+// saves nothing, and a process that reads the host afresh finds them.
+TEST_F(SimHostTest, WrittenRegistersAreKeptApartFromTheHostState)
+{
+    auto text = [&](const std::string &name) {
+        std::ifstream in(root.path() + "/.xelsim/" + name);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    };
+    std::string state = text("host.json");
+    ASSERT_TRUE(host.register_write("xel", "0000:05:00.0", 0x30118, 0x180));
+    ASSERT_TRUE(host.register_write("xel", "0000:05:00.1", 0x1B00C, 7));
+    EXPECT_EQ(text("host.json"), state);
+    EXPECT_EQ(text("registers"), "0000:05:00.0 0x30118 0x180\n0000:05:00.1 0x1B00C 0x7\n");
+    std::string generation = text("lock");
+    ASSERT_TRUE(host.register_write("xel", "0000:05:00.0", 0x30118, 0x180));
+    EXPECT_EQ(text("lock"), generation);
+
+    // Another generation makes this process read the host again, as
+    // another process would.
+    std::ofstream(root.path() + "/.xelsim/lock") << "another";
+    std::string words;
+    ASSERT_TRUE(host.register_read("xel", "0000:05:00.0", 0x30118, 1, &words));
+    uint32_t value = 0;
+    std::memcpy(&value, words.data(), 4);
+    EXPECT_EQ(value, 0x180u);
+    // A change of the host keeps them.
+    EXPECT_EQ(header_request(2, XEL_CMD_IOC_RESET_STATS), 0);
+    EXPECT_EQ(text("registers"), "0000:05:00.0 0x30118 0x180\n0000:05:00.1 0x1B00C 0x7\n");
+    std::ofstream(root.path() + "/.xelsim/registers") << "0000:05:00.9 0x0 0x1\n";
+    std::ofstream(root.path() + "/.xelsim/lock") << "damaged";
+    EXPECT_FALSE(host.register_read("xel", "0000:05:00.0", 0x30118, 1, &words));
+}
+
 // A process keeps the host lock open and the state it read between
 // requests; a root that another process removed and made again under the
 // same path is another host, and the next request meets it.

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -417,4 +418,26 @@ TEST_F(EmulatedKernel, ALunAnswersOnlyWhileItsTargetIsOnline)
     for (size_t at = frames.find("scsi "); at != std::string::npos; at = frames.find("scsi ", at + 1))
         cdbs++;
     EXPECT_EQ(cdbs, 1u);
+}
+
+// The FC transport's reset_statistics has the driver clear what the
+// host's statistics show; the other host's stay.
+TEST_F(EmulatedKernel, ResetStatisticsClearsTheHostsCounters)
+{
+    auto stat = [&](int host_number, const char *name) {
+        std::ifstream in(root.path() + "/sys/class/fc_host/host" + std::to_string(host_number) + "/statistics/" + name);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    };
+    ASSERT_NE(stat(2, "tx_frames"), "0x0");
+    int fd = kernel->open("/sys/class/fc_host/host2/statistics/reset_statistics", O_WRONLY, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(kernel->write(fd, "1\n", 2), 2);
+    kernel->close(fd);
+    for (const char *name : {"tx_frames", "rx_words", "link_failure_count", "fcp_input_requests",
+                             "seconds_since_last_reset"})
+        EXPECT_EQ(stat(2, name), "0x0") << name;
+    EXPECT_NE(stat(3, "tx_frames"), "0x0");
+    EXPECT_LT(kernel->open("/sys/class/fc_host/host9/statistics/reset_statistics", O_WRONLY, 0), 0);
 }
