@@ -74,6 +74,15 @@ struct xell_kept_answer {
 
 size_t xell_without_trailing_zeros(const uint8_t *bytes, size_t size)
 {
+    // A word at a time while whole words of zeros end it: a record of
+    // sixteen kilobytes is scanned on every request that carries it.
+    while (size >= sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, bytes + size - sizeof word, sizeof word);
+        if (word != 0)
+            break;
+        size -= sizeof word;
+    }
     while (size > 0 && bytes[size - 1] == 0)
         size--;
     return size;
