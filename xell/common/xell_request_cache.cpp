@@ -124,7 +124,9 @@ xell_cached_request::xell_cached_request(const xell_t *ioc, uint32_t cmd, void *
         return;
     // The record's size and its bytes up to the zeros that end them say
     // which request it is as well as all of its bytes would.
-    key_.assign(ioc->devpath);
+    size_t devpath_size = std::strlen(ioc->devpath);
+    key_.reserve(devpath_size + 1 + sizeof cmd + sizeof size_ + size_);
+    key_.assign(ioc->devpath, devpath_size);
     key_.push_back('\0');
     key_.append(reinterpret_cast<const char *>(&cmd), sizeof cmd);
     key_.append(reinterpret_cast<const char *>(&size_), sizeof size_);
