@@ -8,7 +8,11 @@ namespace {
 // text appended to out, escaped as metrics_escape says.
 void append_escaped(std::string &out, const std::string &text, bool label_value)
 {
-    if (text.find_first_of(label_value ? "\\\n\"" : "\\\n") == std::string::npos) {
+    // Most values need no escape: one pass over them says so.
+    bool plain = true;
+    for (char c : text)
+        plain = plain && c != '\\' && c != '\n' && (c != '"' || !label_value);
+    if (plain) {
         out += text;
         return;
     }
@@ -77,13 +81,15 @@ metrics_series metrics_series::with(const std::string &label, const std::string 
 // A host of many adapters makes thousands of samples: each is appended to
 // its family's text in place, its labels written once for all samples
 // that share them.
-void metrics_registry::add(const std::string &name, const char *type, const std::string &help,
-                           const metrics_series &labels, const std::string &value)
+void metrics_registry::add(std::string_view name, const char *type, std::string_view help,
+                           const metrics_series &labels, std::string_view value)
 {
     std::lock_guard hold(mutex_);
-    auto [it, fresh] = index_.try_emplace(name, families_.size());
-    if (fresh)
-        families_.push_back({name, type, help, {}});
+    auto it = index_.find(name);
+    if (it == index_.end()) {
+        it = index_.emplace(std::string(name), families_.size()).first;
+        families_.push_back({std::string(name), type, std::string(help), {}});
+    }
     std::string &out = families_[it->second].samples;
     out += name;
     if (!labels.text().empty()) {
@@ -96,22 +102,33 @@ void metrics_registry::add(const std::string &name, const char *type, const std:
     out += '\n';
 }
 
-void metrics_registry::gauge(const std::string &name, const std::string &help, const metrics_series &labels,
-                             double value)
+namespace {
+
+// An integer as text, in place.
+struct integer_text {
+    char buf[24];
+    std::string_view text;
+    explicit integer_text(uint64_t value) : text(buf, std::to_chars(buf, buf + sizeof buf, value).ptr) {}
+    integer_text(const integer_text &) = delete;
+};
+
+} // namespace
+
+void metrics_registry::gauge(std::string_view name, std::string_view help, const metrics_series &labels, double value)
 {
     add(name, "gauge", help, labels, metrics_number(value));
 }
 
-void metrics_registry::gauge_int(const std::string &name, const std::string &help, const metrics_series &labels,
+void metrics_registry::gauge_int(std::string_view name, std::string_view help, const metrics_series &labels,
                                  uint64_t value)
 {
-    add(name, "gauge", help, labels, std::to_string(value));
+    add(name, "gauge", help, labels, integer_text(value).text);
 }
 
-void metrics_registry::counter(const std::string &name, const std::string &help, const metrics_series &labels,
+void metrics_registry::counter(std::string_view name, std::string_view help, const metrics_series &labels,
                                uint64_t value)
 {
-    add(name, "counter", help, labels, std::to_string(value));
+    add(name, "counter", help, labels, integer_text(value).text);
 }
 
 std::string metrics_registry::text() const

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -34,10 +35,10 @@ private:
 class metrics_registry {
 public:
     // name must be a valid metric name.
-    void gauge(const std::string &name, const std::string &help, const metrics_series &labels, double value);
+    void gauge(std::string_view name, std::string_view help, const metrics_series &labels, double value);
     // Integers exact as text, whatever their size.
-    void gauge_int(const std::string &name, const std::string &help, const metrics_series &labels, uint64_t value);
-    void counter(const std::string &name, const std::string &help, const metrics_series &labels, uint64_t value);
+    void gauge_int(std::string_view name, std::string_view help, const metrics_series &labels, uint64_t value);
+    void counter(std::string_view name, std::string_view help, const metrics_series &labels, uint64_t value);
 
     std::string text() const;
 
@@ -46,12 +47,19 @@ private:
         std::string name, type, help;
         std::string samples; // a line each
     };
-    void add(const std::string &name, const char *type, const std::string &help, const metrics_series &labels,
-             const std::string &value);
+    void add(std::string_view name, const char *type, std::string_view help, const metrics_series &labels,
+             std::string_view value);
+
+    // Families found by a name given as a literal, without making a string
+    // of it for every sample.
+    struct name_hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
 
     mutable std::mutex mutex_;
     std::vector<family> families_;
-    std::unordered_map<std::string, std::size_t> index_;
+    std::unordered_map<std::string, std::size_t, name_hash, std::equal_to<>> index_;
 };
 
 // A label value or HELP text escaped as the format says: backslash and

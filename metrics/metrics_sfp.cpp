@@ -6,20 +6,28 @@
 
 namespace {
 
+// A measurement's family and its thresholds' family.
 struct quantity {
-    const char *name;
-    const char *help;
+    std::string name, help;
+    std::string threshold_name, threshold_help;
     int exponent; // from the readings' units to the base unit
     float ixo_sfp_readings::*field;
+
+    quantity(const std::string &quantity_name, const std::string &unit, const std::string &what, int exp,
+             float ixo_sfp_readings::*reading)
+        : name(quantity_name + "_" + unit), help(what + "."), threshold_name(quantity_name + "_threshold_" + unit),
+          threshold_help(what + ": the module's alarm and warning thresholds."), exponent(exp), field(reading)
+    {
+    }
 };
 
 const quantity quantities[] = {
-    {"ixo_sfp_temperature_celsius", "The SFP module's temperature, in degrees Celsius", 0,
+    {"ixo_sfp_temperature", "celsius", "The SFP module's temperature, in degrees Celsius", 0,
      &ixo_sfp_readings::temperature},
-    {"ixo_sfp_voltage_volts", "The SFP module's supply voltage, in volts", 0, &ixo_sfp_readings::voltage},
-    {"ixo_sfp_bias_current_amperes", "The SFP laser's bias current, in amperes", -3, &ixo_sfp_readings::current},
-    {"ixo_sfp_tx_power_watts", "The SFP's transmitted optical power, in watts", -3, &ixo_sfp_readings::tx_power},
-    {"ixo_sfp_rx_power_watts", "The SFP's received optical power, in watts", -3, &ixo_sfp_readings::rx_power},
+    {"ixo_sfp_voltage", "volts", "The SFP module's supply voltage, in volts", 0, &ixo_sfp_readings::voltage},
+    {"ixo_sfp_bias_current", "amperes", "The SFP laser's bias current, in amperes", -3, &ixo_sfp_readings::current},
+    {"ixo_sfp_tx_power", "watts", "The SFP's transmitted optical power, in watts", -3, &ixo_sfp_readings::tx_power},
+    {"ixo_sfp_rx_power", "watts", "The SFP's received optical power, in watts", -3, &ixo_sfp_readings::rx_power},
 };
 
 void put_readings(metrics_ctx &ctx, const metrics_series &labels, const ixo_sfp_readings &r, const char *level)
@@ -27,14 +35,10 @@ void put_readings(metrics_ctx &ctx, const metrics_series &labels, const ixo_sfp_
     metrics_series with_level = level != nullptr ? labels.with("threshold", level) : labels;
     for (const quantity &q : quantities) {
         double value = ixo_sfp_decimal(r.*q.field, q.exponent);
-        if (level == nullptr) {
-            ctx.reg.gauge(q.name, std::string(q.help) + ".", labels, value);
-            continue;
-        }
-        std::string name = q.name;
-        std::string unit = name.substr(name.rfind('_'));
-        ctx.reg.gauge(name.substr(0, name.size() - unit.size()) + "_threshold" + unit,
-                      std::string(q.help) + ": the module's alarm and warning thresholds.", with_level, value);
+        if (level == nullptr)
+            ctx.reg.gauge(q.name, q.help, labels, value);
+        else
+            ctx.reg.gauge(q.threshold_name, q.threshold_help, with_level, value);
     }
 }
 

@@ -7,7 +7,8 @@ them goes; a failed discovery, a hung request and a virtual port that is not
 logged in are told apart; --textfile replaces DIR/ixo.prom and nothing else,
 also when killed; a real node_exporter, started here with only its textfile
 collector, serves the file, and a real Prometheus server scraping it answers
-a query for an ixo_ series and loads the shipped rules as documented.
+a query for an ixo_ series and loads the shipped rules as documented; FC
+port series join node_exporter's own fibrechannel series on fc_host.
 
     metrics_test.py --bin DIR
 """
@@ -25,6 +26,7 @@ import sys
 import tempfile
 import time
 import unittest
+import urllib.parse
 import urllib.request
 
 ARGS = None
@@ -238,6 +240,23 @@ class MetricsTest(unittest.TestCase):
                         self.assertEqual(int(f.read(), 16), int(labels["pwwn"].replace(":", ""), 16))
                 else:
                     self.assertNotIn("fc_host", labels)
+
+    def test_labels_mean_one_thing(self):
+        """Adapter families carry the serial number, remote port families
+        the remote WWN; a series with a port WWN has its FC host and PCI
+        address; type is a port's kind wherever it appears."""
+        for topology in ("default", "mixed", TWO_FABRICS):
+            for name, labels, _ in samples(self.collect(self.host(topology))):
+                with self.subTest(host=topology, metric=name, labels=labels):
+                    if name.startswith("ixo_adapter_"):
+                        self.assertIn("serial", labels)
+                    if name.startswith("ixo_rport_"):
+                        self.assertIn("remote_pwwn", labels)
+                    if "pwwn" in labels:
+                        self.assertTrue({"fc_host", "pci"} <= set(labels))
+                    if "type" in labels:
+                        self.assertEqual(name, "ixo_port_info")
+                        self.assertIn(labels["type"], ("fc", "fcoe", "eth"))
 
     def test_an_adapter_removed_leaves_the_others_series(self):
         """The second adapter of two becomes adapter 1 when the first goes:
@@ -524,10 +543,19 @@ class Server:
         return text
 
 
-def node_exporter(port, textdir):
+def node_exporter(port, textdir, sysfs=None):
+    """Its textfile collector on textdir; with sysfs, also its fibrechannel
+    collector reading that tree."""
+    fibrechannel = ["--collector.fibrechannel", f"--path.sysfs={sysfs}"] if sysfs else []
     return Server(["prometheus-node-exporter", f"--web.listen-address=127.0.0.1:{port}",
                    "--collector.disable-defaults", "--collector.textfile",
-                   f"--collector.textfile.directory={textdir}"])
+                   f"--collector.textfile.directory={textdir}", *fibrechannel])
+
+
+def query(api, expr, deadline):
+    """The vector an instant query returns, [] while there is none."""
+    page = fetch(api + "query?" + urllib.parse.urlencode({"query": expr}), deadline)
+    return json.loads(page)["data"]["result"] if page else []
 
 
 class NodeExporterTest(unittest.TestCase):
@@ -609,6 +637,70 @@ class NodeExporterTest(unittest.TestCase):
         for rule in (r for g in loaded for r in g["rules"]):
             with self.subTest(rule=rule["name"]):
                 self.assertEqual((rule["health"], rule.get("lastError", "")), ("ok", ""))
+
+
+class FibreChannelJoinTest(unittest.TestCase):
+    def test_series_join_node_exporters_by_fc_host(self):
+        """A storage host and the two-fabric host, each served by a
+        node_exporter that reads its emulated sysfs with the fibrechannel
+        collector and its ixo.prom with the textfile collector, scraped by
+        one Prometheus: every FC port's series joins node_exporter's on
+        (instance, fc_host) alone, to the FC host of its own WWN and
+        counters. Both hosts name their FC hosts host2 to host5, and every
+        FC port's CRC counter is moved by a different amount, so that a join
+        to the wrong port or host shows."""
+        hosts, servers, targets, fc_ports = [], [], [], 0
+        work = tempfile.TemporaryDirectory(prefix="ixo-fc-join-")
+        self.addCleanup(work.cleanup)
+        try:
+            for i, topology in enumerate(["default", TWO_FABRICS]):
+                host = Host(topology)
+                hosts.append(host)
+                for name, labels, _ in samples(host.metrics().stdout):
+                    if name == "ixo_port_info" and labels["type"] == "fc":
+                        fc_ports += 1
+                        host.xelsim("counter", labels["pci"], "rx_crc_err_frames", str(fc_ports))
+                textdir = os.path.join(work.name, f"text{i}")
+                os.mkdir(textdir)
+                r = host.metrics("--textfile", textdir)
+                self.assertEqual((r.returncode, r.stderr), (0, ""))
+                port = free_port()
+                servers.append(node_exporter(port, textdir, os.path.join(host.root, "sys")))
+                targets.append(f"127.0.0.1:{port}")
+            prom_port = free_port()
+            config = os.path.join(work.name, "prometheus.yml")
+            with open(config, "w", encoding="utf-8") as f:
+                json.dump({"global": {"scrape_interval": "1s"},
+                           "scrape_configs": [{"job_name": "node", "static_configs": [{"targets": targets}]}]}, f)
+            servers.append(Server(["prometheus", f"--config.file={config}", f"--storage.tsdb.path={work.name}/data",
+                                   f"--web.listen-address=127.0.0.1:{prom_port}"]))
+            api = f"http://127.0.0.1:{prom_port}/api/v1/"
+            joins = {
+                "info": "ixo_port_info * on(instance, fc_host) group_left(port_name) node_fibrechannel_info",
+                "crc": "ixo_port_fc_rx_crc_err_frames_total - on(instance, fc_host) node_fibrechannel_invalid_crc_total",
+                "ixo": "ixo_port_info{fc_host!=\"\"}",
+            }
+            got, deadline = {}, time.monotonic() + 30
+            while time.monotonic() < deadline:
+                got = {name: query(api, expr, deadline) for name, expr in joins.items()}
+                if all(got.values()) and len({r["metric"]["instance"] for r in got["info"]}) == 2:
+                    break
+                time.sleep(0.5)
+        finally:
+            logs = [s.stop() for s in reversed(servers)]
+            for host in hosts:
+                host.close()
+        # Four FC hosts on each: the default host's HBA and converged
+        # adapter, and the two HBAs of the two fabrics.
+        self.assertEqual(len(got.get("ixo", [])), 8, logs[0][-2000:])
+        self.assertEqual(fc_ports, 6)
+        self.assertEqual(sorted((r["metric"]["instance"], r["metric"]["fc_host"]) for r in got["info"]),
+                         sorted((r["metric"]["instance"], r["metric"]["fc_host"]) for r in got["ixo"]))
+        for r in got["info"]:
+            with self.subTest(instance=r["metric"]["instance"], fc_host=r["metric"]["fc_host"]):
+                self.assertEqual(r["metric"]["port_name"], r["metric"]["pwwn"].replace(":", ""))
+        self.assertEqual(len(got["crc"]), fc_ports)
+        self.assertEqual({r["value"][1] for r in got["crc"]}, {"0"})
 
 
 def main():

@@ -74,6 +74,15 @@ struct xell_kept_answer {
 
 size_t xell_without_trailing_zeros(const uint8_t *bytes, size_t size)
 {
+    // A word at a time while whole words of zeros end it: a record of
+    // sixteen kilobytes is scanned on every request that carries it.
+    while (size >= sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, bytes + size - sizeof word, sizeof word);
+        if (word != 0)
+            break;
+        size -= sizeof word;
+    }
     while (size > 0 && bytes[size - 1] == 0)
         size--;
     return size;
@@ -115,7 +124,9 @@ xell_cached_request::xell_cached_request(const xell_t *ioc, uint32_t cmd, void *
         return;
     // The record's size and its bytes up to the zeros that end them say
     // which request it is as well as all of its bytes would.
-    key_.assign(ioc->devpath);
+    size_t devpath_size = std::strlen(ioc->devpath);
+    key_.reserve(devpath_size + 1 + sizeof cmd + sizeof size_ + size_);
+    key_.assign(ioc->devpath, devpath_size);
     key_.push_back('\0');
     key_.append(reinterpret_cast<const char *>(&cmd), sizeof cmd);
     key_.append(reinterpret_cast<const char *>(&size_), sizeof size_);

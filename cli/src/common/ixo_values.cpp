@@ -181,8 +181,18 @@ bool ixo_parse_uint(const char *text, uint64_t max, uint64_t *value)
 
 char *ixo_wwn2str(char *buf, wwn_t wwn)
 {
+    // By hand rather than by snprintf: a collection of a large host names
+    // thousands of remote ports.
+    static constexpr char hex[] = "0123456789abcdef";
     const auto *b = reinterpret_cast<const uint8_t *>(&wwn);
-    std::snprintf(buf, 24, "%02x:%02x:%02x:%02x:%02x:%02x:%02x:%02x", b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]);
+    char *out = buf;
+    for (int i = 0; i < 8; i++) {
+        if (i > 0)
+            *out++ = ':';
+        *out++ = hex[b[i] >> 4];
+        *out++ = hex[b[i] & 0xf];
+    }
+    *out = '\0';
     return buf;
 }
 
