@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,12 +25,21 @@ void check(bool ok, const char *what)
     }
 }
 
+// The table ends with a row named "none".
+int class_count()
+{
+    int n = 0;
+    while (std::strcmp(ixo_class_desc[n].name, "none") != 0)
+        n++;
+    return n;
+}
+
 void look_up(std::vector<std::string> &words)
 {
     int cls = 0;
     if (ixo_get_class_id(words[0].c_str(), &cls) != 0 || words.size() < 2)
         return;
-    check(cls >= 0 && cls < static_cast<int>(std::size(ixo_class_desc)) - 1, "a class outside the table");
+    check(cls >= 0 && cls < class_count(), "a class outside the table");
     int cmd = 0;
     if (ixo_get_cmd_id(words[1].c_str(), cls, &cmd) != 0)
         return;
