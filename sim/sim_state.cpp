@@ -525,24 +525,31 @@ private:
 // The host state of the largest topology is a few megabytes.
 constexpr size_t max_state_size = size_t{64} << 20;
 
-// Read whole, or not at all when longer than limit.
+// Read whole, or not at all when longer than limit. The text grows with
+// what is read, so the limit costs nothing for a small file.
 bool read_file(const std::string &path, std::string *text, size_t limit = SIZE_MAX)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    std::ostringstream out;
-    if (limit == SIZE_MAX) {
-        out << in.rdbuf();
-        *text = out.str();
-        return true;
+    struct stat st;
+    text->clear();
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        text->reserve(std::min(static_cast<size_t>(st.st_size), limit) + 1);
+    char chunk[65536];
+    bool whole = false;
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || static_cast<size_t>(n) > limit - text->size()) {
+            whole = n == 0;
+            break;
+        }
+        text->append(chunk, static_cast<size_t>(n));
     }
-    text->assign(limit + 1, '\0');
-    in.read(text->data(), static_cast<std::streamsize>(limit + 1));
-    if (static_cast<size_t>(in.gcount()) > limit)
-        return false;
-    text->resize(static_cast<size_t>(in.gcount()));
-    return true;
+    ::close(fd);
+    return whole;
 }
 
 // Written beside and renamed over, so that nobody reads half a state.
