@@ -75,22 +75,20 @@ int answered(sim_store::session &s, const log_entry &entry, std::span<uint8_t> d
     return 0;
 }
 
-// xel: the function behind the SCSI host of the node (on /dev/xelipfc,
-// which has no host, the instance in the record); kwo: the instance in the
-// record, or any function for a record without one. Either driver's
-// instance is the function's index among its functions.
-const sim_function_ref *find_function(const std::vector<sim_function_ref> &refs, const sim_driver_request &request,
-                                      int instance)
+// The instance of the function a request reaches. xel: the function behind
+// the SCSI host of the node (on /dev/xelipfc, which has no host, the
+// instance in the record); kwo: the instance in the record, or any function
+// for a record without one. Either driver's instance is the function's
+// index among its functions; -1: no such function.
+int find_function(const sim_driver_index &index, const sim_driver_request &request, int instance)
 {
     if (request.driver == "xel" && request.host >= 0) {
-        for (const auto &ref : refs)
-            if (ref.function->host == request.host)
-                return &ref;
-        return nullptr;
+        auto at = index.by_host.find(request.host);
+        return at == index.by_host.end() ? -1 : static_cast<int>(at->second);
     }
     if (instance < 0)
-        return refs.empty() ? nullptr : &refs.front();
-    return static_cast<size_t>(instance) < refs.size() ? &refs[static_cast<size_t>(instance)] : nullptr;
+        return index.refs.empty() ? -1 : 0;
+    return static_cast<size_t>(instance) < index.refs.size() ? instance : -1;
 }
 
 } // namespace
@@ -141,14 +139,16 @@ int answer_request(sim_store::session &s, const std::string &root, const sim_dri
         instance = xeld_num;
         entry.instance = std::to_string(xeld_num);
     }
-    std::vector<sim_function_ref> refs = sim_driver_functions(s.state.topology, request.driver);
-    const sim_function_ref *ref = find_function(refs, request, instance);
-    if (!ref)
+    const sim_driver_index &index = s.driver_index(request.driver);
+    int found = find_function(index, request, instance);
+    if (found < 0)
         return not_delivered(s, entry, ENODEV);
+    const sim_function_ref *ref = &index.refs[static_cast<size_t>(found)];
+    sim_function_state *st = index.states[static_cast<size_t>(found)];
     entry.pci = ref->function->pci;
     // A record for another instance than the node's function is refused as
     // one for an instance the driver does not have.
-    if (request.driver == "xel" && instance >= 0 && instance != ref - refs.data())
+    if (request.driver == "xel" && instance >= 0 && instance != found)
         return not_delivered(s, entry, ENODEV);
     size_t record_size = command ? xel_cmd_size(cmd) : sizeof(int32_t);
     if (request.data.size() < record_size)
@@ -156,7 +156,7 @@ int answer_request(sim_store::session &s, const std::string &root, const sim_dri
     if (command && request.data.size() < record_size + command->data_after)
         return not_delivered(s, entry, EFAULT);
 
-    sim_call call{s.state, *ref, s.state.functions.at(entry.pci), request.data, root};
+    sim_call call{s.state, *ref, st ? *st : s.state.functions.at(entry.pci), request.data, root};
     int fault = sim_find_fault(s.state, entry.pci, cmd, &s.changed);
     if (fault >= 0 && s.state.faults[static_cast<size_t>(fault)].kind == sim_fault_kind::hang) {
         // Answered as usual once its time has passed; one that never

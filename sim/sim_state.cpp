@@ -591,6 +591,7 @@ struct cached_state {
     std::string generation;
     sim_host_state state;
     std::string lent_generation; // the generation of a state lent to a session
+    std::map<std::string, sim_driver_index> indexes; // the session's, for the same state
 };
 cached_state state_cache;
 
@@ -609,12 +610,13 @@ bool registers_known(const std::string &dir, const std::string &generation)
     return registers_seen.dir == dir && registers_seen.generation == generation && !generation.empty();
 }
 
-// Takes back a state that a session read and did not change.
-void keep_state(const std::string &dir, sim_host_state &&state)
+// Takes back a state that a session read and did not change, with the
+// driver indexes made for it.
+void keep_state(const std::string &dir, sim_store::session &s)
 {
     if (state_cache.lent_generation.empty())
         return;
-    state_cache = {dir, std::move(state_cache.lent_generation), std::move(state), {}};
+    state_cache = {dir, std::move(state_cache.lent_generation), std::move(s.state), {}, std::move(s.indexes)};
 }
 
 std::string new_generation()
@@ -624,13 +626,15 @@ std::string new_generation()
     return std::to_string(::getpid()) + ":" + std::to_string(++counter) + ":" + std::to_string(now);
 }
 
-bool load_state(const std::string &dir, const host_lock &lock, sim_host_state *state, std::string *error)
+bool load_state(const std::string &dir, const host_lock &lock, sim_store::session *s, std::string *error)
 {
+    sim_host_state *state = &s->state;
     std::string generation = lock.generation();
     if (!generation.empty() && state_cache.dir == dir && state_cache.generation == generation) {
         // Lent to the session, not copied: a copy per request would cost
         // as much as the host is large. keep_state gives it back.
         *state = std::move(state_cache.state);
+        s->indexes = std::move(state_cache.indexes);
         state_cache.dir.clear();
         state_cache.lent_generation = std::move(state_cache.generation);
         return true;
@@ -661,7 +665,7 @@ bool load_state(const std::string &dir, const host_lock &lock, sim_host_state *s
     }
     registers_seen = {dir, generation, has_registers ? std::move(registers) : std::string()};
     // Lent as a cached state is: keep_state takes it back, uncopied.
-    state_cache = {{}, {}, {}, generation};
+    state_cache = {{}, {}, {}, generation, {}};
     return true;
 }
 
@@ -687,19 +691,20 @@ bool save_state(const std::string &dir, const host_lock &lock, sim_host_state &&
     if (!lock.set_generation(generation) || !save_registers(dir, loaded, generation, state) ||
         !write_file(dir + "/host.json", sim_state_text(state)))
         return false;
-    state_cache = {dir, generation, std::move(state), {}};
+    state_cache = {dir, generation, std::move(state), {}, {}};
     return true;
 }
 
-// Only the registers changed: host.json stays as it is.
-bool save_registers_only(const std::string &dir, const host_lock &lock, sim_host_state &&state)
+// Only the registers changed: host.json stays as it is, and so do the
+// functions the driver indexes point at.
+bool save_registers_only(const std::string &dir, const host_lock &lock, sim_store::session &s)
 {
     std::string loaded = lock.generation();
     std::string generation = new_generation();
     state_cache = {};
-    if (!lock.set_generation(generation) || !save_registers(dir, loaded, generation, state))
+    if (!lock.set_generation(generation) || !save_registers(dir, loaded, generation, s.state))
         return false;
-    state_cache = {dir, generation, std::move(state), {}};
+    state_cache = {dir, generation, std::move(s.state), {}, std::move(s.indexes)};
     return true;
 }
 
@@ -759,6 +764,23 @@ sim_store::sim_store(std::string root) : root_(std::move(root))
 {
 }
 
+const sim_driver_index &sim_store::session::driver_index(const std::string &driver)
+{
+    auto [at, made] = indexes.try_emplace(driver);
+    sim_driver_index &index = at->second;
+    if (!made)
+        return index;
+    index.refs = sim_driver_functions(state.topology, driver);
+    for (size_t i = 0; i < index.refs.size(); i++) {
+        const sim_function &fn = *index.refs[i].function;
+        auto st = state.functions.find(fn.pci);
+        index.states.push_back(st == state.functions.end() ? nullptr : &st->second);
+        if (fn.storage())
+            index.by_host.try_emplace(fn.host, i);
+    }
+    return index;
+}
+
 int sim_store::transact(const std::function<void(session &)> &fn, std::string *error)
 {
     std::string dir = sim_state_dir(root_);
@@ -772,7 +794,7 @@ int sim_store::transact(const std::function<void(session &)> &fn, std::string *e
         return EIO;
     }
     session s;
-    if (!load_state(dir, lock, &s.state, error))
+    if (!load_state(dir, lock, &s, error))
         return fs::exists(dir + "/host.json") ? EIO : ENOENT;
     fn(s);
     if (s.changed) {
@@ -783,9 +805,9 @@ int sim_store::transact(const std::function<void(session &)> &fn, std::string *e
     if (s.changed)
         saved = save_state(dir, lock, std::move(s.state));
     else if (s.registers_changed)
-        saved = save_registers_only(dir, lock, std::move(s.state));
+        saved = save_registers_only(dir, lock, s);
     else
-        keep_state(dir, std::move(s.state));
+        keep_state(dir, s);
     if (!saved || !append_lines(request_log, dir + "/requests.log", s.log) ||
         !append_lines(frame_log, dir + "/frames.log", s.frames)) {
         set_error(error, dir + ": cannot write the host state");

@@ -211,6 +211,15 @@ bool sim_state_from_text(const std::string &text, sim_host_state *state, std::st
 // Where the state is kept under a root.
 std::string sim_state_dir(const std::string &root);
 
+// A driver's functions as sim_driver_functions lists them (by instance),
+// each with its state, and the instance bound to each SCSI host: what a
+// request is addressed by, worked out once rather than for every request.
+struct sim_driver_index {
+    std::vector<sim_function_ref> refs;
+    std::vector<sim_function_state *> states; // by instance; null: the state has none
+    std::map<int, size_t> by_host;            // SCSI host to instance (storage functions)
+};
+
 // One locked access to the host under a root. The lock is a process mutex
 // and an exclusive flock on <root>/.xelsim/lock, so that threads and
 // processes take turns.
@@ -232,6 +241,12 @@ public:
         std::vector<std::string> frames; // lines for the frame log
         bool changed = false;
         bool registers_changed = false;
+
+        // The functions of driver "xel" or "kwo" (any other has none). It
+        // points into the state, so it is kept with a state no session
+        // changed and made again for any other.
+        const sim_driver_index &driver_index(const std::string &driver);
+        std::map<std::string, sim_driver_index> indexes;
     };
     int transact(const std::function<void(session &)> &fn, std::string *error = nullptr);
 
