@@ -191,7 +191,8 @@ bool EmulatedSys::classify(const std::string &path, special_file *file) const
     int c = -1;
     int n = -1;
     char end = 0;
-    if ((std::sscanf(path.c_str(), "/dev/bsg/rport-%d:%d-%d%c", &h, &c, &n, &end) == 3 ||
+    if ((starts_with(path, "/dev/bsg/rport-") || starts_with(path, "/dev/rport-")) &&
+        (std::sscanf(path.c_str(), "/dev/bsg/rport-%d:%d-%d%c", &h, &c, &n, &end) == 3 ||
          std::sscanf(path.c_str(), "/dev/rport-%d:%d-%d%c", &h, &c, &n, &end) == 3) &&
         h >= 0 && c >= 0 && n >= 0) {
         file->type = kind::rport_bsg;

@@ -54,6 +54,23 @@ bool host_owned(const std::string &path)
     return path == "/etc" || (path.starts_with(conf) && path.find('/', conf.size()) == std::string::npos);
 }
 
+// A path lexically_normal would give back as it is: absolute, with no
+// empty, "." or ".." component and no slash at its end. Most paths the
+// library opens are, and normalising costs more than the open.
+bool already_normal(std::string_view path)
+{
+    if (path.size() < 2 || path.front() != '/' || path.back() == '/')
+        return false;
+    for (size_t at = 1; at <= path.size();) {
+        size_t end = std::min(path.find('/', at), path.size());
+        std::string_view part = path.substr(at, end - at);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        at = end + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 RootedSys::RootedSys(std::string root) : root_(std::move(root))
@@ -67,7 +84,8 @@ bool RootedSys::host_owns(const char *path, std::string *normal)
 {
     if (path[0] != '/')
         return false;
-    std::string form = std::filesystem::path(path).lexically_normal().string();
+    std::string form =
+        already_normal(path) ? std::string(path) : std::filesystem::path(path).lexically_normal().string();
     if (form.size() > 1 && form.back() == '/')
         form.pop_back();
     if (!host_owned(form))

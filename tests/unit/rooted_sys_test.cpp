@@ -48,6 +48,9 @@ TEST(RootedSysTest, OnlyTheSystemsOwnPathsMapUnderTheRoot)
         {"/etc/passwd", false},
         {"/etc/xel.conf/../passwd", false},
         {"/dev/../tmp/drv.trc", false},
+        {"/tmp/../sys/x", true},        // judged by the normal form, whatever the words
+        {"/./dev//kwo", true},
+        {"/etc/", true},
         {"/devices/x", false},
         {"/lib/modules", false},
         {"/tmp/drv.trc", false},
