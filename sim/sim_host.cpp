@@ -15,12 +15,14 @@
 #include <linux/ethtool.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <functional>
 #include <thread>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 struct SimHost::impl {
@@ -52,12 +54,37 @@ struct log_entry {
     std::string pci = "-";
     uint64_t digest = 0;
 
-    std::string line(const std::string &outcome) const
+    // "%-3s %-3s 0x%08X %-12s %s\t%016llx" of the driver, instance, code,
+    // outcome, PCI function and digest, put together without a format:
+    // every request writes one.
+    std::string line(std::string_view outcome) const
     {
-        char text[192];
-        std::snprintf(text, sizeof text, "%-3s %-3s 0x%08X %-12s %s\t%016llx", driver.c_str(), instance.c_str(), code,
-                      outcome.c_str(), pci.c_str(), static_cast<unsigned long long>(digest));
+        std::string text;
+        text.reserve(64);
+        padded(text, driver, 3);
+        padded(text, instance, 3);
+        text += "0x";
+        hex(text, code, 8, "0123456789ABCDEF");
+        text += ' ';
+        padded(text, outcome, 12);
+        text += pci;
+        text += '\t';
+        hex(text, digest, 16, "0123456789abcdef");
         return text;
+    }
+
+private:
+    static void padded(std::string &text, std::string_view word, size_t width)
+    {
+        text += word;
+        if (word.size() < width)
+            text.append(width - word.size(), ' ');
+        text += ' ';
+    }
+    static void hex(std::string &text, uint64_t value, int digits, const char *alphabet)
+    {
+        for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+            text += alphabet[(value >> shift) & 0xf];
     }
 };
 
@@ -71,7 +98,9 @@ int answered(sim_store::session &s, const log_entry &entry, std::span<uint8_t> d
              size_t status_at = 0)
 {
     std::memcpy(data.data() + status_at, &status, sizeof status);
-    s.log.push_back(entry.line("status " + std::to_string(status)));
+    char outcome[24] = "status ";
+    char *end = std::to_chars(outcome + 7, outcome + sizeof outcome, status).ptr;
+    s.log.push_back(entry.line(std::string_view(outcome, static_cast<size_t>(end - outcome))));
     return 0;
 }
 
@@ -354,9 +383,20 @@ int SimHost::xel_bsg_job(int host, sim_bsg_job &job)
         return EINVAL;
     uint32_t cmd;
     std::memcpy(&cmd, job.request.data() + cmd_at, sizeof cmd);
+    auto address = reinterpret_cast<uintptr_t>(job.request_payload.data());
+    // The library sends a record out and takes the answer back in one
+    // buffer of its own; the driver's answer, which the reply would carry
+    // back whole, then goes straight into it. Any other record is answered
+    // in a copy, of which the reply takes what fits.
+    if (job.reply_payload.data() == job.request_payload.data() &&
+        job.reply_payload.size() >= job.request_payload.size()) {
+        std::span<uint8_t> record = job.reply_payload.first(job.request_payload.size());
+        int err = driver_request({"xel", host, cmd, record, address});
+        job.reply_payload_rcv_len = err == 0 ? static_cast<uint32_t>(record.size()) : 0;
+        return err;
+    }
     std::vector<uint8_t> record(job.request_payload.begin(), job.request_payload.end());
-    int err = driver_request(
-        {"xel", host, cmd, record, reinterpret_cast<uintptr_t>(job.request_payload.data())});
+    int err = driver_request({"xel", host, cmd, record, address});
     if (err != 0)
         return err;
     size_t answered = std::min(record.size(), job.reply_payload.size());
