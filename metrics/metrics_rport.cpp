@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -66,10 +67,12 @@ void put_rport(metrics_ctx &ctx, const metrics_series &lport, const xel_rport_at
 lport_paths collect_rports(metrics_ctx &ctx, xell_t *ioc, const metrics_labels &lport, wwn_t lpwwn)
 {
     lport_paths paths;
-    std::vector<xel_rport_qualifier_t> quals(max_rports);
+    // Room for the most the driver lists, left unfilled: only the entries
+    // it answers are read.
+    std::unique_ptr<xel_rport_qualifier_t[]> quals(new xel_rport_qualifier_t[max_rports]);
     int count = max_rports;
     if (!metrics_request(ctx, lport, "rports",
-                         [&] { return xell_lport_get_rport_qualifiers(ioc, 0, lpwwn, quals.data(), &count); }))
+                         [&] { return xell_lport_get_rport_qualifiers(ioc, 0, lpwwn, quals.get(), &count); }))
         return paths;
     std::map<std::pair<std::string, std::string>, uint64_t> counts;
     metrics_series series(lport);
