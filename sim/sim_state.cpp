@@ -569,8 +569,10 @@ bool append_lines(kept_file &log, const std::string &path, const std::vector<std
     if (lines.empty())
         return true;
     std::string text;
-    for (const auto &line : lines)
-        text += line + '\n';
+    for (const auto &line : lines) {
+        text += line;
+        text += '\n';
+    }
     int fd = kept_fd(log, path, O_WRONLY | O_APPEND);
     return fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
@@ -809,7 +811,7 @@ int sim_store::transact(const std::function<void(session &)> &fn, std::string *e
     else
         keep_state(dir, s);
     if (!saved || !append_lines(request_log, dir + "/requests.log", s.log) ||
-        !append_lines(frame_log, dir + "/frames.log", s.frames)) {
+        (!s.frames.empty() && !append_lines(frame_log, dir + "/frames.log", s.frames))) {
         set_error(error, dir + ": cannot write the host state");
         return EIO;
     }
