@@ -10,9 +10,11 @@ instructions each executes (counted by valgrind's callgrind, so the same
 on a busy machine as on an idle one).
 
 Build with optimisation (RelWithDebInfo, the default) for figures worth
-comparing.
+comparing. With --baseline, the programs of another build (its bin
+directory) run in the same rounds on the same hosts, so that a change is
+measured before and after in one run.
 
-    bench/metrics_bench.py [--bin build/bin] [--runs 15] [--instructions]
+    bench/metrics_bench.py [--bin build/bin] [--baseline DIR] [--runs 15] [--instructions]
 """
 
 import argparse
@@ -43,44 +45,59 @@ def instructions(argv, env):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin", default="build/bin")
+    parser.add_argument("--baseline", help="bin directory of another build, run in the same rounds")
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--instructions", action="store_true")
     args = parser.parse_args()
     if args.instructions and shutil.which("valgrind") is None:
         parser.error("--instructions needs valgrind")
-    bindir = os.path.abspath(args.bin)
-    programs = {"port --list": [os.path.join(bindir, "ixo-sim"), "port", "--list"],
-                "metrics": [os.path.join(bindir, "ixo-sim-metrics")]}
+    builds = {"": os.path.abspath(args.bin)}
+    if args.baseline:
+        builds["baseline"] = os.path.abspath(args.baseline)
+    programs = {}
+    for build, bindir in builds.items():
+        programs[(build, "port --list")] = [os.path.join(bindir, "ixo-sim"), "port", "--list"]
+        programs[(build, "metrics")] = [os.path.join(bindir, "ixo-sim-metrics")]
+    names = list(programs)
     rows = []
     with contextlib.ExitStack() as stack:
         for adapters in SIZES:
-            env, _ = make_host(stack, bindir, adapters)
+            env, _ = make_host(stack, builds[""], adapters)
             for argv in programs.values():
                 run_quietly(argv, env)  # registers the host
-            times = {name: [] for name in programs}
+            times = {name: [] for name in names}
             for r in range(args.runs):
-                order = list(programs) if r % 2 == 0 else list(reversed(programs))
-                for name in order:
+                # Each round starts one further along, so that no program
+                # always runs after the same one.
+                turn = r % len(names)
+                for name in names[turn:] + names[:turn]:
                     times[name].append(timed(programs[name], env))
-            counts = {name: request_counts(bindir, env, argv) for name, argv in programs.items()}
-            ratio = statistics.median(m / p for m, p in zip(times["metrics"], times["port --list"]))
-            executed = {name: instructions(argv, env) for name, argv in programs.items()} if args.instructions else None
-            rows.append((adapters, times, counts, ratio, executed))
+            for build, bindir in builds.items():
+                own = {what: programs[(build, what)] for what in ("port --list", "metrics")}
+                counts = {what: request_counts(bindir, env, argv) for what, argv in own.items()}
+                ratio = statistics.median(m / p for m, p in zip(times[(build, "metrics")],
+                                                                times[(build, "port --list")]))
+                executed = ({what: instructions(argv, env) for what, argv in own.items()}
+                            if args.instructions else None)
+                build_times = {what: times[(build, what)] for what in own}
+                rows.append((build, adapters, build_times, counts, ratio, executed))
     print(f"rounds: {args.runs}")
-    print(f"{'adapters':>8} {'port --list ms':>15} {'metrics ms':>11} {'ratio':>6} {'req/fn list':>12} "
+    print(f"{'build':>8} {'adapters':>8} {'port --list ms':>15} {'metrics ms':>11} {'ratio':>6} {'req/fn list':>12} "
           f"{'req/fn metrics':>15} {'same req':>9}")
-    for adapters, times, counts, ratio, _ in rows:
-        print(f"{adapters:>8} {statistics.median(times['port --list']) * 1000:>15.2f} "
+    for build, adapters, times, counts, ratio, _ in rows:
+        print(f"{build or 'this':>8} {adapters:>8} {statistics.median(times['port --list']) * 1000:>15.2f} "
               f"{statistics.median(times['metrics']) * 1000:>11.2f} {ratio:>6.2f} "
               f"{counts['port --list'][0]:>12.1f} {counts['metrics'][0]:>15.1f} "
               f"{max(counts['port --list'][1], counts['metrics'][1]):>9}")
     if args.instructions:
-        print(f"{'adapters':>8} {'port --list Minstr':>19} {'metrics Minstr':>15} {'ratio':>6}")
-        for adapters, _, _, _, executed in rows:
-            print(f"{adapters:>8} {executed['port --list'] / 1e6:>19.1f} {executed['metrics'] / 1e6:>15.1f} "
-                  f"{executed['metrics'] / executed['port --list']:>6.2f}")
-    small, large = (statistics.median(r[1]["metrics"]) for r in (rows[0], rows[-1]))
-    print(f"metrics at {SIZES[-1]} adapters / at {SIZES[0]}: {large / small:.1f}")
+        print(f"{'build':>8} {'adapters':>8} {'port --list Minstr':>19} {'metrics Minstr':>15} {'ratio':>6}")
+        for build, adapters, _, _, _, executed in rows:
+            print(f"{build or 'this':>8} {adapters:>8} {executed['port --list'] / 1e6:>19.1f} "
+                  f"{executed['metrics'] / 1e6:>15.1f} {executed['metrics'] / executed['port --list']:>6.2f}")
+    for build in builds:
+        own = [r for r in rows if r[0] == build]
+        small, large = (statistics.median(r[2]["metrics"]) for r in (own[0], own[-1]))
+        print(f"{build or 'this'}: metrics at {SIZES[-1]} adapters / at {SIZES[0]}: {large / small:.1f}")
 
 
 if __name__ == "__main__":
