@@ -276,7 +276,9 @@ int32_t sim_rport_get_scsi_address(sim_call &call)
     int32_t status = named_rport(call, record.pwwn, record.rpwwn, &rports, &r);
     if (status != XEL_STATUS_OK)
         return status;
-    record.host = static_cast<uint32_t>(call.fn().host);
+    // A virtual port's remote ports are targets of its own SCSI host.
+    const sim_vport *v = is_base_port(call, record.pwwn) ? nullptr : sim_find_vport(call, record.pwwn);
+    record.host = static_cast<uint32_t>(v != nullptr && v->host >= 0 ? v->host : call.fn().host);
     record.bus = 0;
     record.target = r->index;
     record.lun = 0;

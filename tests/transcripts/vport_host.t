@@ -1,7 +1,7 @@
 # A logged-in virtual port answers the logical port query and statistics
 # as the base port does: the fabric it logged into, its own logins to the
-# fabric's servers (no I/O: the LUNs' go through the base port), cleared
-# on their own. One logged out has none.
+# fabric's servers (no I/O: none went to its own LUNs yet), cleared on
+# their own. One logged out has none.
 $ ixo-sim vport --create 1/0 21:00:00:7a:3c:05:10:00 -s lab-vp1
 | Vport addition successful
 $ ixo-sim lport --query 1/0 -l 21:00:00:7a:3c:05:10:00
