@@ -5,6 +5,7 @@
 
 #include "sim_fabric.h"
 #include "sim_fabric_events.h"
+#include "sim_fcpim.h"
 #include "sim_port.h"
 #include "sim_vport.h"
 #include "sim_vport_host.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -275,9 +277,10 @@ void add_rports(const sim_call &call, const scsi_host_view &view, files *out)
         out->emplace_back(dir + "/scsi_target_id", r.scsi_target() ? std::to_string(r.index) + "\n" : "-1\n");
         out->emplace_back(dir + "/dev_loss_tmo", std::to_string(sim_dev_loss_tmo(call.st)) + "\n");
         out->emplace_back(dir + "/supported_classes", r.fc_cos == 12 ? "Class 2, Class 3\n" : r.fc_cos == 4 ? "Class 2\n" : "Class 3\n");
-        if (!r.scsi_target())
+        // The SCSI target the transport made for it, until it took it
+        // away with the port's devices.
+        if (!r.scsi_target() || std::strcmp(rport_state(call, view, r), "Not Present\n") == 0)
             continue;
-        // The SCSI target the transport made for it.
         std::string target = "/sys/class/fc_transport/target" + std::to_string(view.host) + ":0:" + std::to_string(r.index);
         out->emplace_back(target + "/port_name", sim_sysfs_wwn(r.pwwn));
         out->emplace_back(target + "/node_name", sim_sysfs_wwn(r.nwwn));
@@ -285,15 +288,10 @@ void add_rports(const sim_call &call, const scsi_host_view &view, files *out)
     }
 }
 
-// A LUN's device follows its remote port: blocked while the port is,
-// offline to the transport once it is gone.
+// A LUN's device follows its remote port: blocked while the port is.
 const char *device_state(const char *rport_state)
 {
-    if (std::strcmp(rport_state, "Blocked\n") == 0)
-        return "blocked\n";
-    if (std::strcmp(rport_state, "Not Present\n") == 0)
-        return "transport-offline\n";
-    return "running\n";
+    return std::strcmp(rport_state, "Blocked\n") == 0 ? "blocked\n" : "running\n";
 }
 
 uint64_t digest(const files &all)
@@ -343,6 +341,55 @@ bool put_file(const std::string &root, const std::string &path, const std::strin
 // The devices' state files of the remote ports whose devices are not
 // running, or were not when last written; the others are left as laid
 // out, so that a host of many LUNs costs nothing here while all is well.
+// The host's devices of one target, with their remote port.
+void each_target_device(const sim_call &call, const scsi_host_view &view, uint32_t target,
+                        const std::function<void(const sim_rport &, const sim_sg_device &)> &fn)
+{
+    auto mine = [&](const sim_rport &r, const sim_sg_device &dev) {
+        if (dev.target == target && dev.pci == call.fn().pci)
+            fn(r, dev);
+    };
+    if (view.vport != nullptr)
+        sim_vport_devices(call.host, call.ref, *view.vport, mine);
+    else
+        sim_fabric_for_each_device(call.host.topology, mine);
+}
+
+// Once dev_loss_tmo has passed the transport removes the remote port's
+// SCSI target with its devices, their SCSI generic nodes and disks; when
+// the port comes back the target is scanned again and its devices are
+// there anew (those the LUN masking lets through).
+bool follow_presence(const std::string &root, const sim_call &call, const scsi_host_view &view, const sim_rport &r,
+                     bool present, std::map<std::string, uint64_t> *published)
+{
+    std::string h = std::to_string(view.host);
+    std::string t = h + ":0:" + std::to_string(r.index);
+    std::string key = "removed" + t;
+    bool removed = published->count(key) != 0;
+    if (present == !removed)
+        return true;
+    bool ok = true;
+    if (!present) {
+        each_target_device(call, view, r.index, [&](const sim_rport &, const sim_sg_device &dev) {
+            sim_remove_scsi_device(root, dev);
+        });
+        std::error_code ec;
+        fs::remove_all(root + "/sys/devices/host" + h + "/target" + t, ec);
+        fs::remove_all(root + "/sys/class/fc_transport/target" + t, ec);
+        published->erase("devices" + t);
+        (*published)[key] = 1;
+        return true;
+    }
+    const sim_fcpim_state &f = call.st.models.fcpim;
+    each_target_device(call, view, r.index, [&](const sim_rport &shape, const sim_sg_device &dev) {
+        if (dev.lun_index < r.luns && sim_lun_visible(call.fn(), f, r, dev.lun_index))
+            ok = sim_add_scsi_device(root, shape, dev, f.q_depth) && ok;
+    });
+    if (ok)
+        published->erase(key);
+    return ok;
+}
+
 bool put_device_states(const std::string &root, const sim_call &call, const scsi_host_view &view,
                        std::map<std::string, uint64_t> *published)
 {
@@ -350,9 +397,14 @@ bool put_device_states(const std::string &root, const sim_call &call, const scsi
     const sim_function &fn = call.fn();
     std::string h = std::to_string(view.host);
     for (const auto &r : sim_fabric_rports(call.host, call.ref.adapter_index, fn)) {
-        if (!r.has_scsi_devices())
+        if (!r.scsi_target())
             continue;
-        std::string word = device_state(rport_state(call, view, r));
+        const char *state = rport_state(call, view, r);
+        bool present = std::strcmp(state, "Not Present\n") != 0;
+        ok = follow_presence(root, call, view, r, present, published) && ok;
+        if (!present || !r.has_scsi_devices())
+            continue;
+        std::string word = device_state(state);
         std::string key = "devices" + h + ":0:" + std::to_string(r.index);
         if (word == "running\n" && published->count(key) == 0)
             continue;

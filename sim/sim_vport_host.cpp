@@ -107,6 +107,7 @@ void sim_vport_host_remove(const std::string &root, sim_host_state &state, const
         fs::remove(root + "/dev/bsg/rport-" + n + ":0-" + i, ec);
         fs::remove_all(root + "/sys/class/fc_transport/target" + n + ":0:" + i, ec);
         state.published.erase("devices" + n + ":0:" + i);
+        state.published.erase("removed" + n + ":0:" + i);
     }
     for (const std::string &dir : {"/sys/class/scsi_host/host" + n, "/sys/class/fc_host/host" + n, "/sys/devices/host" + n})
         fs::remove_all(root + dir, ec);
