@@ -405,3 +405,25 @@ bool sim_fabric_sg_device(const sim_topology &topology, int sg, sim_sg_device *d
     });
     return found;
 }
+
+void sim_fabric_host_devices(const sim_host_state &state, size_t adapter_index, const sim_function &fn, int host,
+                             int first_sg, const std::function<void(const sim_rport &, const sim_sg_device &)> &each)
+{
+    std::vector<uint32_t> scratch;
+    int sg = first_sg;
+    for (const auto &r : sim_fabric_rports(state, adapter_index, fn))
+        for (uint32_t n : device_luns(r, &scratch)) {
+            sim_sg_device dev = sg_device(fn, r, n, sg++);
+            dev.host = host;
+            each(r, dev);
+        }
+}
+
+int sim_fabric_host_device_count(const sim_host_state &state, size_t adapter_index, const sim_function &fn)
+{
+    std::vector<uint32_t> scratch;
+    size_t count = 0;
+    for (const auto &r : rports_of(state.topology, nullptr, adapter_index, fn))
+        count += device_luns(r, &scratch).size();
+    return static_cast<int>(count);
+}

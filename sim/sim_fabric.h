@@ -107,6 +107,12 @@ struct sim_sg_device {
 std::vector<sim_sg_device> sim_fabric_sg_devices(const sim_topology &topology);
 void sim_fabric_for_each_device(const sim_topology &topology,
                                 const std::function<void(const sim_rport &, const sim_sg_device &)> &fn);
+// The devices a SCSI host of the function (a virtual port's) has for the
+// LUNs of its remote ports, their nodes numbered from first_sg in the
+// kernel's order; and how many there are.
+void sim_fabric_host_devices(const sim_host_state &state, size_t adapter_index, const sim_function &fn, int host,
+                             int first_sg, const std::function<void(const sim_rport &, const sim_sg_device &)> &each);
+int sim_fabric_host_device_count(const sim_host_state &state, size_t adapter_index, const sim_function &fn);
 // The node /dev/sg<sg>, found by counting remote ports rather than
 // listing LUNs; false when the host has none of that number.
 bool sim_fabric_sg_device(const sim_topology &topology, int sg, sim_sg_device *dev);

@@ -7,6 +7,8 @@
 #include "sim_port.h"
 #include "sim_scsi_target.h"
 #include "sim_sysfs.h"
+#include "sim_vport.h"
+#include "sim_vport_host.h"
 #include "xel_fabric_records.h"
 
 #include <algorithm>
@@ -67,6 +69,10 @@ int sim_fcpt_job(sim_store::session &s, int host, int rport, sim_bsg_job &job)
 {
     auto refs = sim_driver_functions(s.state.topology, "xel");
     const sim_function_ref *ref = by_host(refs, host);
+    // A virtual port's host passes its frames through its base port's function.
+    sim_function_ref vport_ref;
+    if (ref == nullptr && sim_vport_of_host(s.state, host, &vport_ref) != nullptr)
+        ref = by_pci(refs, vport_ref.function->pci);
     if (ref == nullptr)
         return ENODEV;
     if (job.request.size() < sizeof(xel_bsg_fcpt_request_t))
@@ -97,6 +103,23 @@ int sim_fcpt_job(sim_store::session &s, int host, int rport, sim_bsg_job &job)
     return 0;
 }
 
+namespace {
+
+// A command on a virtual port's own device counts in its I/O statistics.
+void count_vport_io(sim_vport *v, int direction, size_t data_in, unsigned length)
+{
+    v->io_total++;
+    if (direction == SG_DXFER_TO_DEV) {
+        v->io_out++;
+        v->bytes_out += length;
+    } else if (data_in > 0) {
+        v->io_in++;
+        v->bytes_in += data_in;
+    }
+}
+
+} // namespace
+
 // The SCSI generic driver checks the request and the midlayer sends the
 // CDB to the LUN; a LUN whose nexus is gone answers no connection.
 int sim_scsi_generic_job(sim_store::session &s, const std::string &root, int sg, sg_io_hdr_t *h, unsigned *wait_ms)
@@ -106,7 +129,8 @@ int sim_scsi_generic_job(sim_store::session &s, const std::string &root, int sg,
     if (h->cmd_len < 6 || h->cmd_len > 16 || h->cmdp == nullptr || (h->dxfer_len > 0 && h->dxferp == nullptr))
         return EINVAL;
     sim_sg_device dev;
-    if (!sim_fabric_sg_device(s.state.topology, sg, &dev))
+    sim_vport *vport = nullptr;
+    if (!sim_fabric_sg_device(s.state.topology, sg, &dev) && !sim_vport_sg_device(s.state, sg, &dev, &vport))
         return ENXIO;
     auto refs = sim_driver_functions(s.state.topology, "xel");
     const sim_function_ref *ref = by_pci(refs, dev.pci);
@@ -121,7 +145,9 @@ int sim_scsi_generic_job(sim_store::session &s, const std::string &root, int sg,
     h->resid = static_cast<int>(h->dxfer_len);
     h->duration = 0;
     h->info = 0;
-    if (!rport_found(call, static_cast<int>(dev.target))) {
+    // A virtual port's device reaches its target while the port is logged in.
+    bool logged_out = vport != nullptr && sim_vport_state(call, *vport) != XEL_FCS_VPORT_ONLINE;
+    if (logged_out || !rport_found(call, static_cast<int>(dev.target))) {
         h->host_status = 0x01; // DID_NO_CONNECT
         h->info = SG_INFO_CHECK;
         return 0;
@@ -158,6 +184,10 @@ int sim_scsi_generic_job(sim_store::session &s, const std::string &root, int sg,
         h->driver_status = 0x08; // DRIVER_SENSE
     if (h->status != 0 || h->driver_status != 0)
         h->info = SG_INFO_CHECK;
+    if (vport != nullptr) {
+        count_vport_io(vport, h->dxfer_direction, data_len, h->dxfer_len);
+        s.changed = true;
+    }
     char device[64];
     std::snprintf(device, sizeof device, "%d:0:%u:%llu", dev.host, dev.target,
                   static_cast<unsigned long long>(dev.linux_lun));

@@ -3,6 +3,7 @@
 // function, and the SCSI host's scan and device delete files, whose
 // effects follow the masking table.
 #include "sim_fcpim.h"
+#include "sim_vport_host.h"
 
 #include "sim_fabric.h"
 #include "sim_vport.h"
@@ -10,6 +11,7 @@
 #include "xel_fcpim_records.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -135,10 +137,21 @@ int sim_scsi_host_scan(sim_host_state &state, const std::string &root, int host,
             }
             return 0;
         }
-    return ENODEV;
+    // A virtual port's host finds the LUNs its remote ports report.
+    sim_function_ref ref;
+    const sim_vport *v = sim_vport_of_host(state, host, &ref);
+    if (v == nullptr)
+        return ENODEV;
+    uint32_t q_depth = state.functions.at(ref.function->pci).models.fcpim.q_depth;
+    bool ok = true;
+    sim_vport_devices(state, ref, *v, [&](const sim_rport &r, const sim_sg_device &dev) {
+        if (dev.lun_index < r.luns && !fs::exists(root + "/sys/class/scsi_device/" + device_name(dev)))
+            ok = sim_add_scsi_device(root, r, dev, q_depth) && ok;
+    });
+    return ok ? 0 : EIO;
 }
 
-int sim_scsi_device_delete(const sim_host_state &state, const std::string &root, const std::string &name)
+int sim_scsi_device_delete(sim_host_state &state, const std::string &root, const std::string &name)
 {
     for (const sim_sg_device &dev : sim_fabric_sg_devices(state.topology)) {
         if (device_name(dev) != name)
@@ -146,7 +159,18 @@ int sim_scsi_device_delete(const sim_host_state &state, const std::string &root,
         sim_remove_scsi_device(root, dev);
         return 0;
     }
-    return ENODEV;
+    int host = std::atoi(name.c_str());
+    sim_function_ref ref;
+    const sim_vport *v = sim_vport_of_host(state, host, &ref);
+    bool found = false;
+    if (v != nullptr)
+        sim_vport_devices(state, ref, *v, [&](const sim_rport &, const sim_sg_device &dev) {
+            if (!found && device_name(dev) == name) {
+                sim_remove_scsi_device(root, dev);
+                found = true;
+            }
+        });
+    return found ? 0 : ENODEV;
 }
 
 int32_t sim_fcpim_fast_failover(sim_call &call)

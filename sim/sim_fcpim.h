@@ -15,7 +15,7 @@ bool sim_lun_visible(const sim_function &fn, const sim_fcpim_state &f, const sim
 int sim_scsi_host_scan(sim_host_state &state, const std::string &root, int host, const std::string &text);
 // A write to scsi_device/<name>/device/delete: the device and its SCSI
 // generic node go. 0 or the errno.
-int sim_scsi_device_delete(const sim_host_state &state, const std::string &root, const std::string &name);
+int sim_scsi_device_delete(sim_host_state &state, const std::string &root, const std::string &name);
 
 // The driver takes the configured throttle at a reboot.
 void sim_fcpim_reboot(sim_fcpim_state &f);

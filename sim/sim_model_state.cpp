@@ -57,7 +57,8 @@ void sim_function_models_to_json(const sim_function_models &m, json *obj)
         vports.push_back({{"pwwn", v.pwwn}, {"nwwn", v.nwwn}, {"number", v.number}, {"preboot", v.preboot},
                           {"stats_cleared", v.stats_cleared},
                           {"lport_stats_cleared", v.lport_stats_cleared}, {"stopped", v.stopped}, {"state", v.state},
-                          {"roles", v.roles}});
+                          {"roles", v.roles}, {"host", v.host}, {"sg_first", v.sg_first},
+                          {"io", {v.io_total, v.io_in, v.io_out, v.bytes_in, v.bytes_out}}});
     (*obj)["vports"] = {{"list", vports}, {"next", m.vports.next}};
     json masks = json::array();
     for (const sim_lun_mask &e : m.fcpim.masks)
@@ -97,11 +98,22 @@ void sim_function_models_from_json(const json &obj, sim_function_models *m)
     if (obj.contains("vports")) {
         const json &v = obj.at("vports");
         m->vports.next = v.at("next");
-        for (const json &e : v.at("list"))
-            m->vports.list.push_back(
-                {e.at("pwwn"), e.at("nwwn"), e.at("number"), e.at("preboot"), e.at("stats_cleared"),
-                 e.value("lport_stats_cleared", false), e.value("stopped", false), e.value("state", -1),
-                 e.value("roles", 1u)});
+        for (const json &e : v.at("list")) {
+            sim_vport vp{e.at("pwwn"), e.at("nwwn"), e.at("number"), e.at("preboot"), e.at("stats_cleared"),
+                         e.value("lport_stats_cleared", false), e.value("stopped", false), e.value("state", -1),
+                         e.value("roles", 1u)};
+            vp.host = e.value("host", -1);
+            vp.sg_first = e.value("sg_first", 0);
+            if (e.contains("io") && e.at("io").size() == 5) {
+                const json &io = e.at("io");
+                vp.io_total = io[0];
+                vp.io_in = io[1];
+                vp.io_out = io[2];
+                vp.bytes_in = io[3];
+                vp.bytes_out = io[4];
+            }
+            m->vports.list.push_back(vp);
+        }
     }
     if (obj.contains("fcpim")) {
         const json &f = obj.at("fcpim");

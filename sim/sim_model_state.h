@@ -57,6 +57,17 @@ struct sim_vport {
     bool stopped = false; // logged out by a stop until started again
     int32_t state = -1;   // a state xelsim holds it in (xel_fcs_vport_state); -1: the fabric's
     uint32_t roles = 1;   // FC-4 roles the driver reports: 1 initiator, 2 target, 4 IP over FC
+    // The SCSI host the transport made for it (-1: none yet) and the
+    // first of its LUN devices' SCSI generic numbers, kept for its life.
+    int host = -1;
+    int sg_first = 0;
+    // The SCSI commands its own devices carried since its statistics
+    // were last cleared: commands, those with data in and out, and bytes.
+    uint32_t io_total = 0;
+    uint32_t io_in = 0;
+    uint32_t io_out = 0;
+    uint64_t bytes_in = 0;
+    uint64_t bytes_out = 0;
 };
 
 struct sim_vports_state {

@@ -6,6 +6,7 @@
 #include "sim_fabric_events.h"
 #include "sim_port.h"
 #include "sim_vport.h"
+#include "sim_vport_host.h"
 
 #include "xel_fabric_records.h"
 
@@ -275,7 +276,9 @@ int32_t sim_rport_get_scsi_address(sim_call &call)
     int32_t status = named_rport(call, record.pwwn, record.rpwwn, &rports, &r);
     if (status != XEL_STATUS_OK)
         return status;
-    record.host = static_cast<uint32_t>(call.fn().host);
+    // A virtual port's remote ports are targets of its own SCSI host.
+    const sim_vport *v = is_base_port(call, record.pwwn) ? nullptr : sim_find_vport(call, record.pwwn);
+    record.host = static_cast<uint32_t>(v != nullptr && v->host >= 0 ? v->host : call.fn().host);
     record.bus = 0;
     record.target = r->index;
     record.lun = 0;
@@ -423,7 +426,7 @@ int32_t sim_lport_get_iostats(sim_call &call)
     if (is_base_port(call, record.pwwn))
         sim_lport_iostats(call, &record.iostats);
     else if (is_logged_in_vport(call, record.pwwn))
-        record.iostats = {}; // the LUNs' I/O goes through the base port
+        sim_vport_iostats(*sim_find_vport(call, record.pwwn), &record.iostats); // its own devices' I/O
     else
         return XEL_STATUS_UNKNOWN_LWWN;
     store(call, record);
@@ -455,8 +458,10 @@ int32_t sim_lport_reset_stats(sim_call &call)
     if (!is_logged_in_vport(call, record.pwwn))
         return XEL_STATUS_UNKNOWN_LWWN;
     for (sim_vport &v : call.st.models.vports.list)
-        if (v.pwwn == record.pwwn && !v.lport_stats_cleared) {
+        if (v.pwwn == record.pwwn && (!v.lport_stats_cleared || v.io_total != 0)) {
             v.lport_stats_cleared = true;
+            v.io_total = v.io_in = v.io_out = 0;
+            v.bytes_in = v.bytes_out = 0;
             call.changed = true;
         }
     return XEL_STATUS_OK;

@@ -5,8 +5,10 @@
 
 #include "sim_fabric.h"
 #include "sim_fabric_events.h"
+#include "sim_fcpim.h"
 #include "sim_port.h"
 #include "sim_vport.h"
+#include "sim_vport_host.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +26,13 @@ namespace fs = std::filesystem;
 namespace {
 
 using files = std::vector<std::pair<std::string, std::string>>;
+
+// A SCSI host of a storage function: its base port's, or the one the
+// transport made for a virtual port on it.
+struct scsi_host_view {
+    int host;
+    const sim_vport *vport = nullptr;
+};
 
 std::string hex64(uint64_t value)
 {
@@ -84,7 +94,7 @@ const char *port_type_word(uint32_t type, sim_medium medium)
 // The transport's statistics from the port's counters and the logical
 // port's I/O; what the driver does not count reads as all ones, as the
 // transport shows a counter left unset.
-void add_statistics(const sim_call &call, const std::string &dir, files *out)
+void add_statistics(const sim_call &call, const std::string &dir, const xel_itnim_iostats_t &io, files *out)
 {
     const sim_port_state &port = sim_port_of(call);
     constexpr uint64_t unset = ~uint64_t{0};
@@ -123,8 +133,6 @@ void add_statistics(const sim_call &call, const std::string &dir, files *out)
         crc = eth.rx_fcs_errors;
         dumped = eth.rx_drops;
     }
-    xel_itnim_iostats_t io;
-    sim_lport_iostats(call, &io);
     const std::pair<const char *, uint64_t> counters[] = {
         {"tx_frames", tx_frames},
         {"tx_words", tx_words},
@@ -160,13 +168,45 @@ void add_statistics(const sim_call &call, const std::string &dir, files *out)
         out->emplace_back(dir + "/statistics/" + name, hex64(value));
 }
 
+// A virtual port's own host: its names and address, online while it is
+// logged in behind its base port, the base port's link and counters, and
+// the I/O of its own devices.
+void add_vport_fc_host(const sim_call &call, const sim_vport &v, const std::string &dir, uint32_t speed,
+                       const std::vector<uint32_t> &supported, files *out)
+{
+    const sim_port_state &port = sim_port_of(call);
+    xel_lport_attr_t attr;
+    sim_fill_vport_lport_attr(call, v, &attr);
+    bool up = sim_vport_state(call, v) == XEL_FCS_VPORT_ONLINE;
+    uint8_t id[4];
+    std::memcpy(id, &attr.pid, sizeof id);
+    char port_id[16];
+    std::snprintf(port_id, sizeof port_id, "0x%02x%02x%02x\n", id[0], id[1], id[2]);
+    files attrs = {{dir + "/port_name", sim_sysfs_wwn(v.pwwn)},
+            {dir + "/node_name", sim_sysfs_wwn(v.nwwn)},
+            {dir + "/port_id", port_id},
+            {dir + "/port_state", up ? "Online\n" : "Linkdown\n"},
+            {dir + "/port_type", "NPIV VPORT\n"},
+            {dir + "/speed", speed_names(speed == XEL_PORT_SPEED_UNKNOWN ? std::vector<uint32_t>{} : std::vector{speed})},
+            {dir + "/supported_speeds", speed_names(supported)},
+            {dir + "/fabric_name", up ? sim_sysfs_wwn(attr.fabric_name) : "0x0\n"},
+            {dir + "/symbolic_name", std::string(attr.port_cfg.sym_name, strnlen(attr.port_cfg.sym_name, sizeof attr.port_cfg.sym_name)) + "\n"},
+            {dir + "/supported_classes", "Class 3\n"},
+            {dir + "/dev_loss_tmo", std::to_string(sim_dev_loss_tmo(call.st)) + "\n"},
+            {dir + "/maxframe_size", std::to_string(port.maxfrsize) + " bytes\n"}};
+    out->insert(out->end(), attrs.begin(), attrs.end());
+    xel_itnim_iostats_t io;
+    sim_vport_iostats(v, &io);
+    add_statistics(call, dir, io, out);
+}
+
 // The port as the transport shows it: identity, state, speed, the fabric
 // it logged into, and its counters.
-void add_fc_host(const sim_call &call, files *out)
+void add_fc_host(const sim_call &call, const scsi_host_view &view, files *out)
 {
     const sim_function &fn = call.fn();
     const sim_port_state &port = sim_port_of(call);
-    std::string dir = "/sys/class/fc_host/host" + std::to_string(fn.host);
+    std::string dir = "/sys/class/fc_host/host" + std::to_string(view.host);
     sim_attachment at = sim_port_attachment(call.host, call.ref.adapter_index, fn);
     uint32_t state = sim_side_state(call, port);
     uint32_t type = sim_port_type(call, port);
@@ -180,6 +220,8 @@ void add_fc_host(const sim_call &call, files *out)
         if (sim_sfp_supports(call, speed))
             supported.push_back(speed);
     uint32_t speed = sim_operational_speed(call, port);
+    if (view.vport != nullptr)
+        return add_vport_fc_host(call, *view.vport, dir, speed, supported, out);
     files attrs = {{dir + "/port_name", sim_sysfs_wwn(fn.pwwn)},
             {dir + "/node_name", sim_sysfs_wwn(fn.nwwn)},
             {dir + "/port_id", port_id},
@@ -196,16 +238,21 @@ void add_fc_host(const sim_call &call, files *out)
     out->insert(out->end(), attrs.begin(), attrs.end());
     for (const sim_vport &v : call.st.models.vports.list)
         out->emplace_back(sim_vport_entry(fn.host, v.number) + "/vport_state", sim_vport_kernel_state(call, v));
-    add_statistics(call, dir, out);
+    xel_itnim_iostats_t io;
+    sim_lport_iostats(call, &io);
+    add_statistics(call, dir, io, out);
 }
 
 // A remote port is blocked while its login is not done or the host port
 // is down, and not present once it has left the fabric or dev_loss_tmo
 // has passed since the host port went down.
-const char *rport_state(const sim_call &call, const sim_rport &r)
+const char *rport_state(const sim_call &call, const scsi_host_view &view, const sim_rport &r)
 {
     if (!r.present())
         return "Not Present\n";
+    // A virtual port logged out of the fabric has its remote ports blocked.
+    if (view.vport != nullptr && call.st.logged_in == 1 && sim_vport_state(call, *view.vport) != XEL_FCS_VPORT_ONLINE)
+        return "Blocked\n";
     if (call.st.logged_in != 1) {
         uint64_t loss_ms = uint64_t{sim_dev_loss_tmo(call.st)} * 1000;
         bool expired = call.st.logout_ms < 0 || call.host.clock_ms - static_cast<uint64_t>(call.st.logout_ms) >= loss_ms;
@@ -214,11 +261,11 @@ const char *rport_state(const sim_call &call, const sim_rport &r)
     return sim_transport_rport_state(r.state);
 }
 
-void add_rports(const sim_call &call, files *out)
+void add_rports(const sim_call &call, const scsi_host_view &view, files *out)
 {
     const sim_function &fn = call.fn();
     for (const auto &r : sim_fabric_rports(call.host, call.ref.adapter_index, fn)) {
-        std::string dir = "/sys/class/fc_remote_ports/rport-" + std::to_string(fn.host) + ":0-" + std::to_string(r.index);
+        std::string dir = "/sys/class/fc_remote_ports/rport-" + std::to_string(view.host) + ":0-" + std::to_string(r.index);
         char id[16];
         std::snprintf(id, sizeof id, "0x%06x\n", r.pid_value);
         uint32_t roles = r.shape != nullptr ? r.shape->roles : r.scsi_target() ? 2 : 1;
@@ -226,29 +273,25 @@ void add_rports(const sim_call &call, files *out)
         out->emplace_back(dir + "/node_name", sim_sysfs_wwn(r.nwwn));
         out->emplace_back(dir + "/port_id", id);
         out->emplace_back(dir + "/roles", sim_sysfs_roles(roles));
-        out->emplace_back(dir + "/port_state", rport_state(call, r));
+        out->emplace_back(dir + "/port_state", rport_state(call, view, r));
         out->emplace_back(dir + "/scsi_target_id", r.scsi_target() ? std::to_string(r.index) + "\n" : "-1\n");
         out->emplace_back(dir + "/dev_loss_tmo", std::to_string(sim_dev_loss_tmo(call.st)) + "\n");
         out->emplace_back(dir + "/supported_classes", r.fc_cos == 12 ? "Class 2, Class 3\n" : r.fc_cos == 4 ? "Class 2\n" : "Class 3\n");
-        if (!r.scsi_target())
+        // The SCSI target the transport made for it, until it took it
+        // away with the port's devices.
+        if (!r.scsi_target() || std::strcmp(rport_state(call, view, r), "Not Present\n") == 0)
             continue;
-        // The SCSI target the transport made for it.
-        std::string target = "/sys/class/fc_transport/target" + std::to_string(fn.host) + ":0:" + std::to_string(r.index);
+        std::string target = "/sys/class/fc_transport/target" + std::to_string(view.host) + ":0:" + std::to_string(r.index);
         out->emplace_back(target + "/port_name", sim_sysfs_wwn(r.pwwn));
         out->emplace_back(target + "/node_name", sim_sysfs_wwn(r.nwwn));
         out->emplace_back(target + "/port_id", id);
     }
 }
 
-// A LUN's device follows its remote port: blocked while the port is,
-// offline to the transport once it is gone.
+// A LUN's device follows its remote port: blocked while the port is.
 const char *device_state(const char *rport_state)
 {
-    if (std::strcmp(rport_state, "Blocked\n") == 0)
-        return "blocked\n";
-    if (std::strcmp(rport_state, "Not Present\n") == 0)
-        return "transport-offline\n";
-    return "running\n";
+    return std::strcmp(rport_state, "Blocked\n") == 0 ? "blocked\n" : "running\n";
 }
 
 uint64_t digest(const files &all)
@@ -298,15 +341,70 @@ bool put_file(const std::string &root, const std::string &path, const std::strin
 // The devices' state files of the remote ports whose devices are not
 // running, or were not when last written; the others are left as laid
 // out, so that a host of many LUNs costs nothing here while all is well.
-bool put_device_states(const std::string &root, const sim_call &call, std::map<std::string, uint64_t> *published)
+// The host's devices of one target, with their remote port.
+void each_target_device(const sim_call &call, const scsi_host_view &view, uint32_t target,
+                        const std::function<void(const sim_rport &, const sim_sg_device &)> &fn)
+{
+    auto mine = [&](const sim_rport &r, const sim_sg_device &dev) {
+        if (dev.target == target && dev.pci == call.fn().pci)
+            fn(r, dev);
+    };
+    if (view.vport != nullptr)
+        sim_vport_devices(call.host, call.ref, *view.vport, mine);
+    else
+        sim_fabric_for_each_device(call.host.topology, mine);
+}
+
+// Once dev_loss_tmo has passed the transport removes the remote port's
+// SCSI target with its devices, their SCSI generic nodes and disks; when
+// the port comes back the target is scanned again and its devices are
+// there anew (those the LUN masking lets through).
+bool follow_presence(const std::string &root, const sim_call &call, const scsi_host_view &view, const sim_rport &r,
+                     bool present, std::map<std::string, uint64_t> *published)
+{
+    std::string h = std::to_string(view.host);
+    std::string t = h + ":0:" + std::to_string(r.index);
+    std::string key = "removed" + t;
+    bool removed = published->count(key) != 0;
+    if (present == !removed)
+        return true;
+    bool ok = true;
+    if (!present) {
+        each_target_device(call, view, r.index, [&](const sim_rport &, const sim_sg_device &dev) {
+            sim_remove_scsi_device(root, dev);
+        });
+        std::error_code ec;
+        fs::remove_all(root + "/sys/devices/host" + h + "/target" + t, ec);
+        fs::remove_all(root + "/sys/class/fc_transport/target" + t, ec);
+        published->erase("devices" + t);
+        (*published)[key] = 1;
+        return true;
+    }
+    const sim_fcpim_state &f = call.st.models.fcpim;
+    each_target_device(call, view, r.index, [&](const sim_rport &shape, const sim_sg_device &dev) {
+        if (dev.lun_index < r.luns && sim_lun_visible(call.fn(), f, r, dev.lun_index))
+            ok = sim_add_scsi_device(root, shape, dev, f.q_depth) && ok;
+    });
+    if (ok)
+        published->erase(key);
+    return ok;
+}
+
+bool put_device_states(const std::string &root, const sim_call &call, const scsi_host_view &view,
+                       std::map<std::string, uint64_t> *published)
 {
     bool ok = true;
     const sim_function &fn = call.fn();
-    std::string h = std::to_string(fn.host);
+    std::string h = std::to_string(view.host);
     for (const auto &r : sim_fabric_rports(call.host, call.ref.adapter_index, fn)) {
-        if (!r.has_scsi_devices())
+        if (!r.scsi_target())
             continue;
-        std::string word = device_state(rport_state(call, r));
+        const char *state = rport_state(call, view, r);
+        bool present = std::strcmp(state, "Not Present\n") != 0;
+        ok = follow_presence(root, call, view, r, present, published) && ok;
+        if (!present || !r.has_scsi_devices())
+            continue;
+        std::string word = device_state(state);
         std::string key = "devices" + h + ":0:" + std::to_string(r.index);
         if (word == "running\n" && published->count(key) == 0)
             continue;
@@ -325,6 +423,28 @@ bool put_device_states(const std::string &root, const sim_call &call, std::map<s
         ok = ok && written;
     }
     return ok;
+}
+
+void publish_host(const std::string &root, const sim_call &call, const scsi_host_view &view,
+                  std::map<std::string, uint64_t> &published)
+{
+    files all;
+    add_fc_host(call, view, &all);
+    add_rports(call, view, &all);
+    uint64_t sum = digest(all);
+    std::string group = "host" + std::to_string(view.host);
+    auto it = published.find(group);
+    if (it != published.end() && it->second == sum)
+        return;
+    bool ok = true;
+    for (const auto &[path, text] : all)
+        ok = put_file(root, path, text) && ok;
+    ok = put_device_states(root, call, view, &published) && ok;
+    // A host not written whole is written again at the next change.
+    if (ok)
+        published[group] = sum;
+    else
+        published.erase(group);
 }
 
 } // namespace
@@ -356,28 +476,14 @@ uint32_t sim_dev_loss_tmo(const sim_function_state &st)
 
 void sim_sysfs_publish(const std::string &root, sim_host_state &state)
 {
-    static const std::string no_root;
     for (const sim_function_ref &ref : sim_driver_functions(state.topology, "xel")) {
         if (ref.function->host < 0)
             continue;
         std::span<uint8_t> none;
-        sim_call call{state, ref, state.functions.at(ref.function->pci), none, no_root};
-        files all;
-        add_fc_host(call, &all);
-        add_rports(call, &all);
-        uint64_t sum = digest(all);
-        std::string group = "host" + std::to_string(ref.function->host);
-        auto it = state.published.find(group);
-        if (it != state.published.end() && it->second == sum)
-            continue;
-        bool ok = true;
-        for (const auto &[path, text] : all)
-            ok = put_file(root, path, text) && ok;
-        ok = put_device_states(root, call, &state.published) && ok;
-        // A host not written whole is written again at the next change.
-        if (ok)
-            state.published[group] = sum;
-        else
-            state.published.erase(group);
+        sim_call call{state, ref, state.functions.at(ref.function->pci), none, root};
+        publish_host(root, call, {ref.function->host}, state.published);
+        for (const sim_vport &v : call.st.models.vports.list)
+            if (v.host >= 0)
+                publish_host(root, call, {v.host, &v}, state.published);
     }
 }

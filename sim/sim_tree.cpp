@@ -7,6 +7,7 @@
 #include "sim_state.h"
 #include "sim_sysfs.h"
 #include "sim_vport.h"
+#include "sim_vport_host.h"
 #include "sim_topology.h"
 #include "xel_bsg.h"
 
@@ -304,7 +305,14 @@ bool build_tree(const std::string &root, const sim_host_state &state, std::strin
     sim_fabric_for_each_device(topology, [&](const sim_rport &r, const sim_sg_device &dev) {
         build_scsi_device(t, shared, r, dev, state.functions.at(dev.pci).models.fcpim.q_depth);
     });
-    return t.ok();
+    bool ok = t.ok();
+    // The pre-boot configuration's virtual ports have their hosts from the start.
+    for (const sim_function_ref &ref : sim_driver_functions(topology, "xel"))
+        for (const sim_vport &v : state.functions.at(ref.function->pci).models.vports.list)
+            ok = sim_vport_host_build(root, state, ref, v) && ok;
+    if (!ok && error != nullptr && error->empty())
+        *error = root + ": the virtual ports' SCSI hosts cannot be laid out";
+    return ok;
 }
 
 } // namespace
@@ -348,6 +356,7 @@ bool sim_create_host_from(const std::string &root, const sim_topology &topology,
     }
     sim_store store(root);
     sim_host_state state = sim_initial_state(topology);
+    sim_vport_hosts_assign(state);
     return store.recreate(
         [&](std::string *why) {
             if (!build_tree(root, state, why))

@@ -6,6 +6,7 @@
 #include "sim_fabric.h"
 #include "sim_port.h"
 #include "sim_sysfs.h"
+#include "sim_vport_host.h"
 
 #include <cctype>
 #include <cerrno>
@@ -169,6 +170,7 @@ int sim_vport_sysfs(sim_host_state &state, const std::string &root, int host, bo
             for (auto it = vports.list.begin(); it != vports.list.end(); ++it) {
                 if (it->pwwn != pwwn || it->nwwn != nwwn)
                     continue;
+                sim_vport_host_remove(root, state, ref, *it);
                 fs::remove_all(vport_dir(root, host, it->number));
                 vports.list.erase(it);
                 forget_published(state, host);
@@ -188,6 +190,9 @@ int sim_vport_sysfs(sim_host_state &state, const std::string &root, int host, bo
         sim_vport v{pwwn, nwwn, vports.next++, false, false};
         vports.list.push_back(v);
         make_entry(root, host, v);
+        // The transport makes the virtual port's SCSI host and scans it.
+        sim_vport_hosts_assign(state);
+        sim_vport_host_build(root, state, ref, vports.list.back());
         forget_published(state, host);
         write_inuse(root, host, vports.list.size());
         *changed = true;
@@ -384,14 +389,20 @@ void sim_vports_reboot(sim_host_state &state, const std::string &root)
         if (host < 0)
             continue;
         sim_vports_state &vports = state.functions.at(ref.function->pci).models.vports;
-        for (const sim_vport &v : vports.list)
+        for (const sim_vport &v : vports.list) {
+            sim_vport_host_remove(root, state, ref, v);
             fs::remove_all(vport_dir(root, host, v.number));
+        }
         vports = sim_preboot_vports(*ref.function);
         for (const sim_vport &v : vports.list)
             make_entry(root, host, v);
         write_inuse(root, host, vports.list.size());
         forget_published(state, host);
     }
+    sim_vport_hosts_assign(state);
+    for (const sim_function_ref &ref : sim_driver_functions(state.topology, "xel"))
+        for (const sim_vport &v : state.functions.at(ref.function->pci).models.vports.list)
+            sim_vport_host_build(root, state, ref, v);
 }
 
 int sim_vport_symbolic_name(const std::string &path, const std::string &text)
@@ -404,5 +415,11 @@ int sim_vport_symbolic_name(const std::string &path, const std::string &text)
     if (len == 0 || len >= 64)
         return EINVAL;
     write_file(path, text.substr(0, len) + "\n");
+    // The virtual port's own host carries the name too.
+    fs::path entry = fs::path(path).parent_path();
+    std::error_code ec;
+    for (const auto &e : fs::directory_iterator(entry, ec))
+        if (e.is_symlink(ec) && e.path().filename().string().starts_with("host"))
+            write_file((entry / "../../fc_host" / e.path().filename() / "symbolic_name").string(), text.substr(0, len) + "\n");
     return 0;
 }

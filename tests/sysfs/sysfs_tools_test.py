@@ -178,10 +178,10 @@ def lun_number(word):
     return sum(int(part, 16) << (16 * i) for i, part in enumerate(word.split("-")))
 
 
-def lunlist(host, port):
+def lunlist(host, port, *more):
     """{H:C:T:L: (remote port WWN, vendor, product, rev)} of `fcpim --lunlist -v`."""
     rows = {}
-    for line in host.ixo("fcpim", "--lunlist", port, "-v", check=False).splitlines():
+    for line in host.ixo("fcpim", "--lunlist", port, *more, "-v", check=False).splitlines():
         m = re.match(r'^ (\d+):(\d+):(\d+):([0-9a-f-]{19})\s+(\S+) (.*)$', line)
         if not m:
             continue
@@ -230,6 +230,36 @@ class LsscsiTest(unittest.TestCase):
                         self.assertIn("fc:0x" + wwn.replace(":", "").lstrip("0") + ",", hosts)
                 finally:
                     host.close()
+
+    def test_a_virtual_port_has_its_own_host(self):
+        vport = "21:00:00:7a:3c:05:10:00"
+        host = Host("default")
+        try:
+            host.ixo("vport", "--create", "1/0", vport)
+            hosts = [line.split() for line in lsscsi(host, "-H", "-t")]
+            number = next(words[0].strip("[]") for words in hosts if words[2].startswith("fc:0x2100007a3c051000,"))
+            self.assertEqual(number, "6")
+            # Its own LUN devices, those the library lists for it, named
+            # after its host and with the identity the library shows.
+            listed = lunlist(host, "1/0", "-l", vport)
+            self.assertTrue(listed)
+            self.assertTrue(all(hctl.startswith("6:0:") for hctl in listed), listed)
+            devices = {re.match(r'^\[([\d:]+)\]', line).group(1): line.split()[2:5] for line in lsscsi(host)}
+            own = {hctl for hctl in devices if hctl.startswith("6:")}
+            self.assertLessEqual(set(listed), own)
+            self.assertEqual(len(own), len({h for h in devices if h.startswith("2:")}))
+            for hctl, (_, identity) in listed.items():
+                if identity:
+                    self.assertEqual(devices[hctl], list(identity), hctl)
+            info = NodeExporterTest.check_host(self, host, [vport])
+            labels = info["host6"][1]
+            self.assertEqual((labels["port_type"], labels["port_state"], labels["port_id"]),
+                             ("NPIV VPORT", "Online", "0a1001"))
+            host.ixo("vport", "--delete", "1/0", vport)
+            self.assertFalse([line for line in lsscsi(host) if line.startswith("[6:")])
+            self.assertNotIn("[6]", "\n".join(lsscsi(host, "-H")))
+        finally:
+            host.close()
 
     def test_lsblk_shows_the_disks_sizes(self):
         host = Host("multipath.json")

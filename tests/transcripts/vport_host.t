@@ -1,7 +1,7 @@
 # A logged-in virtual port answers the logical port query and statistics
 # as the base port does: the fabric it logged into, its own logins to the
-# fabric's servers (no I/O: the LUNs' go through the base port), cleared
-# on their own. One logged out has none.
+# fabric's servers (no I/O: none went to its own LUNs yet), cleared on
+# their own. One logged out has none.
 $ ixo-sim vport --create 1/0 21:00:00:7a:3c:05:10:00 -s lab-vp1
 | Vport addition successful
 $ ixo-sim lport --query 1/0 -l 21:00:00:7a:3c:05:10:00
@@ -37,9 +37,10 @@ $ ixo-sim lport --stats 1/1 -l 21:00:00:7a:3c:05:10:01
 [18]
 
 # The base port down: the transport's virtual port reads Linkdown, the
-# remote ports and their LUNs' devices are blocked, then offline to the
-# transport once dev_loss_tmo of the host's time has passed; all running
-# again once the port is back.
+# remote ports and their LUNs' devices are blocked; once dev_loss_tmo of
+# the host's time has passed the transport removes the targets with their
+# devices, nodes and disks; the port back, a scan lays them out again,
+# running.
 $ ixo-sim port --disable 1/0
 | port disabled
 $ cat $IXO_SIM_ROOT/sys/class/fc_vports/vport-2:0-0/vport_state $IXO_SIM_ROOT/sys/class/fc_vports/vport-3:0-0/vport_state
@@ -50,9 +51,12 @@ $ cat $IXO_SIM_ROOT/sys/class/fc_remote_ports/rport-2:0-0/port_state $IXO_SIM_RO
 | blocked
 | blocked
 $ IXO_SIM_TIME_SCALE=0.001 ixo-sim fcpim --ioperf 1/0 -c 1 -i 31 > /dev/null
-$ cat $IXO_SIM_ROOT/sys/class/fc_remote_ports/rport-2:0-0/port_state $IXO_SIM_ROOT/sys/devices/host2/target2:0:0/2:0:0:0/state
+$ cat $IXO_SIM_ROOT/sys/class/fc_remote_ports/rport-2:0-0/port_state $IXO_SIM_ROOT/sys/class/fc_remote_ports/rport-6:0-0/port_state
 | Not Present
-| transport-offline
+| Not Present
+$ ls $IXO_SIM_ROOT/sys/devices/host2 $IXO_SIM_ROOT/sys/devices/host6 $IXO_SIM_ROOT/sys/class/fc_transport $IXO_SIM_ROOT/sys/bus/scsi/devices $IXO_SIM_ROOT/dev | grep -c -e "^target2:" -e "^target6:" -e "^2:0:" -e "^6:0:" -e "^sg[0-8]$"
+| 0
+[1]
 $ cat $IXO_SIM_ROOT/sys/devices/host3/target3:0:0/3:0:0:0/state
 | running
 $ ixo-sim port --enable 1/0
@@ -61,3 +65,11 @@ $ cat $IXO_SIM_ROOT/sys/class/fc_vports/vport-2:0-0/vport_state $IXO_SIM_ROOT/sy
 | Active
 | running
 | running
+$ ls $IXO_SIM_ROOT/sys/devices/host2/target2:0:0/2:0:0:0/scsi_generic $IXO_SIM_ROOT/sys/devices/host6/target6:0:0/6:0:0:0/scsi_generic | grep sg
+| sg0
+| sg186
+$ cat $IXO_SIM_ROOT/sys/class/fc_transport/target2:0:0/port_name $IXO_SIM_ROOT/sys/class/fc_transport/target6:0:0/port_name
+| 0x50007a3ca0051000
+| 0x50007a3ca0051000
+$ ixo-sim fcpim --lunlist 1/0 -v | grep -c /dev/sd
+| 158

@@ -408,16 +408,19 @@ TEST_F(EmulatedKernel, ALunAnswersOnlyWhileItsTargetIsOnline)
     EXPECT_EQ(blocked.host_status, 0x01);
     EXPECT_EQ(blocked.duration, 31000u);
     EXPECT_EQ(blocked.resid, 96);
+    // Gone from the fabric, the transport has removed the target's
+    // devices: the node is no longer there.
     move(XEL_RPORT_OFFLINE);
-    sg_io_hdr_t gone = inquiry();
-    EXPECT_EQ(gone.host_status, 0x01);
-    EXPECT_EQ(gone.duration, 0u);
+    EXPECT_LT(kernel->open("/dev/sg0", O_RDWR, 0), 0);
+    EXPECT_EQ(errno, ENOENT);
+    move(XEL_RPORT_ONLINE);
+    EXPECT_EQ(inquiry().status, 0);
     std::string frames;
     ASSERT_EQ(sim_store(root.path()).read_frames(&frames), 0);
     size_t cdbs = 0;
     for (size_t at = frames.find("scsi "); at != std::string::npos; at = frames.find("scsi ", at + 1))
         cdbs++;
-    EXPECT_EQ(cdbs, 1u);
+    EXPECT_EQ(cdbs, 2u);
 }
 
 // The FC transport's reset_statistics has the driver clear what the
