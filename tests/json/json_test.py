@@ -81,6 +81,10 @@ class Host:
     """A fresh emulated host: a preset name or a topology given as a dict."""
 
     def __init__(self, topology="default"):
+        self.text_runs = {}
+        self.doc_runs = {}
+        self.sent_requests = {}
+        self.table_rows = None
         self.root = tempfile.mkdtemp(prefix="ixo-json-")
         self.cwd = tempfile.mkdtemp(prefix="ixo-json-cwd-")
         self.env = dict(os.environ, IXO_SIM_ROOT=self.root, IXO_SIM_TIME_SCALE="0")
@@ -104,23 +108,81 @@ class Host:
 
     def requests(self, *words):
         """The driver requests one command sends."""
+        return self.run_logged(*words)[1]
+
+    def run_logged(self, *words, stdin=None):
+        """One run of a command and the driver requests it sent."""
         self.xelsim("log", "--clear")
-        self.run(*words)
-        return self.xelsim("log").splitlines()
+        result = self.run(*words, stdin=stdin)
+        return result, self.xelsim("log").splitlines()
+
+    def documented(self, *words):
+        """The run of a display's document, made once on this host: the
+        checks of one display share it (see shared_host)."""
+        if words not in self.doc_runs:
+            self.doc_runs[words] = self.run("-j", *words, stdin="")
+        return self.doc_runs[words]
+
+    def shown(self, *words):
+        """The runs of a display's text form and of its document, each made
+        once on this host."""
+        if words not in self.text_runs:
+            self.text_runs[words] = self.run(*words, stdin="")
+        return self.text_runs[words], self.documented(*words)
+
+    def shown_with_requests(self, *words):
+        """As shown, with the driver requests each form sent. A first query
+        may set a record up (ethboot writes a fresh configuration), so
+        both forms run after the text form ran once. The log only grows
+        between its reads: the document's requests are what the second
+        read adds to the first."""
+        if words not in self.sent_requests:
+            if words not in self.text_runs:
+                self.run(*words, stdin="")
+            text, text_requests = self.run_logged(*words, stdin="")
+            doc = self.run("-j", *words, stdin="")
+            both = self.xelsim("log").splitlines()
+            if both[:len(text_requests)] != text_requests:
+                raise RuntimeError("the request log changed between its reads: %s" % " ".join(words))
+            self.text_runs.setdefault(words, text)
+            self.doc_runs.setdefault(words, doc)
+            self.sent_requests[words] = (text_requests, both[len(text_requests):])
+        return self.shown(*words), self.sent_requests[words]
 
     def complete(self, *words):
         return self.run("--complete", *words).stdout.split()
 
     def rows(self):
-        """Every row of the command table with its first target on this host."""
-        for cls in self.complete():
-            if cls.startswith("-") or cls == "shell":
-                continue
-            for cmd in self.complete(cls):
-                if cmd in ("--help", "--ehelp"):
+        """Every row of the command table with its first target on this
+        host, as completion offers them when first asked."""
+        if self.table_rows is None:
+            self.table_rows = []
+            for cls in self.complete():
+                if cls.startswith("-") or cls == "shell":
                     continue
-                targets = [w for w in self.complete(cls, cmd) if re.fullmatch(r"\d+(/\d+)*", w)]
-                yield cls, cmd, targets[:1]
+                for cmd in self.complete(cls):
+                    if cmd in ("--help", "--ehelp"):
+                        continue
+                    targets = [w for w in self.complete(cls, cmd) if re.fullmatch(r"\d+(/\d+)*", w)]
+                    self.table_rows.append((cls, cmd, targets[:1]))
+        return self.table_rows
+
+
+# The hosts that only displays run on, one per topology (a preset, a file
+# or a dict): every check of a display's text and document on a host
+# nothing was set up on reads the same two runs (Host.shown).
+SHARED = {}
+
+
+def shared_host(topology):
+    key = json.dumps(topology, sort_keys=True)
+    if key not in SHARED:
+        SHARED[key] = Host(topology)
+    return SHARED[key]
+
+
+# The hosts whose typed rows are also compared by the requests they send.
+REQUEST_HOSTS = ("default", NIC_HOST)
 
 
 class JsonTest(unittest.TestCase):
@@ -145,13 +207,21 @@ class JsonTest(unittest.TestCase):
         self.assertEqual(errors, [], doc["command"])
 
     def test_every_row_gives_a_valid_document(self):
+        """The typed rows' documents are those the other checks of the
+        displays read; the setting rows run in the table's order on a host
+        of their own."""
         kinds = {key: row["target"] for key, row in command_table().items()}
         for topology in ("default", "cna", NIC_HOST, "mixed"):
-            host = Host(topology)
-            listed = self.listed(host)
-            for cls, cmd, target in host.rows():
+            shared, settings = shared_host(topology), Host(topology)
+            listed = self.listed(shared)
+            for cls, cmd, target in shared.rows():
                 with self.subTest(host=str(topology)[:20], row=(cls, cmd, *target)):
-                    r = host.run("-j", cls, cmd, *target, stdin="")
+                    if (cls, cmd) not in TYPED:
+                        r = settings.run("-j", cls, cmd, *target, stdin="")
+                    elif topology in REQUEST_HOSTS:
+                        r = shared.shown_with_requests(cls, cmd, *target)[0][1]
+                    else:
+                        r = shared.documented(cls, cmd, *target)
                     doc = self.document(r)
                     self.assert_valid(doc, "ixo")
                     self.assertEqual(doc["command"], [cls, cmd, *target])
@@ -169,8 +239,8 @@ class JsonTest(unittest.TestCase):
     def listed(self, host):
         """The adapters by number and the PCI functions by adapter, port and
         function, as adapter --list and port --list show them."""
-        adapters = self.document(host.run("-j", "adapter", "--list"))["adapters"]
-        ports = self.document(host.run("-j", "port", "--list"))["ports"]
+        adapters = self.document(host.documented("adapter", "--list"))["adapters"]
+        ports = self.document(host.documented("port", "--list"))["ports"]
         return ({a["adapter"]: a for a in adapters},
                 {(p["adapter"], p["port"], f["pci_function"]): f for p in ports for f in p["functions"]})
 
@@ -251,25 +321,23 @@ class JsonTest(unittest.TestCase):
         self.assertEqual(len(list(leaves(stats))), len([line for line in lines if re.search(r"\t\d+$", line)]))
 
     def test_typed_rows_send_the_same_requests(self):
-        for topology in ("default", NIC_HOST):
-            host = Host(topology)
+        for topology in REQUEST_HOSTS:
+            host = shared_host(topology)
             for cls, cmd, target in host.rows():
                 if (cls, cmd) not in TYPED:
                     continue
                 with self.subTest(host=str(topology)[:20], row=(cls, cmd, *target)):
-                    # A first query may set a record up (ethboot writes a
-                    # fresh configuration): compare the runs after it.
-                    host.run(cls, cmd, *target)
-                    text = host.requests(cls, cmd, *target)
-                    self.assertEqual(host.requests("-j", cls, cmd, *target), text)
+                    text, document = host.shown_with_requests(cls, cmd, *target)[1]
+                    self.assertEqual(document, text)
 
     def test_port_list_shows_what_the_table_shows(self):
         for topology in ("default", "cna", "quad", NIC_HOST, "mixed"):
-            host = Host(topology)
+            host = shared_host(topology)
             for form in ([], ["-terse"]):
                 with self.subTest(host=str(topology)[:20], form=form):
-                    table = host.run("port", "--list", *form).stdout.splitlines()[4:-1]
-                    doc = self.document(host.run("-j", "port", "--list", *form))
+                    text, r = host.shown("port", "--list", *form)
+                    table = text.stdout.splitlines()[4:-1]
+                    doc = self.document(r)
                     rows = list(doc["trunks"])
                     for port in doc["ports"]:
                         rows += [port] + port["functions"]
@@ -305,13 +373,14 @@ class JsonTest(unittest.TestCase):
 
     def test_port_query_shows_what_the_text_shows(self):
         for topology in ("default", "mixed", NIC_HOST):
-            host = Host(topology)
+            host = shared_host(topology)
             for target in host.complete("port", "--query"):
                 if not re.fullmatch(r"\d+/\d+", target):
                     continue
                 with self.subTest(host=str(topology)[:20], target=target):
-                    text = dict(query_lines(host.run("port", "--query", target).stdout))
-                    doc = self.document(host.run("-j", "port", "--query", target))
+                    text, r = host.shown("port", "--query", target)
+                    text = dict(query_lines(text.stdout))
+                    doc = self.document(r)
                     self.assertEqual(text, expected_query(doc["port"]))
 
     def test_adapter_query_renders_back_to_its_text(self):
@@ -344,13 +413,13 @@ class JsonTest(unittest.TestCase):
 
     def test_rport_list_shows_what_the_table_shows(self):
         for topology in ("default", "mixed"):
-            host = Host(topology)
+            host = shared_host(topology)
             for target in host.complete("rport", "--list"):
                 if not re.fullmatch(r"\d+/\d+(/\d+)?", target):
                     continue
                 with self.subTest(host=topology, target=target):
-                    text = host.run("rport", "--list", target)
-                    doc = self.document(host.run("-j", "rport", "--list", target))
+                    text, r = host.shown("rport", "--list", target)
+                    doc = self.document(r)
                     self.assertEqual(doc["status"] != 0, text.returncode != 0)
                     if text.returncode != 0:
                         continue
@@ -392,11 +461,11 @@ class JsonTest(unittest.TestCase):
 
     def test_diag_tempshow_shows_what_the_text_shows(self):
         for topology in ("default", "mixed", NIC_HOST):
-            host = Host(topology)
+            host = shared_host(topology)
             for target in ("1", "2"):
                 with self.subTest(host=str(topology)[:20], target=target):
-                    text = host.run("diag", "--tempshow", target)
-                    doc = self.document(host.run("-j", "diag", "--tempshow", target))
+                    text, r = host.shown("diag", "--tempshow", target)
+                    doc = self.document(r)
                     self.assertEqual(doc["exit_status"], text.returncode)
                     if text.returncode != 0:
                         continue
@@ -411,13 +480,13 @@ class JsonTest(unittest.TestCase):
 
     def test_diag_sfpshow_shows_what_the_text_shows(self):
         for topology in ("default", "mixed", NIC_HOST):
-            host = Host(topology)
+            host = shared_host(topology)
             for target in host.complete("diag", "--sfpshow"):
                 if not re.fullmatch(r"\d+/\d+", target):
                     continue
                 with self.subTest(host=str(topology)[:20], target=target):
-                    text = host.run("diag", "--sfpshow", target)
-                    doc = self.document(host.run("-j", "diag", "--sfpshow", target))
+                    text, r = host.shown("diag", "--sfpshow", target)
+                    doc = self.document(r)
                     self.assertEqual(doc["exit_status"], text.returncode)
                     if text.returncode != 0 or doc["sfp"] is None:
                         continue
@@ -785,18 +854,15 @@ class JsonTest(unittest.TestCase):
     def test_rows_render_back_to_their_text(self):
         """The rows of json_rows.RENDER: the text written from the document
         is the text the command printed, on each host and target."""
-        hosts = {}
         for (cls, cmd), (render, topologies, targets) in json_rows.RENDER.items():
             for topology in topologies:
-                if topology not in hosts:
-                    hosts[topology] = Host({"nic": NIC_HOST, "peer": json_rows.PEER_HOST,
-                                            "chips": json_rows.CHIPS_HOST}.get(topology, topology))
-                host = hosts[topology]
+                host = shared_host({"nic": NIC_HOST, "peer": json_rows.PEER_HOST,
+                                    "chips": json_rows.CHIPS_HOST}.get(topology, topology))
                 offered = [t for t in host.complete(cls, cmd) if re.fullmatch(r"\d+/\d+", t)]
                 for target in offered if targets == "*" else targets:
                     with self.subTest(row=(cls, cmd, target), host=topology):
-                        text = host.run(cls, cmd, *target.split())
-                        doc = self.document(host.run("-j", cls, cmd, *target.split()))
+                        text, r = host.shown(cls, cmd, *target.split())
+                        doc = self.document(r)
                         self.assert_valid(doc, TYPED[(cls, cmd)])
                         self.assertEqual(doc["exit_status"], text.returncode)
                         if text.returncode == 0:
@@ -899,41 +965,41 @@ class JsonTest(unittest.TestCase):
 
     def test_row_lines_become_messages(self):
         """A line a typed row prints beside its data reaches the messages."""
-        host = Host("default")
+        host = shared_host("default")
         for words, severity, line in json_rows.MESSAGES:
             with self.subTest(words=words):
-                text = host.run(*words)
-                doc = self.document(host.run("-j", *words))
+                text, r = host.shown(*words)
+                doc = self.document(r)
                 self.assertIn(line, text.stdout.splitlines())
                 self.assertIn({"severity": severity, "text": line}, doc["messages"])
                 self.assertEqual(doc["exit_status"], text.returncode)
 
     def test_port_list_values_read_with_jq(self):
-        host = Host("default")
-        r = host.run("-j", "port", "--list")
+        host = shared_host("default")
+        table, r = host.shown("port", "--list")
         jq = subprocess.run(["jq", "-r", '.ports[] | select(.type == "fc") | "\\(.port_id) \\(.pwwn) \\(.state)"'],
                             input=r.stdout, capture_output=True, text=True, check=True)
-        table = host.run("port", "--list").stdout
         for line in jq.stdout.splitlines():
             port_id, pwwn, state = line.split(" ", 2)
-            self.assertRegex(table, r"\n\s*%s\s+-\s+fc\s+%s\s+\S+\s+\S+\s+%s" % (port_id, pwwn, state))
+            self.assertRegex(table.stdout, r"\n\s*%s\s+-\s+fc\s+%s\s+\S+\s+\S+\s+%s" % (port_id, pwwn, state))
 
     def test_statistics_show_every_counter(self):
-        host = Host("default")
+        host = shared_host("default")
         for words in (["port", "--stats", "1/0"], ["port", "--stats", "2/0"], ["port", "--fwstats", "1/0"],
                       ["dcb", "--stats", "2/0"], ["fcoe", "--stats", "2/0"], ["fabric", "--stats", "1/0"],
                       ["lport", "--stats", "1/0/0"], ["rport", "--stats", "1/0", "50:00:7a:3c:a0:05:10:00"],
                       ["fcpim", "--stats", "1/0", "50:00:7a:3c:a0:05:10:00"], ["vhba", "--stats", "1/0/0"]):
             with self.subTest(row=words):
-                text = re.findall(r"^\t(.*) : (\d+)$", host.run(*words).stdout, re.M)
-                doc = self.document(host.run("-j", *words))
+                shown, r = host.shown(*words)
+                text = re.findall(r"^\t(.*) : (\d+)$", shown.stdout, re.M)
+                doc = self.document(r)
                 counters = list(leaves(doc["statistics"]))
                 self.assertGreater(len(text), 0)
                 self.assertEqual(len(counters), len(text))
                 for (label, value), (key, number) in zip(text, counters):
                     self.assertEqual(number, int(value), label)
                     self.assertRegex(key, "^%s(_[0-9]+)?$" % re.escape(stats_key(label)))
-                total = re.findall(r"^Total data transferred in bytes  : (\d+)$", host.run(*words).stdout, re.M)
+                total = re.findall(r"^Total data transferred in bytes  : (\d+)$", shown.stdout, re.M)
                 self.assertEqual([doc.get("total_data_transferred_bytes")], [int(t) for t in total] or [None])
 
     def test_setting_queries_show_what_the_text_shows(self):
