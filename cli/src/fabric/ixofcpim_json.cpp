@@ -1,5 +1,5 @@
-// fcpim --query, --throttlequery and --lunmaskquery as JSON: "fcp_initiator",
-// "io_throttle" and "lun_mask".
+// fcpim --query and --lunmaskquery as JSON: "fcp_initiator" and
+// "lun_mask".
 #include "ixo_json.h"
 #include "ixo_values.h"
 #include "ixofcpim.h"
@@ -55,13 +55,6 @@ void ixo_fcpim_query_json(const ixo_fcpim_query_data &q)
     obj["io_profile_enabled"] = off || read ? ixo_json_t(read) : ixo_json_t(nullptr);
     obj["io_profile"] = read ? ixo_ioprofile_json(q.profile) : ixo_json_t(nullptr);
     ixo_json_data()["fcp_initiator"] = std::move(obj);
-}
-
-void ixo_fcpim_throttle_json(const xel_defs_fcpim_throttle_t &throttle)
-{
-    ixo_json_data()["io_throttle"] = {{"max_allowed", throttle.max_value},
-                                      {"current", throttle.cur_value},
-                                      {"configured", throttle.cfg_value}};
 }
 
 void ixo_lunmask_json(const ixo_lunmask_data &lm)
