@@ -494,6 +494,20 @@ class JsonTest(unittest.TestCase):
                         doc = self.document(host.run("-j", "lport", cmd, *target.split()))
                         self.assertEqual(text.stdout, render(doc))
 
+    def test_names_that_look_like_placeholders_are_names(self):
+        # A name is data: "NA" is what the administrator called the port
+        # and the adapter, not a missing value, in every document.
+        host = Host()
+        self.assertEqual(host.run("port", "--name", "1/0", "NA").returncode, 0)
+        self.assertEqual(host.run("adapter", "--name", "1", "NA").returncode, 0)
+        lport = self.document(host.run("-j", "lport", "--list", "1/0/0"))
+        self.assertEqual(lport["port_name"], "NA")
+        adapters = self.document(host.run("-j", "adapter", "--list"))
+        self.assertEqual(adapters["adapters"][0]["name"], "NA")
+        adapter = self.document(host.run("-j", "adapter", "--query", "1"))
+        self.assertEqual(adapter["adapter"]["name"], "NA")
+        self.assertEqual(adapter["adapter"]["ports"][0]["functions"][0]["name"], "NA")
+
     def test_rport_query_renders_back_to_its_text(self):
         host = Host(os.path.join(TOPOLOGIES, "multipath.json"))
         host.run("rport", "--speed", "1/0", "50:00:7a:3c:10:00:00:03", "8")

@@ -14,7 +14,7 @@ namespace {
 ixo_json_t ixo_bucket_json(const xel_itnim_ioprofile_t &p, uint32_t i)
 {
     ixo_json_t b = ixo_json_t::object();
-    b["io_size"] = ixo_json_text(ixo_io_buckets[i]);
+    b["io_size"] = ixo_json_trimmed(ixo_io_buckets[i]);
     b["min_bytes"] = i == 0 ? uint64_t{0} : uint64_t{256} << i;
     b["below_bytes"] = i + 1 == XEL_IOBUCKET_MAX ? ixo_json_t(nullptr) : ixo_json_t(uint64_t{512} << i);
     b["completions"] = p.iocomps[i];
