@@ -538,6 +538,9 @@ class JsonTest(unittest.TestCase):
                 doc = self.document(host.run("-j", "fcpim", *words))
                 self.assertEqual((doc["status"], text.returncode), (0, 0))
                 self.assertEqual(text.stdout, render(doc))
+                for entry in (doc.get("lun_mask") or {}).get("entries", []):
+                    levels = [int(level, 16) for level in entry["lun"].split("-")]
+                    self.assertEqual(entry["lun_number"], sum(v << (16 * i) for i, v in enumerate(levels)))
 
     def test_fcpim_ioperf_samples_the_rows_of_the_text(self):
         host = Host("default")
@@ -741,11 +744,13 @@ class JsonTest(unittest.TestCase):
         the configuration file a command rewrote is listed as written; the
         erase question goes to standard error."""
         host = Host("default")
-        for stdout in ("/dev/stdout", "/dev/fd/1", os.path.join(host.cwd, "doc.json")):
-            with self.subTest(path=stdout):
+        paths = ("/dev/stdout", "/dev/fd/1", os.path.join(host.cwd, "doc.json"))
+        commands = (["flash", "--read", "1", "-p"], ["bootdup", "--query", "1", "-o"], ["bootdup", "--swquery", "-a", "-o"])
+        for stdout, words in ((p, w) for p in paths for w in commands):
+            with self.subTest(path=stdout, words=words):
                 # The last: the file standard output is redirected to.
                 with open(os.path.join(host.cwd, "doc.json"), "w+", encoding="utf-8") as out:
-                    r = subprocess.run([os.path.join(ARGS.bin, "ixo-sim"), "-j", "flash", "--read", "1", "-p", stdout],
+                    r = subprocess.run([os.path.join(ARGS.bin, "ixo-sim"), "-j", *words, stdout],
                                        stdout=out, stderr=subprocess.PIPE, text=True, env=host.env, cwd=host.cwd,
                                        timeout=60)
                     out.seek(0)
@@ -755,7 +760,8 @@ class JsonTest(unittest.TestCase):
                 refusal = "ERROR: %s is standard output, which holds the JSON document: name another file" % stdout
                 self.assertIn(refusal, r.stderr.splitlines())
                 self.assertIn(refusal, [m["text"] for m in doc["messages"]])
-                self.assertNotIn(stdout, [f["path"] for f in doc["files_written"]])
+                # Refused before anything is done: no log beside it either.
+                self.assertEqual(doc["files_written"], [])
         doc = self.document(host.run("-j", "port", "--name", "1/0", "lab-1"))
         with open(os.path.join(host.root, "etc", "xel.conf"), "rb") as f:
             self.assertEqual(doc["files_written"], [{"path": "/etc/xel.conf", "bytes": len(f.read())}])

@@ -66,7 +66,8 @@ void ixo_lunmask_json(const ixo_lunmask_data &lm)
         char lun[32];
         ixo_convert_lun_to_string(entry.lun, lun, sizeof lun);
         entries.push_back(
-            {{"local_port_pwwn", ixo_json_wwn(entry.lp_wwn)}, {"remote_port_pwwn", ixo_json_wwn(entry.rp_wwn)}, {"lun", lun}});
+            {{"local_port_pwwn", ixo_json_wwn(entry.lp_wwn)}, {"remote_port_pwwn", ixo_json_wwn(entry.rp_wwn)}, {"lun", lun},
+             {"lun_number", ixo_json_lun_number(entry.lun)}});
     }
     obj["entries"] = std::move(entries);
     ixo_json_data()["lun_mask"] = std::move(obj);

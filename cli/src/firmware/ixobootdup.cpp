@@ -161,6 +161,10 @@ int bootdup_options(char **argv, int argc, bool with_package, bootdup_run *run)
                 std::fclose(run->outfp);
             if ((run->outfp = ixo_open_output(name)) != nullptr)
                 continue;
+            // Standard output holds the document under -j: the file is
+            // refused, and the command with it, before anything is done.
+            if (ixo_json_enabled() && errno == EINVAL)
+                return XEL_STATUS_EFOPEN;
             std::string line = std::string("Output File (") + name + ") failed to open";
             if (run->log_name.empty())
                 run->early_log.push_back(line);
