@@ -563,6 +563,20 @@ class JsonTest(unittest.TestCase):
                         doc = self.document(host.run("-j", "lport", cmd, *target.split()))
                         self.assertEqual(text.stdout, render(doc))
 
+    def test_names_that_look_like_placeholders_are_names(self):
+        # A name is data: "NA" is what the administrator called the port
+        # and the adapter, not a missing value, in every document.
+        host = Host()
+        self.assertEqual(host.run("port", "--name", "1/0", "NA").returncode, 0)
+        self.assertEqual(host.run("adapter", "--name", "1", "NA").returncode, 0)
+        lport = self.document(host.run("-j", "lport", "--list", "1/0/0"))
+        self.assertEqual(lport["port_name"], "NA")
+        adapters = self.document(host.run("-j", "adapter", "--list"))
+        self.assertEqual(adapters["adapters"][0]["name"], "NA")
+        adapter = self.document(host.run("-j", "adapter", "--query", "1"))
+        self.assertEqual(adapter["adapter"]["name"], "NA")
+        self.assertEqual(adapter["adapter"]["ports"][0]["functions"][0]["name"], "NA")
+
     def test_rport_query_renders_back_to_its_text(self):
         host = Host(os.path.join(TOPOLOGIES, "multipath.json"))
         host.run("rport", "--speed", "1/0", "50:00:7a:3c:10:00:00:03", "8")
@@ -593,6 +607,9 @@ class JsonTest(unittest.TestCase):
                 doc = self.document(host.run("-j", "fcpim", *words))
                 self.assertEqual((doc["status"], text.returncode), (0, 0))
                 self.assertEqual(text.stdout, render(doc))
+                for entry in (doc.get("lun_mask") or {}).get("entries", []):
+                    levels = [int(level, 16) for level in entry["lun"].split("-")]
+                    self.assertEqual(entry["lun_number"], sum(v << (16 * i) for i, v in enumerate(levels)))
 
     def test_fcpim_ioperf_samples_the_rows_of_the_text(self):
         host = Host("default")
@@ -796,11 +813,13 @@ class JsonTest(unittest.TestCase):
         the configuration file a command rewrote is listed as written; the
         erase question goes to standard error."""
         host = Host("default")
-        for stdout in ("/dev/stdout", "/dev/fd/1", os.path.join(host.cwd, "doc.json")):
-            with self.subTest(path=stdout):
+        paths = ("/dev/stdout", "/dev/fd/1", os.path.join(host.cwd, "doc.json"))
+        commands = (["flash", "--read", "1", "-p"], ["bootdup", "--query", "1", "-o"], ["bootdup", "--swquery", "-a", "-o"])
+        for stdout, words in ((p, w) for p in paths for w in commands):
+            with self.subTest(path=stdout, words=words):
                 # The last: the file standard output is redirected to.
                 with open(os.path.join(host.cwd, "doc.json"), "w+", encoding="utf-8") as out:
-                    r = subprocess.run([os.path.join(ARGS.bin, "ixo-sim"), "-j", "flash", "--read", "1", "-p", stdout],
+                    r = subprocess.run([os.path.join(ARGS.bin, "ixo-sim"), "-j", *words, stdout],
                                        stdout=out, stderr=subprocess.PIPE, text=True, env=host.env, cwd=host.cwd,
                                        timeout=60)
                     out.seek(0)
@@ -810,7 +829,8 @@ class JsonTest(unittest.TestCase):
                 refusal = "ERROR: %s is standard output, which holds the JSON document: name another file" % stdout
                 self.assertIn(refusal, r.stderr.splitlines())
                 self.assertIn(refusal, [m["text"] for m in doc["messages"]])
-                self.assertNotIn(stdout, [f["path"] for f in doc["files_written"]])
+                # Refused before anything is done: no log beside it either.
+                self.assertEqual(doc["files_written"], [])
         doc = self.document(host.run("-j", "port", "--name", "1/0", "lab-1"))
         with open(os.path.join(host.root, "etc", "xel.conf"), "rb") as f:
             self.assertEqual(doc["files_written"], [{"path": "/etc/xel.conf", "bytes": len(f.read())}])

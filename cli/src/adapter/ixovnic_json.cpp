@@ -64,8 +64,8 @@ ixo_json_t ixo_rxf_json(const xel_vnic_rxf_attr_t &rxf)
 // A bandwidth under key (the text form) and key_mbps.
 void ixo_bw_json(ixo_json_t &obj, const std::string &key, const ixo_vnic_query &query, int value)
 {
-    obj[key] = ixo_json_text(ixo_vnic_bw_text(query.bw_status, value).c_str());
     bool known = query.bw_status == XEL_STATUS_OK && value != -1;
+    obj[key] = known ? ixo_json_t(ixo_vnic_bw_text(query.bw_status, value)) : ixo_json_t(nullptr);
     obj[key + "_mbps"] = known ? ixo_json_t(value * 100) : ixo_json_t(nullptr);
 }
 
@@ -133,8 +133,8 @@ void ixo_vnic_query_json(const ixo_vnic_query &query)
     const xell_t *ioc = query.ioc;
     const xel_vnic_attr_t &attr = *query.attr;
     ixo_json_t obj{{"adapter", ioc->ad_id}, {"port", ioc->port_num}, {"pci_function", ioc->pcifn_id},
-                   {"hw_path", ixo_json_text(ioc->ioc_hwpath)},
-                   {"firmware_version", ixo_json_text(query.ioc_attr.adapter_attr.fw_ver)},
+                   {"hw_path", ixo_json_trimmed(ioc->ioc_hwpath)},
+                   {"firmware_version", ixo_json_trimmed(query.ioc_attr.adapter_attr.fw_ver)},
                    {"port_type", "Ethernet"}};
     ixo_bw_json(obj, "min_bandwidth", query, query.bw_min);
     ixo_bw_json(obj, "max_bandwidth", query, query.bw_max);
@@ -142,7 +142,7 @@ void ixo_vnic_query_json(const ixo_vnic_query &query)
                    static_cast<int>(query.ioc_attr.state));
     obj["mac"] = ixo_json_mac(xell_ioc_get_mac(query.ioc));
     obj["factory_mac"] = ixo_json_mac(xell_ioc_get_factory_mac(query.ioc));
-    obj["eth_device"] = ixo_json_text(ioc->eth_name);
+    obj["eth_device"] = ixo_json_trimmed(ioc->eth_name);
     obj["mtu"] = attr.mtu;
     obj["iscsi_priority"] = attr.iscsi_prio;
     obj["default_nw_priority"] = attr.default_nw_prio;

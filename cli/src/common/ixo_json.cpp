@@ -476,21 +476,20 @@ std::string ixo_json_mac(mac_t mac)
     return ixo_mac2str(buf, mac);
 }
 
-ixo_json_t ixo_json_text(const char *text)
+ixo_json_t ixo_json_trimmed(const char *text)
 {
     if (text == nullptr)
         return nullptr;
     std::string value(text);
     size_t end = value.find_last_not_of(' ');
-    value = end == std::string::npos ? std::string() : value.substr(0, end + 1);
-    if (value.empty() || value == "--" || value == "---" || value == "NA")
+    if (end == std::string::npos)
         return nullptr;
-    return value;
+    return value.substr(0, end + 1);
 }
 
 void ixo_json_speed(ixo_json_t &obj, const std::string &key, int32_t code)
 {
-    obj[key] = ixo_json_text(xell_port_speed_to_string(code));
+    obj[key] = code == XEL_PORT_SPEED_UNKNOWN ? ixo_json_t(nullptr) : ixo_json_trimmed(xell_port_speed_to_string(code));
     // The codes of the fixed speeds are their value in Gbit/s.
     bool known = code != XEL_PORT_SPEED_UNKNOWN && code != XEL_PORT_SPEED_AUTO &&
                  std::strcmp(xell_port_speed_to_string(code), "unknown") != 0;
@@ -499,7 +498,7 @@ void ixo_json_speed(ixo_json_t &obj, const std::string &key, int32_t code)
 
 void ixo_json_state(ixo_json_t &obj, const std::string &key, const char *name, int code)
 {
-    obj[key] = ixo_json_text(name);
+    obj[key] = ixo_json_trimmed(name);
     obj[key + "_code"] = code;
 }
 

@@ -63,9 +63,11 @@ void ixo_json_message(ixo_severity severity, const std::string &text);
 // The typed forms of values every row shares.
 std::string ixo_json_wwn(wwn_t wwn);
 std::string ixo_json_mac(mac_t mac);
-// The text a table prints, without its padding; null when it shows that
-// there is no value ("--", "---", "NA" or nothing).
-ixo_json_t ixo_json_text(const char *text);
+// A text as a display prints it, without its padding; null when there is
+// none (no text, or only blanks). Whatever the text says is its value: a
+// port named "NA" is "NA". A placeholder the display prints for a value
+// it does not have is the caller's to make null.
+ixo_json_t ixo_json_trimmed(const char *text);
 // A speed code under key (the text form, "16G") and key_gbps (null when
 // unknown or automatic).
 void ixo_json_speed(ixo_json_t &obj, const std::string &key, int32_t code);

@@ -27,6 +27,12 @@ ixo_show ixo_show::data(const char *key, const char *label_format)
     return ixo_show(root, path, label_format, "", true);
 }
 
+ixo_show ixo_show::document(const char *label_format)
+{
+    ixo_json_t *root = ixo_json_enabled() ? &ixo_json_data() : nullptr;
+    return ixo_show(root, path_t(), label_format, "", true);
+}
+
 ixo_show ixo_show::section(const char *key, const char *title, const char *prefix) const
 {
     if (title != nullptr && shown_ && root_ == nullptr)
@@ -61,6 +67,11 @@ ixo_show ixo_show::entry(const char *title, const char *prefix) const
 ixo_show ixo_show::when(bool shown) const
 {
     return derived(path_, prefix_, shown_ && shown);
+}
+
+ixo_show ixo_show::text_when(bool shown) const
+{
+    return root_ == nullptr ? when(shown) : *this;
 }
 
 ixo_show ixo_show::indented(const char *prefix) const

@@ -25,6 +25,8 @@ public:
     // A display under key of the document's data; label_format lays out
     // every label ("%-28s").
     static ixo_show data(const char *key, const char *label_format);
+    // A display whose members are the document's own data keys.
+    static ixo_show document(const char *label_format);
 
     // An object under key of this one, with its title line (null: none)
     // and the prefix its labels take.
@@ -38,6 +40,10 @@ public:
     // The same display whose fields show only when shown: otherwise their
     // members are null and nothing is printed.
     ixo_show when(bool shown) const;
+    // The same display whose lines print only when shown, while its
+    // members are set all the same: values the document keeps that the
+    // text leaves out.
+    ixo_show text_when(bool shown) const;
     // The same display with labels prefixed (an indented block).
     ixo_show indented(const char *prefix) const;
 

@@ -12,7 +12,7 @@ namespace {
 // An EEPROM text field without its space padding; null when blank.
 ixo_json_t ixo_sfp_text(const uint8_t *text, size_t size)
 {
-    return ixo_json_text(std::string(reinterpret_cast<const char *>(text), size).c_str());
+    return ixo_json_trimmed(std::string(reinterpret_cast<const char *>(text), size).c_str());
 }
 
 std::string ixo_sfp_hex(const uint8_t *bytes, int count, bool reversed)

@@ -29,9 +29,9 @@ void ixo_fcdiag_reject_json(const char *key, const char *kind, unsigned code, co
                             const char *expl)
 {
     ixo_fcdiag_entry(key)["reject"] = {{"kind", kind},
-                                       {"reason", ixo_json_text(reason)},
+                                       {"reason", ixo_json_trimmed(reason)},
                                        {"reason_code", code},
-                                       {"explanation", ixo_json_text(expl)},
+                                       {"explanation", ixo_json_trimmed(expl)},
                                        {"explanation_code", expl_code}};
 }
 

@@ -4,6 +4,7 @@
 #include "ixo_commands.h"
 #include "ixo_errors.h"
 #include "ixo_json.h"
+#include "ixo_show.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
 #include "ixofcdiag.h"
@@ -239,13 +240,13 @@ int ixo_fcpim_throttle_query_hdlr(char **argv, int argc, ixo_id_t *id)
     xel_status_t status = xell_fcpim_throttle_query(id->xell, &throttle);
     if (status != XEL_STATUS_OK)
         return status;
-    if (ixo_json_enabled()) {
-        ixo_fcpim_throttle_json(throttle);
-        return status;
-    }
-    std::printf("IO Throttle:\nMax allowed\t: %u\nCurrent value\t: %u\n", throttle.max_value, throttle.cur_value);
-    if (throttle.cfg_value != throttle.cur_value)
-        std::printf("Configured\t: %u\n", throttle.cfg_value);
+    ixo_show sh = ixo_show::data("io_throttle", "%s\t: ");
+    sh.line("IO Throttle:");
+    sh.number("max_allowed", "Max allowed", throttle.max_value);
+    sh.number("current", "Current value", throttle.cur_value);
+    // The value for the next reboot is in the document always, in the
+    // text only when it differs from the one in effect.
+    sh.text_when(throttle.cfg_value != throttle.cur_value).number("configured", "Configured", throttle.cfg_value);
     return status;
 }
 

@@ -1,5 +1,5 @@
-// The fcpim displays as records: the nexus query with its I/O profile, the
-// I/O throttle and the LUN masking table, each read once and then printed
+// The fcpim displays as records: the nexus query with its I/O profile and
+// the LUN masking table, each read once and then printed
 // as text or written as JSON.
 #pragma once
 
@@ -26,5 +26,4 @@ extern const char *const ixo_io_buckets[XEL_IOBUCKET_MAX];
 const char *ixo_lm_status_name(uint8_t status);
 
 void ixo_fcpim_query_json(const ixo_fcpim_query_data &q);
-void ixo_fcpim_throttle_json(const xel_defs_fcpim_throttle_t &throttle);
 void ixo_lunmask_json(const ixo_lunmask_data &lm);

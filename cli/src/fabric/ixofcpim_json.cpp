@@ -1,5 +1,5 @@
-// fcpim --query, --throttlequery and --lunmaskquery as JSON: "fcp_initiator",
-// "io_throttle" and "lun_mask".
+// fcpim --query and --lunmaskquery as JSON: "fcp_initiator" and
+// "lun_mask".
 #include "ixo_json.h"
 #include "ixo_values.h"
 #include "ixofcpim.h"
@@ -14,7 +14,7 @@ namespace {
 ixo_json_t ixo_bucket_json(const xel_itnim_ioprofile_t &p, uint32_t i)
 {
     ixo_json_t b = ixo_json_t::object();
-    b["io_size"] = ixo_json_text(ixo_io_buckets[i]);
+    b["io_size"] = ixo_json_trimmed(ixo_io_buckets[i]);
     b["min_bytes"] = i == 0 ? uint64_t{0} : uint64_t{256} << i;
     b["below_bytes"] = i + 1 == XEL_IOBUCKET_MAX ? ixo_json_t(nullptr) : ixo_json_t(uint64_t{512} << i);
     b["completions"] = p.iocomps[i];
@@ -57,13 +57,6 @@ void ixo_fcpim_query_json(const ixo_fcpim_query_data &q)
     ixo_json_data()["fcp_initiator"] = std::move(obj);
 }
 
-void ixo_fcpim_throttle_json(const xel_defs_fcpim_throttle_t &throttle)
-{
-    ixo_json_data()["io_throttle"] = {{"max_allowed", throttle.max_value},
-                                      {"current", throttle.cur_value},
-                                      {"configured", throttle.cfg_value}};
-}
-
 void ixo_lunmask_json(const ixo_lunmask_data &lm)
 {
     ixo_json_t obj = ixo_json_t::object();
@@ -73,7 +66,8 @@ void ixo_lunmask_json(const ixo_lunmask_data &lm)
         char lun[32];
         ixo_convert_lun_to_string(entry.lun, lun, sizeof lun);
         entries.push_back(
-            {{"local_port_pwwn", ixo_json_wwn(entry.lp_wwn)}, {"remote_port_pwwn", ixo_json_wwn(entry.rp_wwn)}, {"lun", lun}});
+            {{"local_port_pwwn", ixo_json_wwn(entry.lp_wwn)}, {"remote_port_pwwn", ixo_json_wwn(entry.rp_wwn)}, {"lun", lun},
+             {"lun_number", ixo_json_lun_number(entry.lun)}});
     }
     obj["entries"] = std::move(entries);
     ixo_json_data()["lun_mask"] = std::move(obj);

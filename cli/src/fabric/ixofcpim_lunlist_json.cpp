@@ -13,9 +13,9 @@ using entry_t = ixo_lunlist_entry;
 void ixo_lun_identity(ixo_json_t &obj, const entry_t &e, bool verbose)
 {
     bool inquired = verbose && e.inquiry == entry_t::inquiry_kind::ok;
-    obj["vendor"] = inquired ? ixo_json_text(e.vendor.c_str()) : ixo_json_t(nullptr);
-    obj["product"] = inquired ? ixo_json_text(e.product.c_str()) : ixo_json_t(nullptr);
-    obj["revision"] = inquired ? ixo_json_text(e.revision.c_str()) : ixo_json_t(nullptr);
+    obj["vendor"] = inquired ? ixo_json_trimmed(e.vendor.c_str()) : ixo_json_t(nullptr);
+    obj["product"] = inquired ? ixo_json_trimmed(e.product.c_str()) : ixo_json_t(nullptr);
+    obj["revision"] = inquired ? ixo_json_trimmed(e.revision.c_str()) : ixo_json_t(nullptr);
     bool sized = verbose && !e.capacity_error && e.size == entry_t::size_kind::ok && e.bytes >= 0;
     obj["size"] = sized ? ixo_json_t(ixo_sizef_text(e.bytes)) : ixo_json_t(nullptr);
     obj["size_bytes"] = sized ? ixo_json_t(e.bytes) : ixo_json_t(nullptr);

@@ -44,10 +44,10 @@ void ixo_lport_list_json(const ixo_lport_list_data &list)
     char function_id[40];
     std::snprintf(function_id, sizeof function_id, "%d/%d/%d", list.adapter, list.port, list.pcifn);
     data["function_id"] = function_id;
-    data["port_name"] = ixo_json_text(list.port_name.c_str());
+    data["port_name"] = ixo_json_trimmed(list.port_name.c_str());
     data["pwwn"] = ixo_json_wwn(list.pwwn);
     data["nwwn"] = ixo_json_wwn(list.nwwn);
-    data["pci_address"] = ixo_json_text(list.hwpath.c_str());
+    data["pci_address"] = ixo_json_trimmed(list.hwpath.c_str());
     data["logical_port_count"] = list.count;
     ixo_json_t rows = ixo_json_t::array();
     bool preboot = false;

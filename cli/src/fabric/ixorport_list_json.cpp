@@ -17,7 +17,7 @@ ixo_json_t ixo_rport_object(const ixo_rport_list_row &row)
     ixo_json_speed(obj, "speed", row.speed);
     obj["trl_enforced"] = row.trl_enforced;
     ixo_json_state(obj, "state", xell_rport_state_to_string(row.state), row.state);
-    obj["scsi_function"] = ixo_json_text(ixo_rport_function(row.scsi_function, "initiator", "target", nullptr));
+    obj["scsi_function"] = ixo_json_trimmed(ixo_rport_function(row.scsi_function, "initiator", "target", nullptr));
     obj["data_field_size"] = row.df_sz;
     return obj;
 }

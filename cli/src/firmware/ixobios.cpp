@@ -5,7 +5,7 @@
 #include "ixo_json.h"
 #include "ixo_usage.h"
 #include "ixo_values.h"
-#include "ixobios.h"
+#include "ixo_show.h"
 #include "xell_bios.h"
 #include "xell_port.h"
 
@@ -47,6 +47,10 @@ std::string ixo_bios_usage(bool bhelp)
     return out;
 }
 
+namespace {
+
+// The text of the boot LUN option; null for an option the text does not
+// name.
 const char *ixo_bios_lun_source(uint8_t bootopt)
 {
     switch (bootopt) {
@@ -63,8 +67,6 @@ const char *ixo_bios_topology(uint8_t topology)
         return "p2p";
     return topology == XEL_PORT_TOPOLOGY_LOOP ? "loop" : "none";
 }
-
-namespace {
 
 // The "bios --enable" options as typed.
 struct ixo_bios_opts {
@@ -255,49 +257,68 @@ int ixo_disable_bios(xell_t *ioc)
     return status;
 }
 
-void ixo_display_boot_cfg(const xel_boot_cfg_t &cfg)
+bool ixo_bios_lun_used(wwn_t wwn)
 {
-    std::fputs("Boot Over SAN:\t\t\t", stdout);
-    if (!cfg.enable) {
-        std::fputs("disabled\n", stdout);
-        return;
+    return wwn != 0 && wwn != ~wwn_t{0};
+}
+
+// A boot LUN's target port and LUN; the LUN also as the number bios
+// --enable -b takes when it has that form (the number in the first two
+// bytes, the rest zero).
+void ixo_show_boot_lun(const ixo_show &sh, const xel_boot_lun_t &entry, const char *pwwn_label, const char *lun_label)
+{
+    char text[20];
+    ixo_convert_lun_to_string(entry.lun, text, sizeof text);
+    uint8_t b[8];
+    std::memcpy(b, &entry.lun, sizeof b);
+    bool flat = b[2] == 0 && b[3] == 0 && b[4] == 0 && b[5] == 0 && b[6] == 0 && b[7] == 0;
+    sh.wwn("target_pwwn", pwwn_label, entry.pwwn);
+    sh.text("lun", lun_label, text);
+    sh.member("lun_number", flat ? ixo_json_t((b[0] << 8) | b[1]) : ixo_json_t(nullptr));
+}
+
+// The settings are kept while boot over SAN is off; the text shows them
+// only while it is on, the document always.
+void ixo_show_boot_cfg(const ixo_show &data, const xel_boot_cfg_t &cfg)
+{
+    ixo_show sh = data.section("boot", nullptr);
+    sh.flag("enabled", "Boot Over SAN:\t\t\t", cfg.enable != 0, "enabled", "disabled");
+    ixo_show on = sh.text_when(cfg.enable != 0);
+    on.speed("speed", "Port Speed:\t\t\t", static_cast<int32_t>(cfg.speed));
+    if (const char *source = ixo_bios_lun_source(cfg.bootopt)) {
+        on.state("boot_lun_source", "Boot Lun:\t\t\t", source, cfg.bootopt);
+    } else {
+        on.member("boot_lun_source", nullptr);
+        on.member("boot_lun_source_code", cfg.bootopt);
     }
-    std::fputs("enabled\n", stdout);
-    std::printf("Port Speed:\t\t\t%s\n", xell_port_speed_to_string(cfg.speed));
-    if (const char *source = ixo_bios_lun_source(cfg.bootopt))
-        std::printf("Boot Lun:\t\t\t%s\n", source);
-    std::printf("Bootup Delay:\t\t\t%d\n", cfg.bootup_delay);
-    std::printf("Port Topology:\t\t\t%s\n", ixo_bios_topology(cfg.topology));
+    on.number("bootup_delay_seconds", "Bootup Delay:\t\t\t", cfg.bootup_delay);
+    on.state("topology", "Port Topology:\t\t\t", ixo_bios_topology(cfg.topology), cfg.topology);
+    ixo_show luns = on.list("boot_luns");
     for (int i = 0; i < XEL_BOOT_LUNS; i++) {
-        wwn_t wwn = cfg.blun[i].pwwn;
-        if (wwn == 0 || wwn == ~wwn_t{0})
+        if (!ixo_bios_lun_used(cfg.blun[i].pwwn))
             continue;
-        std::printf("Boot Lun %d:\n\ttarget pwwn:\t\t", i);
-        ixo_print_pwwn(wwn);
-        std::fputs("\n\tlun:\t\t\t", stdout);
-        ixo_print_lun(cfg.blun[i].lun);
-        std::fputs("\n", stdout);
+        ixo_show lun = luns.entry(ixo_format("Boot Lun %d:", i).c_str());
+        lun.member("entry", i);
+        ixo_show_boot_lun(lun, cfg.blun[i], "\ttarget pwwn:\t\t", "\tlun:\t\t\t");
     }
 }
 
-void ixo_display_pbc(const xel_boot_pbc_t &pbc)
+void ixo_show_pbc(const ixo_show &data, const xel_boot_pbc_t &pbc)
 {
-    std::fputs("\nPre-Boot Configuration  : \n", stdout);
-    std::printf("\tSpeed\t\t\t:%s\n", xell_port_speed_to_string(pbc.speed));
-    std::fputs("\tBIOS\t\t\t:", stdout);
-    if (!pbc.enable) {
-        std::fputs("disabled\n", stdout);
-        return;
-    }
-    std::fputs("enabled\n", stdout);
-    std::printf("\tNumber of boot luns\t:%d\n", static_cast<int>(pbc.nbluns));
-    uint32_t count = std::min<uint32_t>(pbc.nbluns, XEL_PBC_LUNS);
+    ixo_show sh = data.section("pre_boot", "\nPre-Boot Configuration  : ", "\t");
+    sh.speed("speed", "Speed\t\t\t:", static_cast<int32_t>(pbc.speed));
+    sh.flag("bios_enabled", "BIOS\t\t\t:", pbc.enable != 0, "enabled", "disabled");
+    ixo_show on = sh.when(pbc.enable != 0);
+    on.number("boot_lun_count", "Number of boot luns\t:", static_cast<int>(pbc.nbluns));
+    ixo_show luns = sh.list("boot_luns");
+    uint32_t count = pbc.enable ? std::min<uint32_t>(pbc.nbluns, XEL_PBC_LUNS) : 0;
     for (uint32_t i = 0; i < count; i++) {
-        std::printf("\tBoot LUN %u\t\t:", i);
-        ixo_print_pwwn(pbc.pblun[i].pwwn);
-        std::fputs(", ", stdout);
-        ixo_print_lun(pbc.pblun[i].lun);
-        std::fputs("\n", stdout);
+        // One line holds the target port and the LUN.
+        ixo_show lun = luns.entry(nullptr);
+        char text[20];
+        ixo_convert_lun_to_string(pbc.pblun[i].lun, text, sizeof text);
+        lun.line(ixo_format("Boot LUN %u\t\t:%s, %s", i, ixo_json_wwn(pbc.pblun[i].pwwn).c_str(), text).c_str());
+        ixo_show_boot_lun(lun.text_when(false), pbc.pblun[i], "", "");
     }
 }
 
@@ -309,19 +330,19 @@ int ixo_display_bios_info(xell_t *ioc)
         return status;
     xel_boot_pbc_t pbc{};
     xel_status_t pbc_status = xell_bios_pbc_query(ioc, &pbc);
-    if (ixo_json_enabled()) {
-        ixo_bios_query_json(cfg, pbc_status == XEL_STATUS_OK ? &pbc : nullptr);
-        return pbc_status;
+    ixo_show data = ixo_show::document("%s");
+    if (cfg.version == 0xFF) {
+        data.line("Boot config not initialized");
+        data.absent("boot");
+    } else {
+        ixo_show_boot_cfg(data, cfg);
     }
-    if (cfg.version == 0xFF)
-        std::fputs("Boot config not initialized\n", stdout);
-    else
-        ixo_display_boot_cfg(cfg);
     if (pbc_status == XEL_STATUS_OK)
-        ixo_display_pbc(pbc);
+        ixo_show_pbc(data, pbc);
+    else
+        data.absent("pre_boot");
     return pbc_status;
 }
-
 } // namespace
 
 int ixo_bios_enable(char **argv, int argc, ixo_id_t *id)

@@ -161,6 +161,10 @@ int bootdup_options(char **argv, int argc, bool with_package, bootdup_run *run)
                 std::fclose(run->outfp);
             if ((run->outfp = ixo_open_output(name)) != nullptr)
                 continue;
+            // Standard output holds the document under -j: the file is
+            // refused, and the command with it, before anything is done.
+            if (ixo_json_enabled() && errno == EINVAL)
+                return XEL_STATUS_EFOPEN;
             std::string line = std::string("Output File (") + name + ") failed to open";
             if (run->log_name.empty())
                 run->early_log.push_back(line);
@@ -330,18 +334,22 @@ void bootdup_sw_device(FILE *outfp, const xel_ioc_attr_t &first, const xel_ioc_a
     bootdup_xml_line(outfp, t[XML_DEVICE_END]);
 }
 
-// The boot configuration version of the flash, "NA" when it cannot be read.
-std::string bootdup_fw_version(xell_t *ioc)
+// The boot configuration version of the flash; false, with the "NA" the
+// inventory shows, when it cannot be read.
+bool bootdup_fw_version(xell_t *ioc, std::string *version)
 {
     xel_flash_attr_t flash{};
     char cfg_ver[65] = {};
-    if (xell_flash_get_attr(ioc, &flash) != XEL_STATUS_OK || xell_boot_get_cfg_version(ioc, cfg_ver) != XEL_STATUS_OK)
-        return "NA";
-    return std::string(cfg_ver, strnlen(cfg_ver, 64));
+    if (xell_flash_get_attr(ioc, &flash) != XEL_STATUS_OK || xell_boot_get_cfg_version(ioc, cfg_ver) != XEL_STATUS_OK) {
+        *version = "NA";
+        return false;
+    }
+    *version = std::string(cfg_ver, strnlen(cfg_ver, 64));
+    return true;
 }
 
 void bootdup_device_json(int ad_id, xell_t *ioc, const xel_ioc_attr_t &first, const xel_ioc_attr_t &attr,
-                         const std::string *version)
+                         const std::string *version, bool version_read)
 {
     char devpath[256] = {}, hwpath[32] = {}, ad_hwpath[32] = {};
     xell_ioc_get_path(ioc, devpath, hwpath, ad_hwpath);
@@ -350,7 +358,7 @@ void bootdup_device_json(int ad_id, xell_t *ioc, const xel_ioc_attr_t &first, co
     device.hwpath = hwpath;
     device.first = &first;
     device.attr = &attr;
-    device.firmware_version = version != nullptr ? version->c_str() : nullptr;
+    device.firmware_version = version != nullptr && version_read ? version->c_str() : nullptr;
     ixo_bootdup_device_json(device, version != nullptr);
 }
 
@@ -374,7 +382,8 @@ xel_status_t bootdup_adapter(xell_adapter_t *adapter, int ad_id, FILE *logfp, FI
         bootdup_log(logfp, "ERROR:in Adapter (%d) Attribute retrieval", ad_id);
         return status;
     }
-    std::string version = oper == bootdup_oper::swquery ? std::string() : bootdup_fw_version(first_ioc);
+    std::string version;
+    bool version_read = oper != bootdup_oper::swquery && bootdup_fw_version(first_ioc, &version);
     bootdup_report report;
     if (oper == bootdup_oper::update) {
         report.enabled = true;
@@ -400,7 +409,7 @@ xel_status_t bootdup_adapter(xell_adapter_t *adapter, int ad_id, FILE *logfp, FI
             else
                 bootdup_fw_device(outfp, first, attr, ioc, version, report);
             if (ixo_json_enabled() && oper != bootdup_oper::update)
-                bootdup_device_json(ad_id, ioc, first, attr, oper == bootdup_oper::query ? &version : nullptr);
+                bootdup_device_json(ad_id, ioc, first, attr, oper == bootdup_oper::query ? &version : nullptr, version_read);
         }
     }
     return XEL_STATUS_OK;

@@ -21,6 +21,6 @@ struct ixo_bootdup_device {
     const char *hwpath = "";
     const xel_ioc_attr_t *first = nullptr; // the adapter's first function
     const xel_ioc_attr_t *attr = nullptr;  // this function
-    const char *firmware_version = nullptr; // the boot configuration's; null for the driver inventory
+    const char *firmware_version = nullptr; // the boot configuration's; null for the driver inventory or unread
 };
 void ixo_bootdup_device_json(const ixo_bootdup_device &device, bool firmware);

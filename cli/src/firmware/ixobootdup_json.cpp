@@ -11,7 +11,7 @@ namespace {
 
 template <size_t N> ixo_json_t ixo_field_json(const char (&text)[N])
 {
-    return ixo_json_text(ixo_fixed_text(text).c_str());
+    return ixo_json_trimmed(ixo_fixed_text(text).c_str());
 }
 
 } // namespace
@@ -21,12 +21,12 @@ void ixo_bootdup_device_json(const ixo_bootdup_device &device, bool firmware)
     const xel_ioc_attr_t &first = *device.first;
     ixo_json_t obj{{"adapter", device.adapter}, {"vendor_id", first.pci_attr.vendor_id}};
     if (firmware) {
-        obj["pci_address"] = ixo_json_text(device.hwpath);
+        obj["pci_address"] = ixo_json_trimmed(device.hwpath);
         obj["device_id"] = first.pci_attr.device_id;
         obj["subsystem_id"] = first.pci_attr.ssid;
         obj["subsystem_vendor_id"] = device.attr->pci_attr.ssvid;
         obj["description"] = ixo_field_json(first.adapter_attr.model_descr);
-        obj["firmware_version"] = ixo_json_text(device.firmware_version);
+        obj["firmware_version"] = ixo_json_trimmed(device.firmware_version);
     } else {
         obj["driver_version"] = ixo_field_json(device.attr->driver_attr.driver_ver);
     }

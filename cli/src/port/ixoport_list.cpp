@@ -31,7 +31,9 @@ using row_t = ixo_port_list_row;
 
 void ixo_fill_media(row_t &row, xell_t *ioc, const xel_ioc_attr_t &ioc_attr)
 {
-    row.media = "--";
+    // A code the driver does not name reads as the unknown one.
+    const char *unknown = xell_get_sfp_media(XEL_SFP_MEDIA_UNKNOWN);
+    row.media = unknown;
     xel_defs_sfp_media_t code = XEL_SFP_MEDIA_UNKNOWN;
     if (ioc_attr.adapter_attr.is_mezz != 0) {
         row.media = "mz";
@@ -42,6 +44,7 @@ void ixo_fill_media(row_t &row, xell_t *ioc, const xel_ioc_attr_t &ioc_attr)
         else if (status == XEL_STATUS_SFP_UNSUPP)
             row.media = "us";
     }
+    row.media_known = row.media != unknown;
 }
 
 void ixo_set_speed(row_t &row, int32_t speed)
@@ -145,13 +148,15 @@ xel_status_t ixo_gather_storage(row_t &row, xell_t *ioc, const ixo_port_row_ctx 
     xel_dport_state_t dport = XEL_DPORT_ST_DISABLED;
     if (xell_diag_dport_get_state(ioc, &dport) == XEL_STATUS_OK &&
         (dport == XEL_DPORT_ST_ENABLING || dport == XEL_DPORT_ST_ENABLED)) {
+        row.addr = row_t::addr_kind::text;
         row.addr_text = "dport";
     } else if (ctx.trunked || attr.topology == XEL_PORT_TOPOLOGY_NONE) {
-        row.addr_text = "--";
+        row.addr = row_t::addr_kind::none;
     } else if (attr.loopback == 0) {
         row.addr = row_t::addr_kind::fc_id;
         row.fc_id = ixo_port_fc_addr(attr.pid);
     } else {
+        row.addr = row_t::addr_kind::text;
         row.addr_text = "Loopback";
     }
     if (!converged)
@@ -300,7 +305,7 @@ void ixo_print_row_body(const row_t &row)
     else if (row.addr == row_t::addr_kind::eth_dev)
         ixo_print_eth_dev(row.eth_dev.c_str());
     else
-        std::printf("%-10s", row.addr_text);
+        std::printf("%-10s", row.addr == row_t::addr_kind::none ? "--" : row.addr_text);
     std::printf("%-7s", row.media != nullptr ? row.media : " ");
     std::printf("%-12s", row.state);
     if (row.has_speed) {

@@ -13,7 +13,7 @@
 struct ixo_port_list_row {
     enum class kind { trunk, port, function };
     enum class id_kind { wwn, mac, none };
-    enum class addr_kind { fc_id, text, eth_dev };
+    enum class addr_kind { fc_id, text, eth_dev, none };
 
     kind row = kind::port;
     int adapter = 0;
@@ -24,11 +24,12 @@ struct ixo_port_list_row {
     id_kind id = id_kind::none;
     wwn_t pwwn = 0;
     mac_t mac{};
-    addr_kind addr = addr_kind::text;
+    addr_kind addr = addr_kind::none; // none: the column shows "--"
     uint32_t fc_id = 0;
-    const char *addr_text = "--"; // dport, Loopback or --
+    const char *addr_text = "";   // dport or Loopback
     std::string eth_dev;          // the OS name of a network function
     const char *media = nullptr;  // null: the column is blank
+    bool media_known = false;     // false: media shows "--" (or is blank)
     const char *state = "";
     int state_code = 0;           // the driver's code the row's state comes from
     bool has_speed = false;

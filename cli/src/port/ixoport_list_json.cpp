@@ -28,9 +28,9 @@ void ixo_row_fields(ixo_json_t &obj, const row_t &row)
     obj["pwwn"] = wwn ? ixo_json_t(ixo_json_wwn(row.pwwn)) : ixo_json_t(nullptr);
     obj["mac"] = mac ? ixo_json_t(ixo_json_mac(row.mac)) : ixo_json_t(nullptr);
     obj["fc_address"] = fc_id ? ixo_fc_id(row.fc_id) : ixo_json_t(nullptr);
-    obj["fc_address_status"] = text ? ixo_json_text(row.addr_text) : ixo_json_t(nullptr);
+    obj["fc_address_status"] = text ? ixo_json_trimmed(row.addr_text) : ixo_json_t(nullptr);
     obj["eth_device"] = eth ? ixo_json_t(row.eth_dev) : ixo_json_t(nullptr);
-    obj["media"] = row.readable ? ixo_json_text(row.media) : ixo_json_t(nullptr);
+    obj["media"] = row.readable && row.media_known ? ixo_json_trimmed(row.media) : ixo_json_t(nullptr);
     obj["state"] = row.readable ? ixo_json_t(row.state) : ixo_json_t(nullptr);
     obj["state_code"] = row.readable ? ixo_json_t(row.state_code) : ixo_json_t(nullptr);
     if (row.readable && row.has_speed) {
