@@ -727,9 +727,13 @@ class JsonTest(unittest.TestCase):
         self.assertEqual([m["text"] for m in docs[-1]["messages"]], [l for l in text.stderr.splitlines() if l.strip()])
 
     def monitor(self, host, words, restore_signals=True):
+        # A job started in the background inherits SIGINT ignored, and the
+        # monitor rightly keeps it so; these tests interrupt it on purpose.
+        def interruptible():
+            signal.signal(signal.SIGINT, signal.SIG_DFL)
         return subprocess.Popen([os.path.join(ARGS.bin, "ixo-sim"), *words], stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True, env=host.env, cwd=host.cwd,
-                                restore_signals=restore_signals)
+                                restore_signals=restore_signals, preexec_fn=interruptible)
 
     def test_an_interrupted_monitor_ends_after_its_line(self):
         """SIGINT or SIGTERM after two samples: every line written is a
