@@ -66,7 +66,8 @@ private:
     mutable std::mutex mutex_;
     int failures_ = 0;
     const char *request_ = nullptr;
-    metrics_labels where_;
+    // The caller's labels, alive while its request is under way.
+    const metrics_labels *where_ = nullptr;
 };
 
 // The labels of an adapter, of a port (named by its first function), of a

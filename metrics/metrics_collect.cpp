@@ -123,7 +123,7 @@ void metrics_ctx::begin(const metrics_labels &where, const char *request)
 {
     std::lock_guard hold(mutex_);
     request_ = request;
-    where_ = where;
+    where_ = &where;
 }
 
 void metrics_ctx::end()
@@ -150,7 +150,7 @@ void metrics_ctx::time_out()
     {
         std::lock_guard hold(mutex_);
         if (request_ != nullptr) {
-            where = where_;
+            where = *where_;
             request = request_;
         }
     }

@@ -6,7 +6,7 @@
 namespace {
 
 // text appended to out, escaped as metrics_escape says.
-void append_escaped(std::string &out, const std::string &text, bool label_value)
+void append_escaped(std::string &out, std::string_view text, bool label_value)
 {
     // Most values need no escape: one pass over them says so.
     bool plain = true;
@@ -38,29 +38,48 @@ std::string metrics_escape(const std::string &text, bool label_value)
     return out;
 }
 
+namespace {
+
+// A number as metrics_number writes it, in place.
+struct number_text {
+    char buf[64];
+    std::string_view text;
+    explicit number_text(double value)
+    {
+        if (std::isnan(value))
+            text = "NaN";
+        else if (std::isinf(value))
+            text = value > 0 ? "+Inf" : "-Inf";
+        else
+            text = std::string_view(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+    }
+    number_text(const number_text &) = delete;
+};
+
+} // namespace
+
 std::string metrics_number(double value)
 {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value > 0 ? "+Inf" : "-Inf";
-    char buf[64];
-    auto result = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, result.ptr);
+    return std::string(number_text(value).text);
 }
 
 namespace {
 
-void append_label(std::string &out, const std::string &label, const std::string &value)
+void append_pair(std::string &out, std::string_view label, std::string_view value)
+{
+    out += label;
+    out += "=\"";
+    append_escaped(out, value, true);
+    out += '"';
+}
+
+void append_label(std::string &out, std::string_view label, std::string_view value)
 {
     if (value.empty())
         return;
     if (!out.empty())
         out += ',';
-    out += label;
-    out += "=\"";
-    append_escaped(out, value, true);
-    out += '"';
+    append_pair(out, label, value);
 }
 
 } // namespace
@@ -82,7 +101,7 @@ metrics_series metrics_series::with(const std::string &label, const std::string 
 // its family's text in place, its labels written once for all samples
 // that share them.
 void metrics_registry::add(std::string_view name, const char *type, std::string_view help,
-                           const metrics_series &labels, std::string_view value)
+                           const metrics_series &labels, const metrics_label *extra, std::string_view value)
 {
     std::lock_guard hold(mutex_);
     auto it = index_.find(name);
@@ -92,9 +111,15 @@ void metrics_registry::add(std::string_view name, const char *type, std::string_
     }
     std::string &out = families_[it->second].samples;
     out += name;
-    if (!labels.text().empty()) {
+    bool shown = extra != nullptr && !extra->value.empty();
+    if (!labels.text().empty() || shown) {
         out += '{';
         out += labels.text();
+        if (shown) {
+            if (!labels.text().empty())
+                out += ',';
+            append_pair(out, extra->name, extra->value);
+        }
         out += '}';
     }
     out += ' ';
@@ -116,19 +141,31 @@ struct integer_text {
 
 void metrics_registry::gauge(std::string_view name, std::string_view help, const metrics_series &labels, double value)
 {
-    add(name, "gauge", help, labels, metrics_number(value));
+    add(name, "gauge", help, labels, nullptr, number_text(value).text);
 }
 
 void metrics_registry::gauge_int(std::string_view name, std::string_view help, const metrics_series &labels,
                                  uint64_t value)
 {
-    add(name, "gauge", help, labels, integer_text(value).text);
+    add(name, "gauge", help, labels, nullptr, integer_text(value).text);
+}
+
+void metrics_registry::gauge_int(std::string_view name, std::string_view help, const metrics_series &labels,
+                                 metrics_label extra, uint64_t value)
+{
+    add(name, "gauge", help, labels, &extra, integer_text(value).text);
 }
 
 void metrics_registry::counter(std::string_view name, std::string_view help, const metrics_series &labels,
                                uint64_t value)
 {
-    add(name, "counter", help, labels, integer_text(value).text);
+    add(name, "counter", help, labels, nullptr, integer_text(value).text);
+}
+
+void metrics_registry::counter(std::string_view name, std::string_view help, const metrics_series &labels,
+                               metrics_label extra, uint64_t value)
+{
+    add(name, "counter", help, labels, &extra, integer_text(value).text);
 }
 
 std::string metrics_registry::text() const

@@ -32,6 +32,13 @@ private:
     std::string text_;
 };
 
+// The one label that tells apart samples of a family that otherwise share
+// a series (a flag, a frame size): written after the series' labels, left
+// out like them when its value is empty.
+struct metrics_label {
+    std::string_view name, value;
+};
+
 class metrics_registry {
 public:
     // name must be a valid metric name.
@@ -39,6 +46,11 @@ public:
     // Integers exact as text, whatever their size.
     void gauge_int(std::string_view name, std::string_view help, const metrics_series &labels, uint64_t value);
     void counter(std::string_view name, std::string_view help, const metrics_series &labels, uint64_t value);
+    // The same with one label more, without a series made for each sample.
+    void gauge_int(std::string_view name, std::string_view help, const metrics_series &labels, metrics_label extra,
+                   uint64_t value);
+    void counter(std::string_view name, std::string_view help, const metrics_series &labels, metrics_label extra,
+                 uint64_t value);
 
     std::string text() const;
 
@@ -48,7 +60,7 @@ private:
         std::string samples; // a line each
     };
     void add(std::string_view name, const char *type, std::string_view help, const metrics_series &labels,
-             std::string_view value);
+             const metrics_label *extra, std::string_view value);
 
     // Families found by a name given as a literal, without making a string
     // of it for every sample.

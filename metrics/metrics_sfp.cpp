@@ -55,7 +55,7 @@ void put_flags(metrics_ctx &ctx, const metrics_series &labels, const char *name,
                const uint8_t (&bytes)[2])
 {
     for (int flag = 0; flag < IXO_SFP_FLAGS; flag++)
-        ctx.reg.gauge_int(name, help, labels.with("flag", ixo_sfp_flag_names[flag]), ixo_sfp_flag(bytes, flag) ? 1 : 0);
+        ctx.reg.gauge_int(name, help, labels, {"flag", ixo_sfp_flag_names[flag]}, ixo_sfp_flag(bytes, flag) ? 1 : 0);
 }
 
 } // namespace

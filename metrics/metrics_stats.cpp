@@ -64,7 +64,7 @@ public:
         if (names_.size[next_].empty())
             ctx_.reg.counter(names_.name[next_], names_.help[next_], labels_, value);
         else
-            ctx_.reg.counter(names_.name[next_], names_.help[next_], labels_.with("size", names_.size[next_]), value);
+            ctx_.reg.counter(names_.name[next_], names_.help[next_], labels_, {"size", names_.size[next_]}, value);
         next_++;
     }
 

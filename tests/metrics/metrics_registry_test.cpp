@@ -26,10 +26,19 @@ TEST(MetricsRegistry, EscapesLabelValuesAndHelp)
     // is left out, also as the first.
     reg.gauge_int("ixo_info", "", series.with("flag", "x\"y").with("none", ""), 2);
     reg.gauge_int("ixo_info", "", metrics_series().with("serial", "").with("flag", "z"), 3);
+    // One label given beside the series writes the same as one added to it.
+    reg.gauge_int("ixo_info", "", series, {"flag", "x\"y"}, 4);
+    reg.gauge_int("ixo_info", "", series, {"none", ""}, 5);
+    reg.gauge_int("ixo_info", "", metrics_series(), {"flag", "z"}, 6);
+    reg.counter("ixo_n_total", "", metrics_series(), {"size", ""}, 7);
     EXPECT_EQ(reg.text(), "# HELP ixo_info Back\\\\slash\\nand \"quotes\".\n# TYPE ixo_info gauge\n"
                           "ixo_info{model=\"A \\\"B\\\" C\\\\D\\nE\",port=\"0\"} 1\n"
                           "ixo_info{model=\"A \\\"B\\\" C\\\\D\\nE\",port=\"0\",flag=\"x\\\"y\"} 2\n"
-                          "ixo_info{flag=\"z\"} 3\n");
+                          "ixo_info{flag=\"z\"} 3\n"
+                          "ixo_info{model=\"A \\\"B\\\" C\\\\D\\nE\",port=\"0\",flag=\"x\\\"y\"} 4\n"
+                          "ixo_info{model=\"A \\\"B\\\" C\\\\D\\nE\",port=\"0\"} 5\n"
+                          "ixo_info{flag=\"z\"} 6\n"
+                          "# HELP ixo_n_total \n# TYPE ixo_n_total counter\nixo_n_total 7\n");
 }
 
 TEST(MetricsRegistry, NumbersAsTheFormatReadsThem)
