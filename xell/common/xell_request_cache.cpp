@@ -6,6 +6,7 @@
 #include "xel_port_records.h"
 #include "xell_transport.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <map>
@@ -123,19 +124,23 @@ xell_cached_request::xell_cached_request(const xell_t *ioc, uint32_t cmd, void *
         xell_pointer_at(args_, buf_ptr_at_) != reinterpret_cast<uintptr_t>(args_ + xel_cmd_size(cmd)))
         return;
     // The record's size and its bytes up to the zeros that end them say
-    // which request it is as well as all of its bytes would.
+    // which request it is as well as all of its bytes would. Only those
+    // bytes are copied: a record with room for many entries is mostly
+    // zeros. The pointer to the data counts as zeros.
+    size_t length = xell_without_trailing_zeros(args_, size_);
+    size_t ptr_at = static_cast<size_t>(buf_ptr_at_);
+    if (buf_ptr_at_ >= 0 && length > ptr_at && length <= ptr_at + sizeof(uint64_t))
+        length = xell_without_trailing_zeros(args_, ptr_at);
     size_t devpath_size = std::strlen(ioc->devpath);
-    key_.reserve(devpath_size + 1 + sizeof cmd + sizeof size_ + size_);
+    key_.reserve(devpath_size + 1 + sizeof cmd + sizeof size_ + length);
     key_.assign(ioc->devpath, devpath_size);
     key_.push_back('\0');
     key_.append(reinterpret_cast<const char *>(&cmd), sizeof cmd);
     key_.append(reinterpret_cast<const char *>(&size_), sizeof size_);
     size_t record_at = key_.size();
-    key_.append(reinterpret_cast<const char *>(args_), size_);
-    if (buf_ptr_at_ >= 0)
-        std::memset(key_.data() + record_at + static_cast<size_t>(buf_ptr_at_), 0, sizeof(uint64_t));
-    key_.resize(record_at + xell_without_trailing_zeros(reinterpret_cast<const uint8_t *>(key_.data()) + record_at,
-                                                        size_));
+    key_.append(reinterpret_cast<const char *>(args_), length);
+    if (buf_ptr_at_ >= 0 && ptr_at < length)
+        std::memset(key_.data() + record_at + ptr_at, 0, std::min(sizeof(uint64_t), length - ptr_at));
     kept_ = true;
 }
 
