@@ -2,17 +2,23 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
+
+// Most values need no escape: one pass over them says so.
+bool plain(std::string_view text, bool label_value)
+{
+    for (char c : text)
+        if (c == '\\' || c == '\n' || (c == '"' && label_value))
+            return false;
+    return true;
+}
 
 // text appended to out, escaped as metrics_escape says.
 void append_escaped(std::string &out, std::string_view text, bool label_value)
 {
-    // Most values need no escape: one pass over them says so.
-    bool plain = true;
-    for (char c : text)
-        plain = plain && c != '\\' && c != '\n' && (c != '"' || !label_value);
-    if (plain) {
+    if (plain(text, label_value)) {
         out += text;
         return;
     }
@@ -104,27 +110,61 @@ void metrics_registry::add(std::string_view name, const char *type, std::string_
                            const metrics_series &labels, const metrics_label *extra, std::string_view value)
 {
     std::lock_guard hold(mutex_);
+    std::string &out = families_[find_family(name, type, help)].samples;
+    // The line is measured first and written in one piece: a host of many
+    // adapters makes thousands of them.
+    std::string_view set = labels.text();
+    bool shown = extra != nullptr && !extra->value.empty();
+    // The extra label's value is written as it is unless it needs escapes.
+    std::string escaped;
+    std::string_view extra_value = shown ? extra->value : std::string_view();
+    if (shown && !plain(extra_value, true)) {
+        append_escaped(escaped, extra_value, true);
+        extra_value = escaped;
+    }
+    bool braces = !set.empty() || shown;
+    size_t extra_size = shown ? (set.empty() ? 0 : 1) + extra->name.size() + 2 + extra_value.size() + 1 : 0;
+    size_t at = out.size();
+    out.resize(at + name.size() + set.size() + extra_size + (braces ? 2 : 0) + 1 + value.size() + 1);
+    char *p = out.data() + at;
+    auto put = [&p](std::string_view text) {
+        std::memcpy(p, text.data(), text.size());
+        p += text.size();
+    };
+    put(name);
+    if (braces) {
+        *p++ = '{';
+        put(set);
+        if (shown) {
+            if (!set.empty())
+                *p++ = ',';
+            put(extra->name);
+            put("=\"");
+            put(extra_value);
+            *p++ = '"';
+        }
+        *p++ = '}';
+    }
+    *p++ = ' ';
+    put(value);
+    *p = '\n';
+}
+
+// A family is mostly asked for by a name at the same address (a literal, a
+// name kept for the statistics tables): the address finds it without
+// hashing the name, and the name itself still decides.
+size_t metrics_registry::find_family(std::string_view name, const char *type, std::string_view help)
+{
+    auto seen = by_address_.find(name.data());
+    if (seen != by_address_.end() && families_[seen->second].name == name)
+        return seen->second;
     auto it = index_.find(name);
     if (it == index_.end()) {
         it = index_.emplace(std::string(name), families_.size()).first;
         families_.push_back({std::string(name), type, std::string(help), {}});
     }
-    std::string &out = families_[it->second].samples;
-    out += name;
-    bool shown = extra != nullptr && !extra->value.empty();
-    if (!labels.text().empty() || shown) {
-        out += '{';
-        out += labels.text();
-        if (shown) {
-            if (!labels.text().empty())
-                out += ',';
-            append_pair(out, extra->name, extra->value);
-        }
-        out += '}';
-    }
-    out += ' ';
-    out += value;
-    out += '\n';
+    by_address_[name.data()] = it->second;
+    return it->second;
 }
 
 namespace {

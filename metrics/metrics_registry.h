@@ -61,6 +61,7 @@ private:
     };
     void add(std::string_view name, const char *type, std::string_view help, const metrics_series &labels,
              const metrics_label *extra, std::string_view value);
+    size_t find_family(std::string_view name, const char *type, std::string_view help);
 
     // Families found by a name given as a literal, without making a string
     // of it for every sample.
@@ -72,6 +73,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<family> families_;
     std::unordered_map<std::string, std::size_t, name_hash, std::equal_to<>> index_;
+    std::unordered_map<const char *, std::size_t> by_address_;
 };
 
 // A label value or HELP text escaped as the format says: backslash and
