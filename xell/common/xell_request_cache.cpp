@@ -75,8 +75,16 @@ struct xell_kept_answer {
 
 size_t xell_without_trailing_zeros(const uint8_t *bytes, size_t size)
 {
-    // A word at a time while whole words of zeros end it: a record of
-    // sixteen kilobytes is scanned on every request that carries it.
+    // Four words at a time, then a word at a time, while whole words of
+    // zeros end it: a record of sixteen kilobytes is scanned on every
+    // request that carries it, and twice on one that goes out.
+    while (size >= 4 * sizeof(uint64_t)) {
+        uint64_t words[4];
+        std::memcpy(words, bytes + size - sizeof words, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) != 0)
+            break;
+        size -= sizeof words;
+    }
     while (size >= sizeof(uint64_t)) {
         uint64_t word;
         std::memcpy(&word, bytes + size - sizeof word, sizeof word);
