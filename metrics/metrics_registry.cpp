@@ -162,6 +162,9 @@ size_t metrics_registry::find_family(std::string_view name, const char *type, st
     if (it == index_.end()) {
         it = index_.emplace(std::string(name), families_.size()).first;
         families_.push_back({std::string(name), type, std::string(help), {}});
+        // Room for the samples of a few dozen ports before the text first
+        // grows: each growth copies all of it.
+        families_.back().samples.reserve(16 * 1024);
     }
     by_address_[name.data()] = it->second;
     return it->second;
