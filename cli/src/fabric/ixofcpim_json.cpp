@@ -1,5 +1,4 @@
-// fcpim --query and --lunmaskquery as JSON: "fcp_initiator" and
-// "lun_mask".
+// fcpim --query as JSON: "fcp_initiator".
 #include "ixo_json.h"
 #include "ixo_values.h"
 #include "ixofcpim.h"
@@ -55,20 +54,4 @@ void ixo_fcpim_query_json(const ixo_fcpim_query_data &q)
     obj["io_profile_enabled"] = off || read ? ixo_json_t(read) : ixo_json_t(nullptr);
     obj["io_profile"] = read ? ixo_ioprofile_json(q.profile) : ixo_json_t(nullptr);
     ixo_json_data()["fcp_initiator"] = std::move(obj);
-}
-
-void ixo_lunmask_json(const ixo_lunmask_data &lm)
-{
-    ixo_json_t obj = ixo_json_t::object();
-    ixo_json_state(obj, "status", ixo_lm_status_name(lm.status), lm.status);
-    ixo_json_t entries = ixo_json_t::array();
-    for (const xel_lun_mask_s &entry : lm.entries) {
-        char lun[32];
-        ixo_convert_lun_to_string(entry.lun, lun, sizeof lun);
-        entries.push_back(
-            {{"local_port_pwwn", ixo_json_wwn(entry.lp_wwn)}, {"remote_port_pwwn", ixo_json_wwn(entry.rp_wwn)}, {"lun", lun},
-             {"lun_number", ixo_json_lun_number(entry.lun)}});
-    }
-    obj["entries"] = std::move(entries);
-    ixo_json_data()["lun_mask"] = std::move(obj);
 }
