@@ -23,5 +23,3 @@ struct ixo_lunmask_data {
 extern const char *const ixo_io_buckets[XEL_IOBUCKET_MAX];
 // Enabled, Disabled, Uninitialized or Unknown.
 const char *ixo_lm_status_name(uint8_t status);
-
-void ixo_fcpim_query_json(const ixo_fcpim_query_data &q);
