@@ -46,7 +46,6 @@ void ixo_vnic_show_macs(const ixo_show &rxf, const char *key, const char *label,
 void ixo_vnic_show_vlan_macs(const ixo_show &rxf, const xel_vnic_rxf_attr_t &attr)
 {
     ixo_json_t list = ixo_json_t::array();
-    std::string lines;
     for (int i = 0; i < attr.num_ucast_vlan; i++)
         list.push_back({{"mac", ixo_json_mac(attr.ucast_vlan[i].mac)}, {"vlan_id", attr.ucast_vlan[i].vlan}});
     rxf.text_as("unicast_vlan_addresses", "Unicast VLAN addresses\t", std::to_string(attr.num_ucast_vlan), list);
