@@ -96,27 +96,9 @@ int ixo_vnic_bw_options(xell_t *ioc, char **argv, int argc, int *bw_min, int *bw
     return E_CLI_NO_ERROR;
 }
 
-void ixo_vnic_print_bw(const char *label, xel_status_t status, int value)
-{
-    std::printf("%s%s\n", label, ixo_vnic_bw_text(status, value).c_str());
-}
-
 int ixo_vnic_set_state(xell_t *ioc, bool enable)
 {
     return ixo_fn_set_state(ioc, enable, "vNIC", xell_vnic_enable, xell_vnic_disable);
-}
-
-void ixo_vnic_print_offloads(const xel_vnic_attr_t &attr)
-{
-    auto word = [](uint8_t flag) { return flag ? "Enabled" : "Disabled"; };
-    std::printf("Offloads\n");
-    std::printf("\tTx IPv4 header checksum\t: %s\n", word(attr.tx_ipv4_cso));
-    std::printf("\tTx TCP checksum\t\t: %s\n", word(attr.tx_tcp_cso));
-    std::printf("\tTx UDP checksum\t\t: %s\n", word(attr.tx_udp_cso));
-    std::printf("\tLSO\t\t\t: %s\n", word(attr.lso));
-    std::printf("\tRx IPv4 header checksum\t: %s\n", word(attr.rx_ipv4_cso));
-    std::printf("\tRx TCP checksum\t\t: %s\n", word(attr.rx_tcp_cso));
-    std::printf("\tRx UDP checksum\t\t: %s\n", word(attr.rx_udp_cso));
 }
 
 } // namespace
@@ -184,33 +166,6 @@ int ixo_vnic_disable_hdlr(char **, int, ixo_id_t *id)
     return ixo_vnic_set_state(id->xell, false);
 }
 
-namespace {
-
-void ixo_vnic_print_query(const ixo_vnic_query &query)
-{
-    xell_t *ioc = query.ioc;
-    const xel_vnic_attr_t &attr = *query.attr;
-    std::printf("Firmware Ver\t\t: %s\n", query.ioc_attr.adapter_attr.fw_ver);
-    std::printf("Port type\t\t: Ethernet\n");
-    ixo_vnic_print_bw("Min Bandwidth\t\t: ", query.bw_status, query.bw_min);
-    ixo_vnic_print_bw("Max Bandwidth\t\t: ", query.bw_status, query.bw_max);
-    std::printf("IOC state\t\t: %s\n", xell_ioc_state_to_string(static_cast<int32_t>(query.ioc_attr.state)));
-    std::printf("MAC\t\t\t: ");
-    ixo_print_mac(xell_ioc_get_mac(ioc));
-    std::printf("\nFactory MAC\t\t: ");
-    ixo_print_mac(xell_ioc_get_factory_mac(ioc));
-    std::printf("\nOS Eth Device\t\t: %s\n", ioc->eth_name);
-    std::printf("MTU\t\t\t: %d\n", static_cast<int>(attr.mtu));
-    std::printf("iSCSI priority\t\t: %d\n", attr.iscsi_prio);
-    std::printf("Default NW priority\t: %d\n", attr.default_nw_prio);
-    std::printf("Total tx functions\t: %d\n", static_cast<int>(attr.num_txf));
-    std::printf("Total rx functions\t: %d\n", static_cast<int>(attr.num_rxf));
-    ixo_vnic_print_offloads(attr);
-    ixo_vnic_print_functions(attr);
-}
-
-} // namespace
-
 int ixo_vnic_query_hdlr(char **, int, ixo_id_t *id)
 {
     ixo_vnic_query query;
@@ -218,24 +173,22 @@ int ixo_vnic_query_hdlr(char **, int, ixo_id_t *id)
     xell_t *ioc = query.ioc;
     if (ioc->ioc_type != XEL_IOC_TYPE_LL)
         return XEL_STATUS_FAILED;
-    // The function is named before any read, so a failure says which one.
-    if (!ixo_json_enabled()) {
-        std::printf("PCI Function Index\t: %d/%d/%d\n", ioc->ad_id, ioc->port_num, ioc->pcifn_id);
-        std::printf("HW Path\t\t\t: %s\n", ioc->ioc_hwpath);
-    }
+    ixo_show vnic = ixo_show::data("vnic", "%s: ");
+    ixo_vnic_show_function(vnic, ioc);
     xel_port_attr_s port_attr{};
     xel_status_t status = xell_ioc_get_attr(ioc, &query.ioc_attr);
     if (status == XEL_STATUS_OK)
         status = xell_port_get_attr(ioc, &port_attr);
     if (status == XEL_STATUS_OK)
         status = xell_vnic_get_attr(ioc, query.attr.get());
-    if (status != XEL_STATUS_OK)
+    if (status != XEL_STATUS_OK) {
+        // The document keeps no part of a display whose reads failed.
+        if (ixo_json_enabled())
+            ixo_json_data().erase("vnic");
         return status;
+    }
     query.bw_status = xell_pcifn_get_bandwidth(ioc, &query.bw_min, &query.bw_max);
-    if (ixo_json_enabled())
-        ixo_vnic_query_json(query);
-    else
-        ixo_vnic_print_query(query);
+    ixo_vnic_show_query(vnic, query);
     return XEL_STATUS_OK;
 }
 

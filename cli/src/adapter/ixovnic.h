@@ -1,6 +1,7 @@
 // What the vNIC commands (ixovnic*.cpp) share.
 #pragma once
 
+#include "ixo_show.h"
 #include "xell_pcifn.h"
 #include "xell_stats.h"
 
@@ -8,8 +9,6 @@
 #include <memory>
 #include <string>
 
-// The query's transmit and receive function lines.
-void ixo_vnic_print_functions(const xel_vnic_attr_t &attr);
 // The vNIC counters after the IOC statistics.
 void ixo_vnic_print_stats(const xel_vnic_stats_t &stats);
 
@@ -27,9 +26,11 @@ struct ixo_vnic_query {
 // "6.5 Gbps"); "--" when unknown.
 std::string ixo_vnic_bw_text(xel_status_t status, int value);
 
-// vnic --query and --stats as JSON: the function under "vnic", the
-// counters under "statistics" beside the IOC's.
-void ixo_vnic_query_json(const ixo_vnic_query &query);
+// vnic --query: the function it names (shown before any read, so that a
+// failure says which one), then what the reads gave.
+void ixo_vnic_show_function(const ixo_show &vnic, const xell_t *ioc);
+void ixo_vnic_show_query(const ixo_show &vnic, const ixo_vnic_query &query);
+// vnic --stats as JSON: the counters under "statistics" beside the IOC's.
 void ixo_vnic_stats_json(const xel_vnic_stats_t &stats);
 // The counters of one vNIC statistics record after its index row, as the
 // text prints them; for_each gets each label and value.

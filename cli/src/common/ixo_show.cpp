@@ -79,6 +79,11 @@ ixo_show ixo_show::indented(const char *prefix) const
     return derived(path_, prefix_ + prefix, shown_);
 }
 
+ixo_show ixo_show::labelled(const char *label_format) const
+{
+    return ixo_show(root_, path_, label_format, prefix_, shown_);
+}
+
 void ixo_show::print(const char *label, const std::string &value) const
 {
     if (!shown_ || root_ != nullptr)

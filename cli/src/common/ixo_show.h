@@ -46,6 +46,9 @@ public:
     ixo_show text_when(bool shown) const;
     // The same display with labels prefixed (an indented block).
     ixo_show indented(const char *prefix) const;
+    // The same display with its labels laid out by another format (a block
+    // whose values line up at a column of its own).
+    ixo_show labelled(const char *label_format) const;
 
     // A string; value_format lays out its text ("%-8s"); the member holds
     // it without trailing blanks.

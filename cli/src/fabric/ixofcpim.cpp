@@ -16,6 +16,8 @@
 #include "xell_stats.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 const char *const ixo_io_buckets[XEL_IOBUCKET_MAX] = {
     "< 512B               ", "512B to < 1K         ", "1K   to < 2K         ", "2K   to < 4K         ",
@@ -27,40 +29,62 @@ namespace {
 
 constexpr int max_path_tov = 60;
 
-void ixo_support_line(const char *label, uint8_t supported)
+// Bucket i holds sizes from 256 << i (0 for the first) up to, not
+// including, 512 << i; the last has no upper bound.
+ixo_show ixo_show_bucket(const ixo_show &buckets, uint32_t i, uint32_t completions)
 {
-    std::fputs(label, stdout);
-    std::fputs(supported ? "Supported\n" : "Not Supported\n", stdout);
+    ixo_show bucket = buckets.entry(nullptr, "      ");
+    bucket.member("io_size", ixo_json_trimmed(ixo_io_buckets[i]));
+    bucket.member("min_bytes", i == 0 ? uint64_t{0} : uint64_t{256} << i);
+    bucket.member("below_bytes", i + 1 == XEL_IOBUCKET_MAX ? ixo_json_t(nullptr) : ixo_json_t(uint64_t{512} << i));
+    bucket.number("completions", ixo_io_buckets[i], completions);
+    return bucket;
 }
 
-void ixo_print_ioprofile(const xel_itnim_ioprofile_t &p)
+// The text gives the buckets twice, their completions and then their
+// latencies; the document gives each bucket once with both.
+void ixo_show_ioprofile(const ixo_show &profile, const xel_itnim_ioprofile_t &p)
 {
-    uint32_t buckets = p.index < XEL_IOBUCKET_MAX ? p.index : XEL_IOBUCKET_MAX;
-    std::printf("IO profile start time             : %d\n", static_cast<int>(p.io_profile_start_time));
-    std::fputs("IO completions:\n", stdout);
-    for (uint32_t i = 0; i < buckets; i++)
-        std::printf("      %s       : %u\n", ixo_io_buckets[i], p.iocomps[i]);
-    std::fputs("IO latency based in IO size in Millisecond:\n", stdout);
-    for (uint32_t i = 0; i < buckets; i++) {
-        std::printf("      %s\n", ixo_io_buckets[i]);
-        std::printf("              min                 : %lu\n", static_cast<unsigned long>(p.io_latency.min[i] & 0xffffffffu));
-        std::printf("              max                 : %lu\n", static_cast<unsigned long>(p.io_latency.max[i] & 0xffffffffu));
-        std::printf("              average             : %lu\n", static_cast<unsigned long>(p.io_latency.avg[i] & 0xffffffffu));
+    uint32_t count = p.index < XEL_IOBUCKET_MAX ? p.index : XEL_IOBUCKET_MAX;
+    auto start = static_cast<int32_t>(p.io_profile_start_time);
+    profile.text_as("start_time", "IO profile start time", std::to_string(start),
+                    start == 0 ? ixo_json_t(nullptr) : ixo_json_t(ixo_json_time(start)));
+    profile.member("start_time_seconds", start);
+    profile.line("IO completions:");
+    ixo_show list = profile.list("buckets");
+    std::vector<ixo_show> buckets;
+    for (uint32_t i = 0; i < count; i++)
+        buckets.push_back(ixo_show_bucket(list, i, p.iocomps[i]));
+    profile.line("IO latency based in IO size in Millisecond:");
+    for (uint32_t i = 0; i < count; i++) {
+        buckets[i].line(ixo_io_buckets[i]);
+        ixo_show latency = buckets[i].indented("        ");
+        latency.number("latency_min_ms", "min", p.io_latency.min[i] & 0xffffffffu);
+        latency.number("latency_max_ms", "max", p.io_latency.max[i] & 0xffffffffu);
+        latency.number("latency_average_ms", "average", p.io_latency.avg[i] & 0xffffffffu);
     }
 }
 
-void ixo_print_fcpim_query(const ixo_fcpim_query_data &q)
+void ixo_show_fcpim_query(const ixo_fcpim_query_data &q)
 {
     const xel_itnim_attr_t &attr = q.attr;
-    std::printf("FCP IM state                      : %s\n", xell_itnim_state_to_string(static_cast<int32_t>(attr.state)));
-    ixo_support_line("Data retransmission support       : ", attr.retry);
-    ixo_support_line("REC support                       : ", attr.rec_support);
-    ixo_support_line("Task retry identification support : ", attr.task_retry_id);
-    ixo_support_line("Confirmed completions support     : ", attr.conf_comp);
-    if (q.profile_status == XEL_STATUS_IOPROFILE_OFF)
-        std::fputs("IO profile support:                OFF\n", stdout);
-    else if (q.profile_status == XEL_STATUS_OK)
-        ixo_print_ioprofile(q.profile);
+    ixo_show fcpim = ixo_show::data("fcp_initiator", "%-34s: ");
+    auto state = static_cast<int32_t>(attr.state);
+    fcpim.state("state", "FCP IM state", xell_itnim_state_to_string(state), state);
+    auto support = [&fcpim](const char *key, const char *label, uint8_t supported) {
+        fcpim.flag(key, label, supported != 0, "Supported", "Not Supported");
+    };
+    support("data_retransmission_supported", "Data retransmission support", attr.retry);
+    support("rec_supported", "REC support", attr.rec_support);
+    support("task_retry_id_supported", "Task retry identification support", attr.task_retry_id);
+    support("confirmed_completions_supported", "Confirmed completions support", attr.conf_comp);
+    // Whether profiling is on is known when the profile was read or the
+    // driver said it is off; the text says only the latter.
+    bool off = q.profile_status == XEL_STATUS_IOPROFILE_OFF;
+    bool read = q.profile_status == XEL_STATUS_OK;
+    fcpim.text_when(off).labelled("%-35s").text_as("io_profile_enabled", "IO profile support:", "OFF",
+                                                   off || read ? ixo_json_t(read) : ixo_json_t(nullptr));
+    ixo_show_ioprofile(fcpim.when(read).section("io_profile", nullptr), q.profile);
 }
 
 // Profiling off is no error; another failure of the profile read is.
@@ -71,10 +95,7 @@ int ixo_fcpim_query(xell_t *ioc, wwn_t rpwwn, wwn_t lpwwn, uint16_t vf_id)
     if (status != XEL_STATUS_OK)
         return status;
     q.profile_status = xell_itnim_get_ioprofile(ioc, vf_id, lpwwn, rpwwn, &q.profile);
-    if (ixo_json_enabled())
-        ixo_fcpim_query_json(q);
-    else
-        ixo_print_fcpim_query(q);
+    ixo_show_fcpim_query(q);
     return q.profile_status == XEL_STATUS_IOPROFILE_OFF ? XEL_STATUS_OK : q.profile_status;
 }
 

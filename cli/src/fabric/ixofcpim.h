@@ -1,6 +1,5 @@
 // The fcpim displays as records: the nexus query with its I/O profile and
-// the LUN masking table, each read once and then printed
-// as text or written as JSON.
+// the LUN masking table, each read once and then shown.
 #pragma once
 
 #include "xel_types.h"
@@ -24,6 +23,3 @@ struct ixo_lunmask_data {
 extern const char *const ixo_io_buckets[XEL_IOBUCKET_MAX];
 // Enabled, Disabled, Uninitialized or Unknown.
 const char *ixo_lm_status_name(uint8_t status);
-
-void ixo_fcpim_query_json(const ixo_fcpim_query_data &q);
-void ixo_lunmask_json(const ixo_lunmask_data &lm);

@@ -4,6 +4,7 @@
 #include "ixo_errors.h"
 #include "ixo_json.h"
 #include "ixo_lpwwn.h"
+#include "ixo_show.h"
 #include "ixo_values.h"
 #include "ixofcpim.h"
 #include "xell_fcpim.h"
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 const char *ixo_lm_status_name(uint8_t status)
 {
@@ -93,27 +95,26 @@ int ixo_lm_query_filters(char **argv, int argc, wwn_t *rpwwn, wwn_t *lpwwn)
     return E_CLI_NO_ERROR;
 }
 
-void ixo_lm_rule()
+// The masking status, then an entry a line: local port, remote port, LUN.
+void ixo_show_lunmask(const ixo_lunmask_data &lm)
 {
-    std::fputs("--------------------------------------------------------"
-               "-------------------------------\n",
-               stdout);
-}
-
-void ixo_print_lunmask(const ixo_lunmask_data &lm)
-{
-    std::printf("LUN Mask status is : %s\n", ixo_lm_status_name(lm.status));
-    ixo_lm_rule();
-    std::fputs(" Lport-WWN\t\t Rport-WWN \t\t\t Lun#\n", stdout);
-    ixo_lm_rule();
+    ixo_show mask = ixo_show::data("lun_mask", "%s");
+    const char *rule = "---------------------------------------------------------------------------------------";
+    mask.state("status", "LUN Mask status is : ", ixo_lm_status_name(lm.status), lm.status);
+    mask.line(rule);
+    mask.line(" Lport-WWN\t\t Rport-WWN \t\t\t Lun#");
+    mask.line(rule);
+    ixo_show entries = mask.list("entries");
     for (const xel_lun_mask_s &entry : lm.entries) {
-        ixo_print_pwwn(entry.lp_wwn);
-        std::fputs("\t ", stdout);
-        ixo_print_pwwn(entry.rp_wwn);
-        std::fputs("\t ", stdout);
-        char text[32];
-        ixo_convert_lun_to_string(entry.lun, text, sizeof text);
-        std::printf("%s\n", text);
+        char lun[32];
+        ixo_convert_lun_to_string(entry.lun, lun, sizeof lun);
+        std::string lp = ixo_json_wwn(entry.lp_wwn), rp = ixo_json_wwn(entry.rp_wwn);
+        ixo_show row = entries.entry(nullptr);
+        row.line(ixo_format("%s\t %s\t %s", lp.c_str(), rp.c_str(), lun).c_str());
+        row.member("local_port_pwwn", lp);
+        row.member("remote_port_pwwn", rp);
+        row.member("lun", lun);
+        row.member("lun_number", ixo_json_lun_number(entry.lun));
     }
 }
 
@@ -178,10 +179,7 @@ int ixo_fcpim_lm_query_hdlr(char **argv, int argc, ixo_id_t *id)
         if (entry.state == 1 && (rpwwn == 0 || entry.rp_wwn == rpwwn) && (lpwwn == 0 || entry.lp_wwn == lpwwn))
             lm.entries.push_back(entry);
     }
-    if (ixo_json_enabled())
-        ixo_lunmask_json(lm);
-    else
-        ixo_print_lunmask(lm);
+    ixo_show_lunmask(lm);
     return status;
 }
 
