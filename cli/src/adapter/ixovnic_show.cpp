@@ -39,8 +39,13 @@ void ixo_vnic_show_macs(const ixo_show &rxf, const char *key, const char *label,
     for (int i = 0; i < count; i++)
         list.push_back(ixo_json_mac(macs[i]));
     rxf.text_as(key, label, std::to_string(count), list);
-    for (const auto &mac : list)
-        rxf.line(("\t" + mac.get<std::string>()).c_str());
+    // Appended rather than "\t" + string: GCC 12 at -O3 warns falsely on
+    // that operator (-Wrestrict).
+    for (const auto &mac : list) {
+        std::string text = "\t";
+        text += mac.get_ref<const std::string &>();
+        rxf.line(text.c_str());
+    }
 }
 
 void ixo_vnic_show_vlan_macs(const ixo_show &rxf, const xel_vnic_rxf_attr_t &attr)
