@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -111,43 +110,22 @@ void metrics_registry::add(std::string_view name, const char *type, std::string_
 {
     std::lock_guard hold(mutex_);
     std::string &out = families_[find_family(name, type, help)].samples;
-    // The line is measured first and written in one piece: a host of many
-    // adapters makes thousands of them.
     std::string_view set = labels.text();
     bool shown = extra != nullptr && !extra->value.empty();
-    // The extra label's value is written as it is unless it needs escapes.
-    std::string escaped;
-    std::string_view extra_value = shown ? extra->value : std::string_view();
-    if (shown && !plain(extra_value, true)) {
-        append_escaped(escaped, extra_value, true);
-        extra_value = escaped;
-    }
-    bool braces = !set.empty() || shown;
-    size_t extra_size = shown ? (set.empty() ? 0 : 1) + extra->name.size() + 2 + extra_value.size() + 1 : 0;
-    size_t at = out.size();
-    out.resize(at + name.size() + set.size() + extra_size + (braces ? 2 : 0) + 1 + value.size() + 1);
-    char *p = out.data() + at;
-    auto put = [&p](std::string_view text) {
-        std::memcpy(p, text.data(), text.size());
-        p += text.size();
-    };
-    put(name);
-    if (braces) {
-        *p++ = '{';
-        put(set);
+    out += name;
+    if (!set.empty() || shown) {
+        out += '{';
+        out += set;
         if (shown) {
             if (!set.empty())
-                *p++ = ',';
-            put(extra->name);
-            put("=\"");
-            put(extra_value);
-            *p++ = '"';
+                out += ',';
+            append_pair(out, extra->name, extra->value);
         }
-        *p++ = '}';
+        out += '}';
     }
-    *p++ = ' ';
-    put(value);
-    *p = '\n';
+    out += ' ';
+    out += value;
+    out += '\n';
 }
 
 // A family is mostly asked for by a name at the same address (a literal, a
