@@ -47,11 +47,6 @@ bool parse_ids(std::string text, uint64_t *pwwn, uint64_t *nwwn)
     return parse_wwn(text.substr(0, 16), pwwn) && parse_wwn(text.substr(17), nwwn);
 }
 
-void write_file(const fs::path &path, const std::string &text)
-{
-    std::ofstream(path, std::ios::trunc) << text;
-}
-
 fs::path vport_dir(const std::string &root, int host, uint32_t number)
 {
     return fs::path(root) / sim_vport_entry(host, number).substr(1);
@@ -59,7 +54,7 @@ fs::path vport_dir(const std::string &root, int host, uint32_t number)
 
 void write_inuse(const std::string &root, int host, size_t count)
 {
-    write_file(root + "/sys/class/fc_host/host" + std::to_string(host) + "/npiv_vports_inuse",
+    sim_vport_put_file(root + "/sys/class/fc_host/host" + std::to_string(host) + "/npiv_vports_inuse",
                std::to_string(count) + "\n");
 }
 
@@ -76,7 +71,7 @@ void make_entry(const std::string &root, int host, const sim_vport &v)
     fs::path dir = vport_dir(root, host, v.number);
     fs::create_directories(dir);
     for (const auto &[name, text] : sim_vport_entry_files(v))
-        write_file(dir / name, text);
+        sim_vport_put_file(dir / name, text);
 }
 
 // An entry written here is published again whole at the next change, so
@@ -372,7 +367,7 @@ bool sim_set_vport_state(sim_host_state &state, const std::string &root, uint64_
             // Online is the fabric's own answer: the port follows its base port again.
             v.state = vport_state == XEL_FCS_VPORT_ONLINE ? -1 : vport_state;
             v.roles = roles != 0 ? roles : v.roles;
-            write_file(vport_dir(root, ref.function->host, v.number) / "roles", sim_sysfs_roles(v.roles));
+            sim_vport_put_file(vport_dir(root, ref.function->host, v.number) / "roles", sim_sysfs_roles(v.roles));
             // Its vport_state follows at the publication of the change.
             return true;
         }
@@ -414,12 +409,12 @@ int sim_vport_symbolic_name(const std::string &path, const std::string &text)
         len--;
     if (len == 0 || len >= 64)
         return EINVAL;
-    write_file(path, text.substr(0, len) + "\n");
+    sim_vport_put_file(path, text.substr(0, len) + "\n");
     // The virtual port's own host carries the name too.
     fs::path entry = fs::path(path).parent_path();
     std::error_code ec;
     for (const auto &e : fs::directory_iterator(entry, ec))
         if (e.is_symlink(ec) && e.path().filename().string().starts_with("host"))
-            write_file((entry / "../../fc_host" / e.path().filename() / "symbolic_name").string(), text.substr(0, len) + "\n");
+            sim_vport_put_file((entry / "../../fc_host" / e.path().filename() / "symbolic_name").string(), text.substr(0, len) + "\n");
     return 0;
 }

@@ -11,14 +11,10 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void write_file(const std::string &path, const std::string &text)
+void sim_vport_put_file(const std::filesystem::path &path, const std::string &text)
 {
     std::ofstream(path, std::ios::trunc) << text;
 }
-
-} // namespace
 
 void sim_vport_hosts_assign(sim_host_state &state)
 {
@@ -72,9 +68,9 @@ bool sim_vport_host_build(const std::string &root, const sim_host_state &state, 
         fs::create_directories(root + dir, ec);
         ok = ok && !ec;
     }
-    write_file(root + "/sys/class/scsi_host/" + h + "/proc_name", "xel\n");
-    write_file(root + "/sys/class/scsi_host/" + h + "/scan", "");
-    write_file(root + "/sys/class/fc_host/" + h + "/statistics/reset_statistics", "");
+    sim_vport_put_file(root + "/sys/class/scsi_host/" + h + "/proc_name", "xel\n");
+    sim_vport_put_file(root + "/sys/class/scsi_host/" + h + "/scan", "");
+    sim_vport_put_file(root + "/sys/class/fc_host/" + h + "/statistics/reset_statistics", "");
     // The virtual port's entry leads to the host made for it.
     std::string entry = root + "/sys/class/fc_vports/vport-" + std::to_string(ref.function->host) + ":0-" +
                         std::to_string(v.number);
@@ -84,7 +80,7 @@ bool sim_vport_host_build(const std::string &root, const sim_host_state &state, 
         std::string name = "rport-" + std::to_string(v.host) + ":0-" + std::to_string(r.index);
         fs::create_directories(root + "/sys/class/fc_remote_ports/" + name, ec);
         ok = ok && !ec;
-        write_file(root + "/dev/bsg/" + name, "");
+        sim_vport_put_file(root + "/dev/bsg/" + name, "");
     }
     uint32_t q_depth = state.functions.at(ref.function->pci).models.fcpim.q_depth;
     sim_vport_devices(state, ref, v, [&](const sim_rport &r, const sim_sg_device &dev) {

@@ -8,12 +8,16 @@
 #include "sim_state.h"
 #include "xel_stats_records.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 // Gives every virtual port that has no SCSI host yet its host and device
 // numbers, in the functions' order and each function's creation order.
 void sim_vport_hosts_assign(sim_host_state &state);
+
+// A small sysfs file of a virtual port or its host, written whole.
+void sim_vport_put_file(const std::filesystem::path &path, const std::string &text);
 
 // Lays out the virtual port's SCSI host, fc_host, remote ports and LUN
 // devices under root (their attributes follow: sim_sysfs.h), and takes
